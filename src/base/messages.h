@@ -1,0 +1,50 @@
+#pragma once
+// The one seam through which the model tells the user something or asks a question.
+// The window shows these as modal boxes, the command-line program prints them on stderr,
+// and tests record them, so every text the user can see is testable.
+
+#include <string>
+
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    // A modal information box with a fixed text.
+    virtual void showMessage(const std::string& text) = 0;
+    // A box with OK and Cancel buttons; true for OK.
+    virtual bool askOkCancel(const std::string& caption, const std::string& text) = 0;
+    // The value enquiry: a prompt and one editable value; true when confirmed with OK.
+    virtual bool enquireValue(const std::string& prompt, std::string& value) = 0;
+};
+
+// Installs the sink every later message goes to and returns the previous one.
+// Passing nullptr restores the default sink, which writes to stderr and answers Cancel.
+MessageSink* setMessageSink(MessageSink* sink);
+
+void showMessage(const std::string& text);
+bool askOkCancel(const std::string& caption, const std::string& text);
+bool enquireValue(const std::string& prompt, std::string& value);
+
+// Writes each message as one line on a stream and answers every question with Cancel.
+// The command-line program uses it; it is also the default sink.
+class StreamMessageSink : public MessageSink {
+public:
+    explicit StreamMessageSink(std::ostream& out) : out_(out) {}
+    void showMessage(const std::string& text) override;
+    bool askOkCancel(const std::string& caption, const std::string& text) override;
+    bool enquireValue(const std::string& prompt, std::string& value) override;
+
+private:
+    std::ostream& out_;
+};
+
+// Installs a sink for the lifetime of a scope and restores the previous one after.
+class ScopedMessageSink {
+public:
+    explicit ScopedMessageSink(MessageSink& sink) : previous_(setMessageSink(&sink)) {}
+    ~ScopedMessageSink() { setMessageSink(previous_); }
+    ScopedMessageSink(const ScopedMessageSink&) = delete;
+    ScopedMessageSink& operator=(const ScopedMessageSink&) = delete;
+
+private:
+    MessageSink* previous_;
+};
