@@ -1,0 +1,22 @@
+#pragma once
+// The QSO table: twenty fixed columns, each with a title and a width sample, shown by the
+// grid and reused by the plain listing. A contact's cells come from contest_contact::displayRow.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+constexpr int qsoColumnCount = 20;
+
+// Titles and width samples of the twenty columns, index = column; both lists are refilled.
+void fillColumnLayout(std::vector<std::string>& titles, std::vector<std::string>& samples);
+
+// The serial numbers of the contact that formatted them last (contest_contact::formatSerials),
+// "%03.3d" or empty; the next line builder consumes them.
+extern std::string sentSerialText;
+extern std::string receivedSerialText;
+
+// A serial as the exports print it: its leading number (blanks skipped, optional sign) with at
+// least three digits, or empty for 0, for no number, and for a number longer than five characters,
+// which the columns could only show cut.
+std::string serialText(std::string_view serial);
