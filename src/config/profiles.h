@@ -77,7 +77,6 @@ public:
     bool writeString(OptText section, OptText key, OptText value);
 
     INI_Section* findSection(OptText name) const { return static_cast<INI_Section*>(find(name)); }
-    const std::string& name() const { return fileName; }
 
     bool loaded = false;
     bool modified = false;

@@ -9,6 +9,21 @@
 
 namespace {
 
+// Puts the bytes into a fresh file, lets the engine use it, and returns the file's bytes once
+// the engine is gone (it writes back on destruction when modified).
+std::string fileAfter(const std::string& original, const std::function<void(INI_File&)>& use,
+                      bool expectModified)
+{
+    TempDir dir;
+    dir.write("t.ini", original);
+    {
+        INI_File ini(dir.file("t.ini"));
+        use(ini);
+        EXPECT_EQ(ini.modified, expectModified);
+    }
+    return dir.read("t.ini");
+}
+
 struct RoundTripCase {
     const char* what;
     std::string input;
@@ -33,13 +48,8 @@ TEST(IniFile, WritingBackKeepsEveryLineInOrderWithOnlyTheNormalisations)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TempDir dir;
-        dir.write("t.ini", c.input);
-        {
-            INI_File ini(dir.file("t.ini"));
-            EXPECT_TRUE(ini.writeString("Added", "k", "v"));
-        }
-        EXPECT_EQ(dir.read("t.ini"), c.written + "[Added]\r\nk=v\r\n");
+        const auto addSection = [](INI_File& f) { EXPECT_TRUE(f.writeString("Added", "k", "v")); };
+        EXPECT_EQ(fileAfter(c.input, addSection, true), c.written + "[Added]\r\nk=v\r\n");
     }
 }
 
@@ -140,14 +150,7 @@ TEST(IniFile, WriteStringSetsAddsAndDeletes)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TempDir dir;
-        dir.write("t.ini", base);
-        {
-            INI_File ini(dir.file("t.ini"));
-            c.change(ini);
-            EXPECT_TRUE(ini.modified);
-        }
-        EXPECT_EQ(dir.read("t.ini"), c.written);
+        EXPECT_EQ(fileAfter(base, c.change, true), c.written);
     }
 }
 
@@ -165,14 +168,7 @@ TEST(IniFile, FileIsRewrittenOnlyWhenChanged)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TempDir dir;
-        dir.write("t.ini", original);
-        {
-            INI_File ini(dir.file("t.ini"));
-            c.use(ini);
-            EXPECT_FALSE(ini.modified);
-        }
-        EXPECT_EQ(dir.read("t.ini"), original);
+        EXPECT_EQ(fileAfter(original, c.use, false), original);
     }
 }
 
