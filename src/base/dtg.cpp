@@ -1,6 +1,5 @@
 #include "base/dtg.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -11,6 +10,12 @@ std::string_view upToNul(std::string_view text)
 {
     const auto nul = text.find('\0');
     return nul == std::string_view::npos ? text : text.substr(0, nul);
+}
+
+// A text that is empty or starts with a blank or the separator leaves the value blank.
+bool blankStart(std::string_view text, char separator)
+{
+    return text.empty() || text[0] == ' ' || text[0] == separator;
 }
 
 char charAt(std::string_view text, std::size_t i)
@@ -40,33 +45,25 @@ dtg::dtg(bool now)
 void dtg::setDate(std::string_view text, bool displayForm)
 {
     text = upToNul(text);
-    if (text.empty() || text[0] == ' ' || text[0] == '/') {
+    if (blankStart(text, '/'))
         date = "      ";
-        return;
-    }
-    if (!displayForm) {
+    else if (!displayForm)
         date = std::string(text.substr(0, 6));
-        return;
-    }
-    if (text.size() != 8 || text[2] != '/' || text[5] != '/') {
+    else if (text.size() != 8 || text[2] != '/' || text[5] != '/')
         date = "      ";
-        return;
-    }
-    date = {text[6], text[7], text[3], text[4], text[0], text[1]};
+    else
+        date = {text[6], text[7], text[3], text[4], text[0], text[1]};
 }
 
 void dtg::setTime(std::string_view text, bool displayForm)
 {
     text = upToNul(text);
-    if (text.empty() || text[0] == ' ' || text[0] == ':') {
+    if (blankStart(text, ':'))
         time = "    ";
-        return;
-    }
-    if (!displayForm) {
+    else if (!displayForm)
         time = std::string(text.substr(0, 4));
-        return;
-    }
-    time = {charAt(text, 0), charAt(text, 1), charAt(text, 3), charAt(text, 4)};
+    else
+        time = {charAt(text, 0), charAt(text, 1), charAt(text, 3), charAt(text, 4)};
 }
 
 std::string dtg::dateText(bool displayForm) const

@@ -21,37 +21,60 @@ TEST(Dtg, StampWithNowGivesCompleteDigitTexts)
     EXPECT_TRUE(std::regex_match(now.time, std::regex("[0-2][0-9][0-5][0-9]"))) << now.time;
 }
 
-TEST(Dtg, SetDateStoresCompactDateOrBlank)
+TEST(Dtg, SettersStoreCompactFormOrBlankAndShowDisplayForm)
 {
-    struct Case {
+    enum Field { Date, Time };
+    const struct {
+        Field field;
         const char* text;
         bool displayForm;
         const char* stored;
         const char* display;
+    } cases[] = {
+        {Date, "14/12/03", true, "031214", "14/12/03"},
+        {Date, "ab/cd/ef", true, "efcdab", "ab/cd/ef"}, // digits are not checked
+        {Date, "14-12-03", true, "      ", "  /  /  "},
+        {Date, "1/12/03", true, "      ", "  /  /  "},
+        {Date, "14/12/2003", true, "      ", "  /  /  "},
+        {Date, " 4/12/03", true, "      ", "  /  /  "},
+        {Date, "/14/12/03", true, "      ", "  /  /  "},
+        {Date, "", true, "      ", "  /  /  "},
+        {Date, "031214", false, "031214", "14/12/03"},
+        {Date, "20031214", false, "200312", "12/03/20"}, // cut at six characters
+        {Date, "2003", false, "2003", "  /03/20"},
+        {Date, "", false, "      ", "  /  /  "},
+        {Date, " 31214", false, "      ", "  /  /  "},
+        {Date, "/31214", false, "      ", "  /  /  "},
+        {Time, "09:05", true, "0905", "09:05"},
+        {Time, "09:05:59", true, "0905", "09:05"},
+        {Time, "0905", true, "095 ", "09:5 "}, // no separator: characters 0, 1, 3 and a blank
+        {Time, "9", true, "9   ", "9 :  "},
+        {Time, "", true, "    ", "  :  "},
+        {Time, ":05", true, "    ", "  :  "},
+        {Time, " 9:05", true, "    ", "  :  "},
+        {Time, "0905", false, "0905", "09:05"},
+        {Time, "090559", false, "0905", "09:05"},
+        {Time, "95", false, "95", "95:  "},
+        {Time, "", false, "    ", "  :  "},
+        {Time, ":905", false, "    ", "  :  "},
     };
-    const Case cases[] = {
-        {"14/12/03", true, "031214", "14/12/03"},
-        {"ab/cd/ef", true, "efcdab", "ab/cd/ef"}, // digits are not checked
-        {"14-12-03", true, "      ", "  /  /  "},
-        {"1/12/03", true, "      ", "  /  /  "},
-        {"14/12/2003", true, "      ", "  /  /  "},
-        {" 4/12/03", true, "      ", "  /  /  "},
-        {"/14/12/03", true, "      ", "  /  /  "},
-        {"", true, "      ", "  /  /  "},
-        {"031214", false, "031214", "14/12/03"},
-        {"20031214", false, "200312", "12/03/20"}, // cut at six characters
-        {"2003", false, "2003", "  /03/20"},
-        {"", false, "      ", "  /  /  "},
-        {" 31214", false, "      ", "  /  /  "},
-        {"/31214", false, "      ", "  /  /  "},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         dtg d(false);
         d.date = "999999";
-        d.setDate(c.text, c.displayForm);
-        EXPECT_EQ(d.date, c.stored) << '"' << c.text << "\" display " << c.displayForm;
-        EXPECT_EQ(d.dateText(false), c.stored) << c.text;
-        EXPECT_EQ(d.dateText(true), c.display) << c.text;
+        d.time = "9999";
+        const std::string context = std::string(c.field == Date ? "date \"" : "time \"") + c.text +
+                                    (c.displayForm ? "\" display" : "\" compact");
+        if (c.field == Date) {
+            d.setDate(c.text, c.displayForm);
+            EXPECT_EQ(d.date, c.stored) << context;
+            EXPECT_EQ(d.dateText(false), c.stored) << context;
+            EXPECT_EQ(d.dateText(true), c.display) << context;
+        } else {
+            d.setTime(c.text, c.displayForm);
+            EXPECT_EQ(d.time, c.stored) << context;
+            EXPECT_EQ(d.timeText(false), c.stored) << context;
+            EXPECT_EQ(d.timeText(true), c.display) << context;
+        }
     }
 }
 
@@ -64,38 +87,6 @@ TEST(Dtg, TextIsEndedByNul)
     EXPECT_EQ(d.time, "090 ");
     d.setTime(std::string_view("\0" "905", 4), false);
     EXPECT_EQ(d.time, "    ");
-}
-
-TEST(Dtg, SetTimeTakesFourCharactersOrBlank)
-{
-    struct Case {
-        const char* text;
-        bool displayForm;
-        const char* stored;
-        const char* display;
-    };
-    const Case cases[] = {
-        {"09:05", true, "0905", "09:05"},
-        {"09:05:59", true, "0905", "09:05"},
-        {"0905", true, "095 ", "09:5 "}, // no separator: characters 0, 1, 3 and a blank
-        {"9", true, "9   ", "9 :  "},
-        {"", true, "    ", "  :  "},
-        {":05", true, "    ", "  :  "},
-        {" 9:05", true, "    ", "  :  "},
-        {"0905", false, "0905", "09:05"},
-        {"090559", false, "0905", "09:05"},
-        {"95", false, "95", "95:  "},
-        {"", false, "    ", "  :  "},
-        {":905", false, "    ", "  :  "},
-    };
-    for (const Case& c : cases) {
-        dtg d(false);
-        d.time = "9999";
-        d.setTime(c.text, c.displayForm);
-        EXPECT_EQ(d.time, c.stored) << '"' << c.text << "\" display " << c.displayForm;
-        EXPECT_EQ(d.timeText(false), c.stored) << c.text;
-        EXPECT_EQ(d.timeText(true), c.display) << c.text;
-    }
 }
 
 TEST(Dtg, CenturyRuleSplitsAtYearThirty)
