@@ -37,9 +37,9 @@ constexpr std::array<Column, qsoColumnCount> columns{{
     {"Op 2", "G4ABCX"},
 }};
 
-// Leading blanks, an optional sign, then digits up to the first non-digit; 0 when none.
-// Saturates far beyond anything a serial column could show.
-long long leadingNumber(std::string_view text)
+} // namespace
+
+long long serialNumber(std::string_view text)
 {
     std::size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
@@ -54,8 +54,6 @@ long long leadingNumber(std::string_view text)
     return negative ? -value : value;
 }
 
-} // namespace
-
 void fillColumnLayout(std::vector<std::string>& titles, std::vector<std::string>& samples)
 {
     titles.assign(qsoColumnCount, {});
@@ -68,7 +66,7 @@ void fillColumnLayout(std::vector<std::string>& titles, std::vector<std::string>
 
 std::string serialText(std::string_view serial)
 {
-    long long value = leadingNumber(serial);
+    long long value = serialNumber(serial);
     if (value == 0)
         return {};
     char formatted[32];

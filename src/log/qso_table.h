@@ -16,6 +16,9 @@ void fillColumnLayout(std::vector<std::string>& titles, std::vector<std::string>
 extern std::string sentSerialText;
 extern std::string receivedSerialText;
 
+// A serial's leading number: blanks skipped, an optional sign, digits up to the first
+// non-digit; 0 when there are none. Saturates far beyond anything a column could show.
+long long serialNumber(std::string_view serial);
 // A serial as the exports print it: its leading number (blanks skipped, optional sign) with at
 // least three digits, or empty for 0, for no number, and for a number longer than five characters,
 // which the columns could only show cut.

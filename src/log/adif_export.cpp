@@ -1,0 +1,62 @@
+// The ADIF file (.ADI): a short free-text header, then one record per contact on one line.
+
+#include "log/export.h"
+
+#include "log/adif_tables.h"
+#include "log/contest.h"
+#include "mults/mult_entries.h"
+
+#include <unistd.h>
+
+std::string log_contact::adifRecord() const
+{
+    const contest* log = currentContestLog();
+    if (!log || blockNo == -1 || (flags & (cfDeleted | cfLocalComment)))
+        return {};
+    std::string record = adifField("QSO_DATE", when.century() + when.dateText(false)) +
+                         adifField("TIME_ON", when.timeText(false)) + adifField("BAND", adifBand(log->band)) +
+                         adifField("MODE", adifMode(mode));
+    if (flags & cfAdjudicatorComment)
+        return record + adifField("COMMENT", comments);
+    int points = claimedPoints(*this, *log);
+    return record + adifField("CALL", callText) + adifField("RST_SENT", rstSent) +
+           adifField("STX", serialSent) + adifField("RST_RCVD", rstRcvd) + adifField("SRX", serialRcvd) +
+           adifField("GRIDSQUARE", locValue.loc) + adifField("QTH", district ? district->code : qth) +
+           adifField("TX_PWR", log->power) + adifField("COMMENT", comments) + adifField("OPERATOR", op1) +
+           adifField("QSO_PTS", points) + adifField("QSO_COMPL", points != 0 ? "YES" : "NO");
+}
+
+namespace {
+
+// Short or failed writes are not reported, as with every text export.
+void writeAll(int handle, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        ssize_t n = ::write(handle, bytes.data(), bytes.size());
+        if (n <= 0)
+            break;
+        bytes.remove_prefix(std::size_t(n));
+    }
+}
+
+constexpr std::size_t flushSize = 1 << 16;
+
+} // namespace
+
+int writeAdif(contest& log, int handle)
+{
+    std::string text = "Exported by Tavrin VHF contest logging system\r\n\r\nFrom file " + log.fileName +
+                       "\r\n\r\n<EOH>\r\n";
+    // Records are written in batches: the same bytes as one write each, in far fewer calls.
+    for (int i = 0; i < log.contactTotal(); ++i) {
+        std::string record = log.contactAt(i)->adifRecord();
+        if (!record.empty())
+            text += record + "<EOR>\r\n";
+        if (text.size() >= flushSize) {
+            writeAll(handle, text);
+            text.clear();
+        }
+    }
+    writeAll(handle, text);
+    return 0;
+}
