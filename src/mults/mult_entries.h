@@ -3,7 +3,6 @@
 // lead to them. The lists own the entries; contacts and synonyms only point at them.
 
 #include "base/locator.h"
-#include "base/mobject.h"
 
 #include <cstdint>
 #include <string>
@@ -12,8 +11,10 @@
 class reference_lists;
 
 // What countries and districts have in common.
-class mult_entry : public MObject {
+class mult_entry {
 public:
+    virtual ~mult_entry() = default;
+
     std::int32_t index = -1; // position in its list once loaded
     locator loc;             // only shown, never validated
     std::string name;
@@ -46,7 +47,7 @@ public:
     std::string displayText(bool withCountries = false) const override;
 };
 
-class country_synonym : public MObject {
+class country_synonym {
 public:
     std::string key; // a callsign prefix, or any text a lookup may ask for
     country_entry* country = nullptr;
@@ -54,7 +55,7 @@ public:
     std::string_view listKey() const { return key; }
 };
 
-class district_synonym : public MObject {
+class district_synonym {
 public:
     std::string key;
     district_entry* district = nullptr;
