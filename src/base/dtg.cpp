@@ -1,0 +1,88 @@
+#include "base/dtg.h"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+// Texts reach us from C buffers as well as strings: a NUL ends the text.
+std::string_view upToNul(std::string_view text)
+{
+    const auto nul = text.find('\0');
+    return nul == std::string_view::npos ? text : text.substr(0, nul);
+}
+
+// A text that is empty or starts with a blank or the separator leaves the value blank.
+bool blankStart(std::string_view text, char separator)
+{
+    return text.empty() || text[0] == ' ' || text[0] == separator;
+}
+
+char charAt(std::string_view text, std::size_t i)
+{
+    return i < text.size() ? text[i] : ' ';
+}
+
+} // namespace
+
+dtg::dtg(bool now)
+{
+    if (!now) {
+        setDate("", true);
+        setTime("", true);
+        return;
+    }
+    const std::time_t clock = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&clock, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%d/%m/%y", &local);
+    setDate(text, true);
+    std::strftime(text, sizeof text, "%H:%M:%S", &local);
+    setTime(text, true);
+}
+
+void dtg::setDate(std::string_view text, bool displayForm)
+{
+    text = upToNul(text);
+    if (blankStart(text, '/'))
+        date = "      ";
+    else if (!displayForm)
+        date = std::string(text.substr(0, 6));
+    else if (text.size() != 8 || text[2] != '/' || text[5] != '/')
+        date = "      ";
+    else
+        date = {text[6], text[7], text[3], text[4], text[0], text[1]};
+}
+
+void dtg::setTime(std::string_view text, bool displayForm)
+{
+    text = upToNul(text);
+    if (blankStart(text, ':'))
+        time = "    ";
+    else if (!displayForm)
+        time = std::string(text.substr(0, 4));
+    else
+        time = {charAt(text, 0), charAt(text, 1), charAt(text, 3), charAt(text, 4)};
+}
+
+std::string dtg::dateText(bool displayForm) const
+{
+    if (!displayForm)
+        return date;
+    return {charAt(date, 4), charAt(date, 5), '/', charAt(date, 2), charAt(date, 3), '/',
+            charAt(date, 0), charAt(date, 1)};
+}
+
+std::string dtg::timeText(bool displayForm) const
+{
+    if (!displayForm)
+        return time;
+    return {charAt(time, 0), charAt(time, 1), ':', charAt(time, 2), charAt(time, 3)};
+}
+
+std::string dtg::century() const
+{
+    // The date read as a leading decimal number (blank reads 0): 300000 and above is yy >= 30.
+    return std::strtol(date.c_str(), nullptr, 10) >= 300000 ? "19" : "20";
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The date and time of one contact, kept as the digit texts every file format carries:
+// date yymmdd, time hhmm. No calendar arithmetic, no range checks.
+
+#include <string>
+#include <string_view>
+
+class dtg {
+public:
+    std::string date; // yymmdd; six spaces when blank
+    std::string time; // hhmm; four spaces when blank
+
+    // Blank, or stamped with the present local date and time (to the minute).
+    explicit dtg(bool now = false);
+
+    // Display form: dd/mm/yy (anything else makes the date blank); compact form: yymmdd, stored
+    // as given (at most six characters).
+    void setDate(std::string_view text, bool displayForm);
+    // Display form: hh:mm or hh:nn:ss (characters 0, 1, 3, 4 are taken); compact form: hhmm,
+    // stored as given (at most four characters).
+    void setTime(std::string_view text, bool displayForm);
+
+    // dd/mm/yy (8 characters, missing ones shown as spaces), or the stored date.
+    std::string dateText(bool displayForm) const;
+    // hh:mm (5 characters, missing ones shown as spaces), or the stored time.
+    std::string timeText(bool displayForm) const;
+
+    // "20" for years 00 to 29 (and a blank date), "19" for years 30 to 99.
+    std::string century() const;
+    // The compact date with its year widened to four digits: yyyymmdd.
+    std::string longDateText() const { return century() + date; }
+};
