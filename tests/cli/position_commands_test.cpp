@@ -2,6 +2,18 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+void expectPrinted(const std::vector<std::string>& args, const std::string& out)
+{
+    const CliRun result = runTavrinCli(args);
+    EXPECT_EQ(result.status, 0) << args[1];
+    EXPECT_EQ(result.out, out) << args[1];
+    EXPECT_EQ(result.err, "") << args[1];
+}
+
+} // namespace
+
 TEST(ConvertCommand, PrintsTheStationsThreeFields)
 {
     struct Case {
@@ -20,12 +32,8 @@ TEST(ConvertCommand, PrintsTheStationsThreeFields)
         {"latlong", "52 N", "Maidenhead=\nLat/Long=52 N\nNGR=\n"},
         {"loc", "PM95VQ", "Maidenhead=PM95VQ\nLat/Long=35 41 15.0000 N 139 47 30.0000 E\nNGR=\n"},
     };
-    for (const Case& c : cases) {
-        const CliRun result = runTavrinCli({"convert", c.kind, c.text});
-        EXPECT_EQ(result.status, 0);
-        EXPECT_EQ(result.out, c.out);
-        EXPECT_EQ(result.err, "");
-    }
+    for (const Case& c : cases)
+        expectPrinted({"convert", c.kind, c.text}, c.out);
 }
 
 TEST(DistanceCommand, PrintsWhatCalcShows)
@@ -40,12 +48,8 @@ TEST(DistanceCommand, PrintsWhatCalcShows)
         {"io91wm", "kn00aa", "Dist 2009 km 122 degrees\n"},
         {"IO91WM", "IO91WM", "Dist 1 km 0 degrees\n"},
     };
-    for (const Case& c : cases) {
-        const CliRun result = runTavrinCli({"distance", c.from, c.to});
-        EXPECT_EQ(result.status, 0);
-        EXPECT_EQ(result.out, c.out);
-        EXPECT_EQ(result.err, "");
-    }
+    for (const Case& c : cases)
+        expectPrinted({"distance", c.from, c.to}, c.out);
 }
 
 TEST(DistanceCommand, IncompleteOrInvalidLocatorPrintsNothingAndFails)
