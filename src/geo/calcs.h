@@ -1,12 +1,9 @@
 #pragma once
 // Angles, the home position of a station, and distance and bearing from it.
 
-#include <string>
+#include "base/angles.h"
 
-// The program's π: ten significant digits, not the full double value. Every angle conversion,
-// distance and bearing uses it, so results match those of logs scored before.
-constexpr double PI = 3.141592653;
-constexpr double DEG_TO_RAD = PI / 180.0;
+#include <string>
 
 // Folds into -180..180 degrees, then converts to radians.
 double degToRad(double deg);
