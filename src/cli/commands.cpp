@@ -1,8 +1,14 @@
 #include "cli/commands.h"
 
+int convertCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
+int distanceCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
+
 const std::vector<CliCommand>& cliCommands()
 {
     static const std::vector<CliCommand> commands = {
+        {"convert", "KIND TEXT", "a position as locator, lat/long and NGR (KIND: loc, latlong, ngr)", 2, 2,
+         convertCommand},
+        {"distance", "LOC1 LOC2", "distance and bearing from LOC1 to LOC2", 2, 2, distanceCommand},
     };
     return commands;
 }
