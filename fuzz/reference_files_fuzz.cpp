@@ -5,23 +5,13 @@
 #include "base/callsign.h"
 #include "base/messages.h"
 #include "mults/reference_loaders.h"
+#include "silent_sink.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
-
-namespace {
-
-class SilentSink : public MessageSink {
-public:
-    void showMessage(const std::string&) override {}
-    bool askOkCancel(const std::string&, const std::string&) override { return false; }
-    bool enquireValue(const std::string&, std::string&) override { return false; }
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -39,11 +39,26 @@ bool readFile(const char* fileName, const char* description, reference_lists& li
     return true;
 }
 
-// Synonym, control and synonym-of-district files take only lines that start like a prefix or code.
 bool isDataLine(const char* line)
 {
     const unsigned char first = static_cast<unsigned char>(line[0]);
     return first == '/' || std::isalpha(first) || std::isdigit(first);
+}
+
+constexpr int maxFields = 255;
+
+// The lines of a synonym or district file that start like a prefix or a code, split at commas.
+template <class Handler>
+void forEachDataLine(std::istream& in, Handler&& handle)
+{
+    forEachLine(in, [&](char* line) {
+        if (!isDataLine(line))
+            return;
+        char* fields[maxFields];
+        bool terminatorSeen;
+        splitFields(line, ',', fields, maxFields, 0, terminatorSeen);
+        handle(fields);
+    });
 }
 
 template <class Entry>
@@ -53,8 +68,6 @@ void numberEntries(const mult_list<Entry>& list)
     for (Entry* entry : list)
         entry->index = index++;
 }
-
-constexpr int maxFields = 255;
 
 // An entity of the country file: a header line, then prefix lines up to one holding ';'.
 class CountryFileReader {
@@ -130,12 +143,7 @@ void readCountryFile(std::istream& in, reference_lists& lists)
 
 void readCountrySynonymFile(std::istream& in, reference_lists& lists)
 {
-    forEachLine(in, [&](char* line) {
-        if (!isDataLine(line))
-            return;
-        char* fields[maxFields];
-        bool terminatorSeen;
-        splitFields(line, ',', fields, maxFields, 0, terminatorSeen);
+    forEachDataLine(in, [&](char** fields) {
         for (int i = 1; i < maxFields && fields[i][0] != '\0'; ++i)
             addCountrySynonym(lists, fields[i], fields[0]);
     });
@@ -143,12 +151,7 @@ void readCountrySynonymFile(std::istream& in, reference_lists& lists)
 
 void readDistrictFile(std::istream& in, reference_lists& lists)
 {
-    forEachLine(in, [&](char* line) {
-        if (!isDataLine(line))
-            return;
-        char* fields[maxFields];
-        bool terminatorSeen;
-        splitFields(line, ',', fields, maxFields, 0, terminatorSeen);
+    forEachDataLine(in, [&](char** fields) {
         auto district = std::make_unique<district_entry>();
         // The code and the country prefixes are taken as written, blanks before a comma included.
         district->code = fields[0];
@@ -163,12 +166,7 @@ void readDistrictFile(std::istream& in, reference_lists& lists)
 
 void readDistrictSynonymFile(std::istream& in, reference_lists& lists)
 {
-    forEachLine(in, [&](char* line) {
-        if (!isDataLine(line))
-            return;
-        char* fields[maxFields];
-        bool terminatorSeen;
-        splitFields(line, ',', fields, maxFields, 0, terminatorSeen);
+    forEachDataLine(in, [&](char** fields) {
         district_entry* district = lists.districts.find(fields[0]);
         if (!district)
             return;
