@@ -2,6 +2,7 @@
 // writes back reads in as the same sections and entries.
 #include "base/messages.h"
 #include "config/profiles.h"
+#include "silent_sink.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,13 +12,6 @@
 #include <vector>
 
 namespace {
-
-class SilentSink : public MessageSink {
-public:
-    void showMessage(const std::string&) override {}
-    bool askOkCancel(const std::string&, const std::string&) override { return false; }
-    bool enquireValue(const std::string&, std::string&) override { return false; }
-};
 
 using Shape = std::vector<std::tuple<std::string, bool, std::string, std::string>>;
 

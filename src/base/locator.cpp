@@ -1,10 +1,8 @@
 #include "base/locator.h"
 
-namespace {
+#include "base/angles.h"
 
-// The system's own value of pi, used for every angle (not the full double value).
-constexpr double pi = 3.141592653;
-constexpr double degreesToRadians = pi / 180.0;
+namespace {
 
 constexpr char lowest[] = "AA00AA00";
 constexpr char highest[] = "RR99XX99";
@@ -45,8 +43,8 @@ int locToLatLong(std::string_view text, double& lon, double& lat)
         20.0 * place[0] + 2.0 * place[2] - 180.0 + (place[4] / 12.0 + place[6] / 120.0);
     const double latDegrees =
         10.0 * place[1] + place[3] - 90.0 + (place[5] / 24.0 + place[7] / 240.0);
-    lon = lonDegrees * degreesToRadians;
-    lat = latDegrees * degreesToRadians;
+    lon = lonDegrees * DEG_TO_RAD;
+    lat = latDegrees * DEG_TO_RAD;
 
     if ((n == 6 || n == 8) && !blankSeen)
         return LOC_OK;

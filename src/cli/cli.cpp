@@ -5,8 +5,6 @@
 
 #include <ostream>
 
-namespace {
-
 void writeUsage(std::ostream& to)
 {
     to << "Usage: tavrin-cli COMMAND [ARGUMENTS]\n\nCommands:\n";
@@ -17,8 +15,6 @@ void writeUsage(std::ostream& to)
     }
     to << "  --help" << std::string(28, ' ') << "show this text\n";
 }
-
-} // namespace
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {

@@ -1,5 +1,7 @@
 #include "cli/commands.h"
 
+int convertCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
+int distanceCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
 int exportCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
 int initCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
 int tableCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
@@ -7,6 +9,9 @@ int tableCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
 const std::vector<CliCommand>& cliCommands()
 {
     static const std::vector<CliCommand> commands = {
+        {"convert", "KIND TEXT", "a position as locator, lat/long and NGR (KIND: loc, latlong, ngr)", 2, 2,
+         convertCommand},
+        {"distance", "LOC1 LOC2", "distance and bearing from LOC1 to LOC2", 2, 2, distanceCommand},
         {"export", "KIND CONTEST OUTPUT", "writes CONTEST as KIND: prn, log, adi, listing, summary or mults", 3, 3,
          exportCommand},
         {"table", "CONTEST", "the QSO grid of CONTEST as tab-separated text", 1, 1, tableCommand},

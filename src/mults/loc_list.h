@@ -1,0 +1,39 @@
+#pragma once
+// The locator squares worked in a scoring pass: one loc_square per locator field (the first two
+// characters of a locator, as first typed), with a count per square of the field.
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class loc_square {
+public:
+    explicit loc_square(std::string_view fieldText);
+
+    char field[3] = {}; // the field as first typed, NUL-terminated
+    // Contacts counted per square digit pair (first digit, second digit); saturates at 255.
+    std::uint8_t counts[10][10] = {};
+
+    std::string_view fieldText() const { return field; }
+};
+
+// Owns its squares, kept in order of their fields compared case-sensitively; a field is found
+// whatever the case it is asked for in.
+class loc_list {
+public:
+    // The square of a field (the first two characters of the text), ignoring case; null when none.
+    loc_square* find(std::string_view text) const;
+    // As find, making an empty square for the field when there is none.
+    loc_square* findOrAdd(std::string_view text);
+
+    std::size_t size() const { return squares_.size(); }
+    bool empty() const { return squares_.empty(); }
+    loc_square* operator[](std::size_t i) const { return squares_[i].get(); }
+    void clear() { squares_.clear(); }
+
+private:
+    std::vector<std::unique_ptr<loc_square>>::const_iterator lowerBound(std::string_view field) const;
+
+    std::vector<std::unique_ptr<loc_square>> squares_;
+};

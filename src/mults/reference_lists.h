@@ -1,0 +1,38 @@
+#pragma once
+// The four reference lists that scoring consults: countries, prefixes of countries, districts
+// and other names of districts. Loaded once at start-up, read-only afterwards.
+
+#include "mults/mult_entries.h"
+#include "mults/mult_list.h"
+
+#include <string_view>
+
+class callsign;
+
+using country_list = mult_list<country_entry>;
+using country_synonym_list = mult_list<country_synonym>;
+using district_list = mult_list<district_entry>;
+using district_synonym_list = mult_list<district_synonym>;
+
+class reference_lists {
+public:
+    country_list countries;
+    country_synonym_list countrySynonyms;
+    district_list districts;
+    district_synonym_list districtSynonyms;
+};
+
+// Maps a prefix (or any text, such as "/MM") to the country with the given primary prefix.
+// A synonym with '-' is refused with a message; an unknown country or a key already mapped
+// adds nothing.
+void addCountrySynonym(reference_lists& lists, std::string_view synonym, std::string_view countryPrefix);
+
+// The synonym whose key equals the trimmed text, ignoring case; null when none.
+country_synonym* findCountryByPrefix(const reference_lists& lists, std::string_view text);
+// The country whose primary prefix equals the trimmed text, ignoring case; null when none.
+country_entry* findCountryByPrimaryPrefix(const reference_lists& lists, std::string_view prefix);
+// The country of a worked station: its portable designator first, then the longest prefix of
+// the call text, then the parsed prefix.
+country_entry* findCountry(const reference_lists& lists, const callsign& parts, std::string_view callText);
+// The district named by an exchange text: by code, by synonym, then by the start of its name.
+district_entry* findDistrict(const reference_lists& lists, std::string_view text);

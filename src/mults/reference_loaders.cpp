@@ -1,0 +1,207 @@
+#include "mults/reference_loaders.h"
+
+#include "base/cutils.h"
+#include "geo/position_text.h"
+#include "mults/continent_flags.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Longer lines end the reading of a file; what follows them is ignored.
+constexpr std::size_t maxLineLength = 254;
+
+template <class Handler>
+void forEachLine(std::istream& in, Handler&& handle)
+{
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.size() > maxLineLength)
+            break;
+        handle(line.data());
+    }
+}
+
+template <class Reader>
+bool readFile(const char* fileName, const char* description, reference_lists& lists, Reader read)
+{
+    std::ifstream in(fileName, std::ios::binary);
+    if (!checkOpen(in, fileName, description))
+        return false;
+    read(in, lists);
+    return true;
+}
+
+bool isDataLine(const char* line)
+{
+    const unsigned char first = static_cast<unsigned char>(line[0]);
+    return first == '/' || std::isalpha(first) || std::isdigit(first);
+}
+
+constexpr int maxFields = 255;
+
+// The lines of a synonym or district file that start like a prefix or a code, split at commas.
+template <class Handler>
+void forEachDataLine(std::istream& in, Handler&& handle)
+{
+    forEachLine(in, [&](char* line) {
+        if (!isDataLine(line))
+            return;
+        char* fields[maxFields];
+        bool terminatorSeen;
+        splitFields(line, ',', fields, maxFields, 0, terminatorSeen);
+        handle(fields);
+    });
+}
+
+template <class Entry>
+void numberEntries(const mult_list<Entry>& list)
+{
+    std::int32_t index = 0;
+    for (Entry* entry : list)
+        entry->index = index++;
+}
+
+// An entity of the country file: a header line, then prefix lines up to one holding ';'.
+class CountryFileReader {
+public:
+    explicit CountryFileReader(reference_lists& lists) : lists_(lists) {}
+
+    void line(char* text)
+    {
+        if (text[0] == '#')
+            return;
+        if (!inEntity_) {
+            header(text);
+            inEntity_ = true;
+        } else {
+            prefixes(text);
+        }
+    }
+
+private:
+    void header(char* text)
+    {
+        char* fields[9];
+        bool terminatorSeen;
+        splitFields(text, ':', fields, 9, 0, terminatorSeen);
+        primaryPrefix_ = trimBoth(fields[7]);
+        skipEntity_ = !primaryPrefix_.empty() && primaryPrefix_[0] == '*';
+        if (skipEntity_)
+            return;
+        const double latitude = std::strtod(fields[4], nullptr);
+        const double westLongitude = std::strtod(fields[5], nullptr);
+        if (continentSwitchedOff(trimBoth(fields[3])))
+            return;
+        auto country = std::make_unique<country_entry>();
+        country->prefix = primaryPrefix_;
+        country->name = trimBoth(fields[0]);
+        country->loc.loc = trimBoth(latLongToLoc(latitude, -westLongitude));
+        lists_.countries.insert(std::move(country));
+    }
+
+    void prefixes(char* text)
+    {
+        const bool lastLine = std::strchr(text, ';') != nullptr;
+        char* items[99];
+        bool terminatorSeen;
+        splitFields(text, ',', items, 99, ';', terminatorSeen);
+        if (!skipEntity_) {
+            for (char* item : items) {
+                if (item[0] == '\0')
+                    break;
+                // Zone, position and continent annotations of a single prefix are not part of it.
+                item[std::strcspn(item, "({[<")] = '\0';
+                addCountrySynonym(lists_, item, primaryPrefix_);
+            }
+        }
+        if (lastLine)
+            inEntity_ = false;
+    }
+
+    reference_lists& lists_;
+    bool inEntity_ = false;
+    bool skipEntity_ = false;
+    std::string primaryPrefix_;
+};
+
+} // namespace
+
+void readCountryFile(std::istream& in, reference_lists& lists)
+{
+    CountryFileReader reader(lists);
+    forEachLine(in, [&](char* line) { reader.line(line); });
+    numberEntries(lists.countries);
+}
+
+void readCountrySynonymFile(std::istream& in, reference_lists& lists)
+{
+    forEachDataLine(in, [&](char** fields) {
+        for (int i = 1; i < maxFields && fields[i][0] != '\0'; ++i)
+            addCountrySynonym(lists, fields[i], fields[0]);
+    });
+}
+
+void readDistrictFile(std::istream& in, reference_lists& lists)
+{
+    forEachDataLine(in, [&](char** fields) {
+        auto district = std::make_unique<district_entry>();
+        // The code and the country prefixes are taken as written, blanks before a comma included.
+        district->code = fields[0];
+        district->name = trimBoth(fields[1]);
+        district->country = lists.countries.find(fields[2]);
+        district->country2 = lists.countries.find(fields[3]);
+        district->loc.loc = trimBoth(fields[4]);
+        lists.districts.insert(std::move(district));
+    });
+    numberEntries(lists.districts);
+}
+
+void readDistrictSynonymFile(std::istream& in, reference_lists& lists)
+{
+    forEachDataLine(in, [&](char** fields) {
+        district_entry* district = lists.districts.find(fields[0]);
+        if (!district)
+            return;
+        auto synonym = std::make_unique<district_synonym>();
+        synonym->key = fields[1];
+        synonym->district = district;
+        lists.districtSynonyms.insert(std::move(synonym));
+    });
+}
+
+bool loadCountries(reference_lists& lists)
+{
+    readContinentFlags();
+    return readFile("cty.dat", "CT9 Country File", lists, readCountryFile);
+}
+
+bool loadCountrySynonyms(reference_lists& lists)
+{
+    return readFile("cty.SYN", "Country Synonym File", lists, readCountrySynonymFile);
+}
+
+bool loadDistricts(reference_lists& lists)
+{
+    return readFile("district.CTL", "District Control File", lists, readDistrictFile);
+}
+
+bool loadDistrictSynonyms(reference_lists& lists)
+{
+    return readFile("district.SYN", "District Synonym File", lists, readDistrictSynonymFile);
+}
+
+void loadReferenceLists(reference_lists& lists)
+{
+    loadCountries(lists);
+    loadCountrySynonyms(lists);
+    loadDistricts(lists);
+    loadDistrictSynonyms(lists);
+}

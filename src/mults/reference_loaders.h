@@ -1,0 +1,25 @@
+#pragma once
+// Loading the reference lists from the files in the current directory, in the order
+// cty.dat, cty.SYN, district.CTL, district.SYN: each file refers to what the earlier ones
+// loaded. A file that cannot be opened is reported and leaves its list empty.
+
+#include "mults/reference_lists.h"
+
+#include <iosfwd>
+
+// The continent flags, then the CT9 country file "cty.dat": countries and their prefixes.
+bool loadCountries(reference_lists& lists);
+// "cty.SYN": further prefixes of countries (PREFIX,SYNONYM,SYNONYM...).
+bool loadCountrySynonyms(reference_lists& lists);
+// "district.CTL": CODE,NAME,COUNTRY,SECOND COUNTRY,LOCATOR.
+bool loadDistricts(reference_lists& lists);
+// "district.SYN": CODE,SYNONYM.
+bool loadDistrictSynonyms(reference_lists& lists);
+// All four in their order; whatever a loader manages to read is kept.
+void loadReferenceLists(reference_lists& lists);
+
+// The same readers on an already open stream (the loaders above open the files by name).
+void readCountryFile(std::istream& in, reference_lists& lists);
+void readCountrySynonymFile(std::istream& in, reference_lists& lists);
+void readDistrictFile(std::istream& in, reference_lists& lists);
+void readDistrictSynonymFile(std::istream& in, reference_lists& lists);
