@@ -7,6 +7,7 @@
 #include "log/Contestapp.h"
 #include "log/contest.h"
 #include "log/qso_table.h"
+#include "mults/loc_list.h"
 #include "mults/mult_entries.h"
 
 #include <cctype>
@@ -122,12 +123,13 @@ void writeLocatorList(contest& log, writer& out)
     }
     static const ContactList none;
     std::vector<ListEntry> entries;
-    for (const loc_square* square : log.squares) {
+    for (std::size_t s = 0; s < log.squares.size(); ++s) {
+        const loc_square* square = log.squares[s];
         for (int first = 0; first < 10; ++first)
             for (int second = 0; second < 10; ++second) {
                 if (square->counts[first][second] == 0)
                     continue;
-                std::string name = std::string(square->field) + char('0' + first) + char('0' + second);
+                std::string name = std::string(square->fieldText()) + char('0' + first) + char('0' + second);
                 auto found = bySquare.find(lowered(name));
                 entries.push_back({name, found == bySquare.end() ? &none : &found->second});
             }
