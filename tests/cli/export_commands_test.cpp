@@ -1,0 +1,164 @@
+#include "cli/cli.h"
+#include "log/contest.h"
+
+#include "support/contest_workspace.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CliRun run(const std::vector<std::string>& args)
+{
+    std::ostringstream out, err;
+    int status = runCli(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::string fileText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// A folder with a three-contact contest and the application shut down again, so that each
+// command starts up in it as the program does.
+class ExportCommands : public ::testing::Test {
+protected:
+    ExportCommands()
+    {
+        Qso deleted;
+        deleted.call = "G0DEL";
+        deleted.flags = cfDeleted;
+        Qso a, b;
+        a.call = "G4ABC";
+        a.loc = "IO91VL";
+        b.call = "F6KXX";
+        b.loc = "JN18AB";
+        b.time = "12:05";
+        workspace.write("test.qzv", [](contest& log) { log.locatorMult = true; }, {a, deleted, b});
+        contest& log = workspace.open("test.qzv");
+        expectedPrn = ContestWorkspace::exportText(log, 1);
+        expectedAdi = ContestWorkspace::exportText(log, 7);
+        workspace.stop();
+    }
+
+    fs::path path(const std::string& name) const { return workspace.dir.path() / name; }
+
+    ContestWorkspace workspace;
+    std::string expectedPrn, expectedAdi;
+};
+
+} // namespace
+
+TEST_F(ExportCommands, WritesEveryKind)
+{
+    struct Case {
+        const char* kind;
+        const char* begins;
+    };
+    for (const Case& c : {Case{"prn", "    Contest 144MHz Trophy"}, Case{"log", "Entry for 144MHz Trophy\r\n"},
+                          Case{"adi", "Exported by Tavrin"}, Case{"listing", "    Band 144 MHz"},
+                          Case{"summary", " \r\n    SUMMARY OF CONTEST"},
+                          Case{"mults", "     Locator Multiplier List"}}) {
+        SCOPED_TRACE(c.kind);
+        CliRun result = run({"export", c.kind, "test.qzv", "out.txt"});
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(fileText(path("out.txt")).rfind(c.begins, 0), 0u);
+    }
+    run({"export", "prn", "test.qzv", "out.PRN"});
+    EXPECT_EQ(fileText(path("out.PRN")), expectedPrn);
+    run({"export", "adi", "test.qzv", "out.ADI"});
+    EXPECT_EQ(fileText(path("out.ADI")), expectedAdi) << "the contest path as given in the header";
+}
+
+TEST_F(ExportCommands, FailuresGiveTheMessagesAndStatusOne)
+{
+    workspace.dir.write("locked.PRN", "keep me");
+    fs::permissions(path("locked.PRN"), fs::perms::owner_read | fs::perms::group_read);
+    struct Case {
+        std::vector<std::string> args;
+        const char* err;
+    };
+    const Case cases[] = {
+        {{"export", "pdf", "test.qzv", "out.txt"},
+         "export: unknown kind \"pdf\" (prn, log, adi, listing, summary or mults)\n"},
+        {{"export", "prn", "missing.qzv", "out.txt"}, "Failed to open contest file: No such file or directory\n"},
+        {{"export", "prn", "test.qzv", "locked.PRN"}, "File is Read Only\n"},
+        {{"export", "prn", "test.qzv", "no/such/folder.PRN"},
+         "Failed to create export file: No such file or directory\n"},
+        {{"export", "prn", "test.qzv", "test.qzv"}, "Cannot export a contest onto its own file\n"},
+        {{"export", "prn", "./test.qzv", "test.qzv"}, "Cannot export a contest onto its own file\n"},
+        {{"table", "missing.qzv"}, "Failed to open contest file: No such file or directory\n"},
+    };
+    std::string contestBytes = fileText(path("test.qzv"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1] + " " + c.args.back());
+        CliRun result = run(c.args);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_FALSE(fs::exists(path("out.txt")));
+    }
+    EXPECT_EQ(fileText(path("locked.PRN")), "keep me");
+    EXPECT_EQ(fileText(path("test.qzv")), contestBytes);
+}
+
+TEST_F(ExportCommands, AFailedExportLeavesNoFile)
+{
+    fs::remove(path("cover.427"));
+    CliRun result = run({"export", "log", "test.qzv", "out.LOG"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "Failed to open RSGB cover sheet defaults file (cover.427)\n");
+    EXPECT_FALSE(fs::exists(path("out.LOG")));
+}
+
+TEST_F(ExportCommands, TableShowsTheGridWithTheBlankEntry)
+{
+    CliRun result = run({"table", "test.qzv"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out,
+              "Date\tTime\tBand\tPower\tMode\tMults\tCall\tCountry\tRST Tx\tSn Tx\tRST Rx\tSn Rx\tLoc\tBrg\tScore\t"
+              "District\tQTH\tComments\tOp 1\tOp 2\n"
+              "14/12/03\t12:00\t144\t100\tJ3E\t-\tG4ABC\t(G)\t59\t1\t59\t\tIO91VL\t89\t167\t\t\t\tG4XYZ\t\n"
+              "14/12/03\t12:00\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\tDELETED\t\t\n"
+              "14/12/03\t12:05\t144\t100\tJ3E\t-\tF6KXX\t(F)\t59\t3\t59\t\tJN18AB\t137\t506\t\t\t\tG4XYZ\t\n"
+              "  /  /  \t  :  \t144\t100\tJ3E\t \t\t\t\t\t\t\t      \t\t0\t\t\t\tG4XYZ\t\n");
+}
+
+TEST(InitCommand, WritesTheDefaultWorkingSetAndKeepsWhatIsThere)
+{
+    TempDir dir;
+    ScopedWorkingDir cwd(dir.path());
+    const char* names[] = {"Contest.ini", "cty.dat", "cty.SYN", "district.CTL", "district.SYN", "template.427"};
+    CliRun first = run({"init"});
+    EXPECT_EQ(first.status, 0);
+    EXPECT_EQ(first.err, "");
+    std::string wrote;
+    for (const char* name : names) {
+        wrote += std::string("wrote ") + name + "\n";
+        EXPECT_EQ(fileText(dir.path() / name), fileText(projectDataPath(name))) << name;
+    }
+    EXPECT_EQ(first.out, wrote);
+
+    dir.write("Contest.ini", "[Multipliers]\nEU=1\n");
+    CliRun second = run({"init"});
+    EXPECT_EQ(second.status, 0);
+    EXPECT_EQ(second.out.rfind("kept Contest.ini (already there)\nkept cty.dat", 0), 0u);
+    EXPECT_EQ(dir.read("Contest.ini"), "[Multipliers]\nEU=1\n");
+}
