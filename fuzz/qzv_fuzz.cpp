@@ -1,8 +1,8 @@
 // Opens arbitrary bytes as a contest file, read-only and then for writing, and walks what was
 // loaded: a malformed or truncated file must never crash nor read past a buffer.
-#include "base/messages.h"
 #include "log/Contestapp.h"
 #include "log/contest.h"
+#include "silent_sink.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -10,13 +10,6 @@
 #include <unistd.h>
 
 namespace {
-
-class SilentSink : public MessageSink {
-public:
-    void showMessage(const std::string&) override {}
-    bool askOkCancel(const std::string&, const std::string&) override { return false; }
-    bool enquireValue(const std::string&, std::string&) override { return false; }
-};
 
 void writeFile(const std::string& path, const uint8_t* data, size_t size)
 {
