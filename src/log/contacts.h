@@ -11,7 +11,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+class contest;
 class country_entry;
 class district_entry;
 struct QZVParams;
@@ -92,6 +94,15 @@ public:
     virtual void assignCall(const contest_contact& from);
     // As assignCall with copyFrom in place of copyBase. Returns true.
     virtual bool assign(const contest_contact& from);
+
+    // The QSO table row of the contact in its contest: twenty cells (log/qso_table.h).
+    virtual void displayRow(std::vector<std::string>& cells, const contest& owner) const;
+    // Sets sentSerialText and receivedSerialText for the next line builder (log/qso_table.h).
+    virtual void formatSerials(bool includeReceived) const;
+    // The print listing line, cut to width; returns the points it adds to the page subtotal.
+    virtual int listingLine(std::string& out, int width) const;
+    // The RSGB log line, cut to width (a comment record's line is 161 characters).
+    virtual void rsgbLine(std::string& out, int width) const;
 };
 
 class log_contact : public contest_contact {
@@ -118,4 +129,9 @@ public:
     // Reads block blockNo of the current contest; false after "Invalid block number in
     // contact block" when the block carries another number.
     bool load();
+
+    int listingLine(std::string& out, int width) const override;
+    void rsgbLine(std::string& out, int width) const override;
+    // The ADIF record without "<EOR>"; empty when the entry yields none.
+    virtual std::string adifRecord() const;
 };
