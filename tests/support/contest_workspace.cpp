@@ -6,6 +6,7 @@
 #include "support/message_recorder.h"
 #include "support/output_file.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 const char* const testCountryFile =
@@ -42,14 +43,19 @@ const char* const coverSheet = "Entry for %name%\nBand %band% MHz\n"
 
 } // namespace
 
-ContestWorkspace::ContestWorkspace() : cwd_(dir.path())
+ContestWorkspace::ContestWorkspace(bool projectData) : cwd_(dir.path())
 {
-    dir.write("Contest.ini", settings);
-    dir.write("cty.dat", testCountryFile);
-    dir.write("cty.SYN", countrySynonyms);
-    dir.write("district.CTL", districts);
-    dir.write("district.SYN", districtSynonyms);
-    dir.write("cover.427", coverSheet);
+    if (projectData) {
+        for (const char* name : {"Contest.ini", "cty.dat", "cty.SYN", "district.CTL", "district.SYN", "template.427"})
+            std::filesystem::copy_file(projectDataPath(name), dir.path() / name);
+    } else {
+        dir.write("Contest.ini", settings);
+        dir.write("cty.dat", testCountryFile);
+        dir.write("cty.SYN", countrySynonyms);
+        dir.write("district.CTL", districts);
+        dir.write("district.SYN", districtSynonyms);
+        dir.write("cover.427", coverSheet);
+    }
     MessageRecorder quiet;
     started_ = appStart();
     EXPECT_TRUE(started_) << testing::PrintToString(quiet.messages);

@@ -36,7 +36,9 @@ using ContestSetup = std::function<void(contest&)>;
 
 class ContestWorkspace {
 public:
-    ContestWorkspace();
+    // With projectData, the program's default working set of data/ (template.427 included)
+    // instead of the small fixed one.
+    explicit ContestWorkspace(bool projectData = false);
     ~ContestWorkspace();
     ContestWorkspace(const ContestWorkspace&) = delete;
     ContestWorkspace& operator=(const ContestWorkspace&) = delete;
