@@ -183,24 +183,34 @@ bool checkOpen(const std::ios& stream, const std::string& fileName, const std::s
     return false;
 }
 
+namespace {
+// Large enough that a long export takes few system calls, small enough to stay in the caches.
+constexpr std::size_t writerChunk = 1 << 16;
+} // namespace
+
 long writer::writeBytes(std::string_view bytes)
 {
-    long written = 0;
-    while (!bytes.empty()) {
-        ssize_t n = ::write(handle, bytes.data(), bytes.size());
+    pending_ += bytes;
+    if (pending_.size() >= writerChunk)
+        flush();
+    return long(bytes.size());
+}
+
+void writer::flush()
+{
+    std::string_view rest = pending_;
+    while (!rest.empty()) {
+        ssize_t n = ::write(handle, rest.data(), rest.size());
         if (n <= 0)
             break;
-        written += n;
-        bytes.remove_prefix(std::size_t(n));
+        rest.remove_prefix(std::size_t(n));
     }
-    return written;
+    pending_.clear();
 }
 
 long writer::writeBuffer()
 {
-    std::string line(buffer->view());
-    line += "\r\n";
-    return writeBytes(line);
+    return writeBytes(buffer->view()) + writeBytes("\r\n");
 }
 
 long writer::writeLine(std::string_view text)

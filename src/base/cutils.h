@@ -49,12 +49,17 @@ std::string dbToPowerText(std::string_view text);
 bool checkOpen(const std::ios& stream, const std::string& fileName, const std::string& description);
 
 // Writes the lines of a text export to an open low-level file handle, which it does not own.
-// Short or failed writes are ignored, as its callers do not look at them.
+// Lines are collected and written in large pieces: on flush(), when enough has gathered, and
+// at the end of the writer's life; so two writers on one handle must not be alive and writing
+// at the same time. Short or failed writes are ignored, as its callers do not look at them.
 struct writer {
     int handle;
     LineBuffer* buffer;
 
     explicit writer(int fileHandle) : handle(fileHandle), buffer(&lineBuffer) {}
+    ~writer() { flush(); }
+    writer(const writer&) = delete;
+    writer& operator=(const writer&) = delete;
 
     // The text in the buffer followed by CR LF.
     long writeBuffer();
@@ -64,7 +69,12 @@ struct writer {
     long writeNewLine();
     // One form feed, no line end.
     long writePageBreak();
+    // Bytes as they are, line ends included.
+    long writeBytes(std::string_view bytes);
+    // Writes what has gathered.
+    void flush();
 
 private:
-    long writeBytes(std::string_view bytes);
+
+    std::string pending_;
 };

@@ -6,7 +6,6 @@
 #include "log/contest.h"
 #include "mults/mult_entries.h"
 
-#include <unistd.h>
 
 std::string log_contact::adifRecord() const
 {
@@ -26,37 +25,16 @@ std::string log_contact::adifRecord() const
            adifField("QSO_PTS", points) + adifField("QSO_COMPL", points != 0 ? "YES" : "NO");
 }
 
-namespace {
-
-// Short or failed writes are not reported, as with every text export.
-void writeAll(int handle, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        ssize_t n = ::write(handle, bytes.data(), bytes.size());
-        if (n <= 0)
-            break;
-        bytes.remove_prefix(std::size_t(n));
-    }
-}
-
-constexpr std::size_t flushSize = 1 << 16;
-
-} // namespace
-
 int writeAdif(contest& log, int handle)
 {
-    std::string text = "Exported by Tavrin VHF contest logging system\r\n\r\nFrom file " + log.fileName +
-                       "\r\n\r\n<EOH>\r\n";
-    // Records are written in batches: the same bytes as one write each, in far fewer calls.
+    writer out(handle);
+    out.writeBytes("Exported by Tavrin VHF contest logging system\r\n\r\nFrom file " + log.fileName +
+                   "\r\n\r\n<EOH>\r\n");
     for (int i = 0; i < log.contactTotal(); ++i) {
+        prefetchContact(log, i);
         std::string record = log.contactAt(i)->adifRecord();
         if (!record.empty())
-            text += record + "<EOR>\r\n";
-        if (text.size() >= flushSize) {
-            writeAll(handle, text);
-            text.clear();
-        }
+            out.writeBytes(record + "<EOR>\r\n");
     }
-    writeAll(handle, text);
     return 0;
 }

@@ -26,6 +26,15 @@ bool isDuplicate(const contest_contact& contact)
     return contact.callParts.valRes == CS_DUPLICATE;
 }
 
+void prefetchContact(contest& log, int i)
+{
+    constexpr int lookAhead = 4;
+    constexpr std::size_t cacheLine = 64;
+    if (const log_contact* ahead = log.contactAt(i + lookAhead))
+        for (std::size_t offset = 0; offset < sizeof(log_contact); offset += cacheLine)
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead) + offset);
+}
+
 int claimedPoints(const contest_contact& contact, const contest& log)
 {
     if ((contact.flags & cfNonScoring) || isDuplicate(contact) || contact.score < 0)
@@ -46,12 +55,13 @@ int multiplierCount(const contest& log)
            (log.locatorMult ? log.squareTotal : 0);
 }
 
-std::set<std::string> operatorNames(contest& log, bool second)
+OperatorNames operatorNames(contest& log)
 {
-    std::set<std::string> names;
+    OperatorNames names;
     for (int i = 0; i < log.contactTotal(); ++i) {
         const log_contact& entry = *log.contactAt(i);
-        names.insert(second ? entry.op2 : entry.op1);
+        names.first.insert(entry.op1);
+        names.second.insert(entry.op2);
     }
     return names;
 }

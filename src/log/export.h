@@ -34,8 +34,15 @@ bool isDuplicate(const contest_contact& contact);
 // Countries, districts and squares worked, each counted when its multiplier is in use.
 int multiplierCount(const contest& log);
 
-// The distinct first (or second) operators over every entry, the blank entry included.
-std::set<std::string> operatorNames(contest& log, bool second);
+// The distinct first and second operators over every entry, the blank entry included.
+struct OperatorNames {
+    std::set<std::string> first, second;
+};
+OperatorNames operatorNames(contest& log);
+
+// Asks for the contact `lookAhead` entries after index i to be fetched into the caches: the
+// exports read most fields of every contact, and a large contest does not fit the caches.
+void prefetchContact(contest& log, int i);
 
 // Page and section headers of the text reports. With a title, a title line; else with a page
 // number, the contest line; then the band line, the column titles (or an empty line) and a rule.
@@ -59,6 +66,9 @@ struct UnknownEntryList {
     bool headingPending = true;
     bool entryWritten = false;
 };
+// The label of a contact in that list ("Unknown Country  " or "Unknown District   "), or empty
+// when the contact is not listed.
+std::string unknownEntryLabel(const contest& log, const contest_contact& contact);
 void writeUnknownEntry(contest& log, const contest_contact& contact, writer& out, UnknownEntryList& list);
 
 // What the export command does around exportLog: refuses an existing read-only file ("File is

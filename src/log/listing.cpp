@@ -149,9 +149,11 @@ void writePageFooter(writer& out, int subtotal)
     out.writePageBreak();
 }
 
+namespace {
+
 // Two walks over the contacts: the first only counts the pages, so that the second can print
 // "Page n of m" on every page.
-int writePrintListing(contest& log, int handle)
+void writePages(contest& log, int handle)
 {
     writer out(handle);
     int pageCount = 0;
@@ -160,7 +162,8 @@ int writePrintListing(contest& log, int handle)
         int onPage = 0, subtotal = 0, lines = 0, pages = 0;
         std::string lastDate;
         for (int i = 0; i < log.contactTotal(); ++i) {
-            const log_contact& c = *log.contactAt(i);
+            prefetchContact(log, i);
+        const log_contact& c = *log.contactAt(i);
             if (c.blockNo == -1)
                 break;
             if (c.flags & cfDeleted)
@@ -206,18 +209,16 @@ int writePrintListing(contest& log, int handle)
         }
         pageCount = pages;
     }
-    writeMultiplierLists(log, handle);
-    writeSummary(log, handle);
-    return 0;
 }
 
-int writePlainListing(contest& log, int handle)
+void writeListingLines(contest& log, int handle)
 {
     static constexpr int shownCells[] = {1, 6, 9, 8, 11, 10, 12, 16, 14, 13};
     writer out(handle);
     writePageHeader(log, out, 0, 0, false, {});
     std::vector<std::string> cells;
     for (int i = 0; i < log.contactTotal(); ++i) {
+        prefetchContact(log, i);
         const log_contact& c = *log.contactAt(i);
         if (c.blockNo == -1)
             break;
@@ -229,6 +230,22 @@ int writePlainListing(contest& log, int handle)
             text += " " + cells[std::size_t(shownCells[k])];
         out.writeLine(std::string_view(text).substr(0, plainListingWidth));
     }
+}
+
+} // namespace
+
+// Each part has a writer of its own, done before the next part writes to the file.
+int writePrintListing(contest& log, int handle)
+{
+    writePages(log, handle);
+    writeMultiplierLists(log, handle);
+    writeSummary(log, handle);
+    return 0;
+}
+
+int writePlainListing(contest& log, int handle)
+{
+    writeListingLines(log, handle);
     writeSummary(log, handle);
     return 0;
 }

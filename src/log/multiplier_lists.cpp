@@ -33,6 +33,7 @@ std::vector<ContactList> gather(contest& log, std::size_t size, IndexOf indexOf,
 {
     std::vector<ContactList> lists(size);
     for (int i = 0; i < log.contactTotal(); ++i) {
+        prefetchContact(log, i);
         const contest_contact& c = *log.contactAt(i);
         if (c.score <= 0)
             continue;
@@ -112,6 +113,7 @@ void writeLocatorList(contest& log, writer& out)
     // Contacts by the first four characters of their locator, case ignored.
     std::unordered_map<std::string, ContactList> bySquare;
     for (int i = 0; i < log.contactTotal(); ++i) {
+        prefetchContact(log, i);
         const contest_contact& c = *log.contactAt(i);
         std::string_view loc = c.locValue.loc;
         loc = loc.substr(0, loc.find('\0'));

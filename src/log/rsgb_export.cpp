@@ -52,7 +52,7 @@ CoverSheetValues coverSheetValues(contest& log)
     v.locator = log.myLocator.loc;
     v.qth = log.location;
     v.power = log.powerInWatts ? log.power : dbToPowerText(log.power);
-    v.operators = operatorNames(log, false);
+    v.operators = operatorNames(log).first;
     v.qsoCount = log.maxSerialSent;
     v.score = log.scoreTotal;
     v.mults = multiplierCount(log);
@@ -134,6 +134,7 @@ int writeRsgbLog(contest& log, int handle)
     writeCoverSheet(in, out, coverSheetValues(log));
     std::string text;
     for (int i = 0; i < log.contactTotal(); ++i) {
+        prefetchContact(log, i);
         const log_contact& c = *log.contactAt(i);
         if (c.blockNo == -1)
             break;

@@ -19,18 +19,23 @@ void scoreLineText(const contest& log, LineBuffer& destination)
                        close(log.locatorMult));
 }
 
-void writeUnknownEntry(contest& log, const contest_contact& contact, writer& out, UnknownEntryList& list)
+std::string unknownEntryLabel(const contest& log, const contest_contact& contact)
 {
     if (contact.isBlank() || !contact.valid || isDuplicate(contact) || (contact.flags & cfNonScoring) ||
         contact.score <= 0)
-        return;
-    std::string label;
+        return {};
     if (log.countryMult && !contact.country)
-        label = "Unknown Country  ";
-    else if (log.districtMult && contact.country && isUkCountry(*contact.country) && !contact.district &&
-             !(contact.flags & cfDistrictWaived))
-        label = "Unknown District   ";
-    else
+        return "Unknown Country  ";
+    if (log.districtMult && contact.country && isUkCountry(*contact.country) && !contact.district &&
+        !(contact.flags & cfDistrictWaived))
+        return "Unknown District   ";
+    return {};
+}
+
+void writeUnknownEntry(contest& log, const contest_contact& contact, writer& out, UnknownEntryList& list)
+{
+    std::string label = unknownEntryLabel(log, contact);
+    if (label.empty())
         return;
     std::vector<std::string> cells;
     contact.displayRow(cells, log);
@@ -45,8 +50,38 @@ void writeUnknownEntry(contest& log, const contest_contact& contact, writer& out
     out.writeLine(text);
 }
 
+namespace {
+
+// What the summary needs from the contacts, gathered in one walk: a large contest does not fit
+// the caches, and every further walk would fetch it from memory again.
+struct SummaryFacts {
+    OperatorNames operators;
+    std::vector<const log_contact*> unknown; // the contacts of the unknown country/district list
+    const log_contact* bestDx = nullptr;     // as contest::bestDxContact chooses it
+};
+
+SummaryFacts gatherFacts(contest& log)
+{
+    SummaryFacts facts;
+    bool listUnknown = log.countryMult || log.districtMult;
+    for (int i = 0; i < log.contactTotal(); ++i) {
+        prefetchContact(log, i);
+        const log_contact& entry = *log.contactAt(i);
+        facts.operators.first.insert(entry.op1);
+        facts.operators.second.insert(entry.op2);
+        if (listUnknown && !unknownEntryLabel(log, entry).empty())
+            facts.unknown.push_back(&entry);
+        if (entry.isScored() && entry.callParts.valRes == CS_OK && (!facts.bestDx || entry.score > facts.bestDx->score))
+            facts.bestDx = &entry;
+    }
+    return facts;
+}
+
+} // namespace
+
 int writeSummary(contest& log, int handle)
 {
+    SummaryFacts facts = gatherFacts(log);
     writer out(handle);
     LineBuffer& line = *out.buffer;
     writePageHeader(log, out, 0, 0, false, "\r\n    SUMMARY OF CONTEST");
@@ -67,7 +102,7 @@ int writeSummary(contest& log, int handle)
         line.format("    Overall score %ld\r\n", total);
     out.writeBuffer();
 
-    if (const log_contact* best = log.bestDxContact())
+    if (const log_contact* best = facts.bestDx)
         line.format("    Best DX was serial %s Callsign %s Distance %d in Locator %s\r\n",
                     best->serialSent.c_str(), trimRight(best->callText).c_str(), best->score,
                     best->locValue.loc.c_str());
@@ -76,14 +111,14 @@ int writeSummary(contest& log, int handle)
     out.writeBuffer();
 
     out.writeLine("    Main Operator List\r\n");
-    writeNameList(out, operatorNames(log, false));
+    writeNameList(out, facts.operators.first);
     out.writeLine("\r\n    Second Operator List\r\n");
-    writeNameList(out, operatorNames(log, true));
+    writeNameList(out, facts.operators.second);
 
     if (log.countryMult || log.districtMult) {
         UnknownEntryList unknown;
-        for (int i = 0; i < log.contactTotal(); ++i)
-            writeUnknownEntry(log, *log.contactAt(i), out, unknown);
+        for (const log_contact* entry : facts.unknown)
+            writeUnknownEntry(log, *entry, out, unknown);
         if (unknown.entryWritten)
             out.writeLine("\r\n    End of Contacts with Unknown Country/District\r\n");
     }

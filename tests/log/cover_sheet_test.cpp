@@ -40,9 +40,21 @@ CoverSheetValues sampleValues()
 std::string coverSheet(const std::string& templateText, const CoverSheetValues& values)
 {
     OutputFile file;
-    writer out(file.handle());
-    std::istringstream in(templateText);
-    writeCoverSheet(in, out, values);
+    {
+        writer out(file.handle());
+        std::istringstream in(templateText);
+        writeCoverSheet(in, out, values);
+    }
+    return file.contents();
+}
+
+std::string nameList(const std::set<std::string>& names)
+{
+    OutputFile file;
+    {
+        writer out(file.handle());
+        writeNameList(out, names);
+    }
     return file.contents();
 }
 
@@ -164,22 +176,16 @@ TEST(NameList, TenNamesToALine)
         std::set<std::string> names;
         for (int i = 0; i < c.names; ++i)
             names.insert("A" + std::string(i < 10 ? "0" : "") + std::to_string(i));
-        OutputFile file;
-        writer out(file.handle());
-        writeNameList(out, names);
         std::string expected;
         if (c.fullLines)
             expected = "    A00  A01  A02  A03  A04  A05  A06  A07  A08  A09\r\n";
-        EXPECT_EQ(file.contents(), expected + c.last + "\r\n");
+        EXPECT_EQ(nameList(names), expected + c.last + "\r\n");
     }
 }
 
 TEST(NameList, LongNamesEndTheLineBeforeTheBufferIsFull)
 {
     std::set<std::string> names{std::string(120, 'a'), std::string(120, 'b'), std::string(120, 'c')};
-    OutputFile file;
-    writer out(file.handle());
-    writeNameList(out, names);
-    EXPECT_EQ(file.contents(), "    " + std::string(120, 'a') + "  " + std::string(120, 'b') + "  \r\n" +
+    EXPECT_EQ(nameList(names), "    " + std::string(120, 'a') + "  " + std::string(120, 'b') + "  \r\n" +
                                    "    " + std::string(120, 'c') + "  \r\n");
 }
