@@ -5,10 +5,13 @@
 
 #include "base/cutils.h"
 
+#include <cctype>
 #include <cstddef>
 #include <memory>
 #include <set>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 template <class T>
@@ -27,20 +30,23 @@ public:
         if (!inserted)
             return nullptr;
         orderDirty_ = true;
-        return where->get();
+        T* stored = where->get();
+        byFoldedKey_.emplace(folded(stored->listKey()), stored);
+        return stored;
     }
 
     // The entry whose key equals the text, ignoring case; null when there is none.
     T* find(std::string_view key) const
     {
-        auto where = entries_.find(key);
-        return where == entries_.end() ? nullptr : where->get();
+        auto where = byFoldedKey_.find(folded(key));
+        return where == byFoldedKey_.end() ? nullptr : where->second;
     }
 
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
     void clear()
     {
+        byFoldedKey_.clear();
         entries_.clear();
         order_.clear();
         orderDirty_ = false;
@@ -75,7 +81,18 @@ private:
         }
     };
 
+    // Lower-cased up to a NUL, as compareNoCase sees a text.
+    static std::string folded(std::string_view key)
+    {
+        std::string text(key.substr(0, key.find('\0')));
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    }
+
     std::set<std::unique_ptr<T>, KeyLess> entries_;
+    // Scoring looks prefixes up several times per contact: a hash answers without walking the tree.
+    std::unordered_map<std::string, T*> byFoldedKey_;
     mutable std::vector<T*> order_;
     mutable bool orderDirty_ = false;
 };

@@ -24,14 +24,32 @@ void addCountrySynonym(reference_lists& lists, std::string_view synonym, std::st
     lists.countrySynonyms.insert(std::move(entry));
 }
 
+namespace {
+
+// trimBoth without a copy: scoring looks prefixes up many times per contact.
+std::string_view trimmedView(std::string_view text)
+{
+    auto blank = [](char c) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        return std::isspace(u) || std::iscntrl(u);
+    };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
 country_synonym* findCountryByPrefix(const reference_lists& lists, std::string_view text)
 {
-    return lists.countrySynonyms.find(trimBoth(text));
+    return lists.countrySynonyms.find(trimmedView(text));
 }
 
 country_entry* findCountryByPrimaryPrefix(const reference_lists& lists, std::string_view prefix)
 {
-    return lists.countries.find(trimBoth(prefix));
+    return lists.countries.find(trimmedView(prefix));
 }
 
 namespace {
