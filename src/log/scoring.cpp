@@ -44,7 +44,10 @@ int validate(contest& log, contest_contact& contact)
         result = SCORE_BAD_CALL;
 
     if (result == SCORE_VALID && log.dups) {
-        log.dups->refresh(contact);
+        // The pass has just filed this contact under its call; a contact scored on its own may
+        // have a new call since it was filed.
+        if (&contact != log.scoringContact)
+            log.dups->refresh(contact);
         if (!(contact.flags & cfBackpacker) && log.dups->earlierWithSameBase(contact, log.scoringContact)) {
             contact.callParts.valRes = CS_DUPLICATE;
             result = SCORE_DUPLICATE;

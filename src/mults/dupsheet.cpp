@@ -36,6 +36,14 @@ bool sameBaseCall(const contest_contact& a, const contest_contact& b)
            compareNoCase(a.callParts.suffix, b.callParts.suffix) == 0;
 }
 
+contest_contact* dupsheet::withKey(std::uint32_t key) const
+{
+    if (byKey_.empty() || byKey_.back()->key < key)
+        return nullptr;
+    auto at = std::lower_bound(byKey_.begin(), byKey_.end(), key, keyBelow);
+    return at != byKey_.end() && (*at)->key == key ? *at : nullptr;
+}
+
 void dupsheet::indexBase(contest_contact& contact)
 {
     std::vector<contest_contact*>& filed = byBase_[baseCallOf(contact)];
@@ -52,7 +60,7 @@ void dupsheet::add(contest_contact& contact)
     lastDup = nullptr;
     if (contact.callParts.valRes != CS_OK)
         return;
-    if (contest_contact* holder = byKey_.find(contact.key)) {
+    if (contest_contact* holder = withKey(contact.key)) {
         if (!(contact.flags & cfBackpacker)) {
             lastDup = holder;
             contact.callParts.valRes = CS_DUPLICATE;
@@ -64,13 +72,20 @@ void dupsheet::add(contest_contact& contact)
 
 void dupsheet::insert(contest_contact& contact)
 {
-    if (byKey_.insert(&contact))
-        indexBase(contact);
+    if (byKey_.empty() || byKey_.back()->key < contact.key) {
+        byKey_.push_back(&contact);
+    } else {
+        auto at = std::lower_bound(byKey_.begin(), byKey_.end(), contact.key, keyBelow);
+        if (at != byKey_.end() && (*at)->key == contact.key)
+            return;
+        byKey_.insert(at, &contact);
+    }
+    indexBase(contact);
 }
 
 void dupsheet::refresh(contest_contact& contact)
 {
-    if (byKey_.find(contact.key) == &contact)
+    if (withKey(contact.key) == &contact)
         indexBase(contact);
 }
 

@@ -3,8 +3,8 @@
 // duplicate when an earlier one has the same base call (prefix letters, number and suffix,
 // ignoring case). A second index by base call answers that without walking every entry.
 
-#include "log/sortvector.h"
-
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +13,13 @@ class contest_contact;
 
 class dupsheet {
 public:
+    // Room for about `expected` contacts, so a pass does not regrow the index.
+    explicit dupsheet(std::size_t expected = 0)
+    {
+        byKey_.reserve(expected);
+        byBase_.reserve(expected);
+    }
+
     // The entry found by the last add that marked a duplicate key.
     contest_contact* lastDup = nullptr;
 
@@ -28,12 +35,15 @@ public:
     void refresh(contest_contact& contact);
 
     // The entries in key order.
-    const sortvector<contest_contact*>& entries() const { return byKey_; }
+    const std::vector<contest_contact*>& entries() const { return byKey_; }
 
 private:
+    // The entry with this key, or null.
+    contest_contact* withKey(std::uint32_t key) const;
     void indexBase(contest_contact& contact);
 
-    sortvector<contest_contact*> byKey_;
+    // Sorted by key; a pass adds in key order, so new entries go to the end.
+    std::vector<contest_contact*> byKey_;
     // Upper-cased base call -> the entries filed under it, in key order. An entry whose call
     // changed may still sit under its old base; lookups check the base again.
     std::unordered_map<std::string, std::vector<contest_contact*>> byBase_;
