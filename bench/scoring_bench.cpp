@@ -1,7 +1,8 @@
 // Opening and scoring generated contests of 600, 6,000 and 60,000 contacts with the real
-// country file: the time should grow no faster than n log n (60,000 at most 12 times 6,000).
-// TAVRIN_BENCH_DIR names a folder to build the working set in and keep (for measuring the
-// memory of an open with tavrin-cli totals); without it a temporary folder is used.
+// country file: the time should grow no faster than n log n (60,000 at most 12 times 6,000),
+// and opening the 60,000-contact file in a fresh process (tavrin-cli totals) should peak
+// under 100 MB. TAVRIN_BENCH_DIR names a folder to build the working set in and keep; without
+// it a temporary folder is used.
 
 #include "log/Contestapp.h"
 #include "log/contest.h"
@@ -9,13 +10,19 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -147,8 +154,35 @@ void openAndScore(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// Peak resident memory of a fresh tavrin-cli (built beside this program) opening the contest.
+void openPeakMemory(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::string file = WorkingSet::instance().contestFile(n);
+    const std::string cli = (fs::read_symlink("/proc/self/exe").parent_path() / "tavrin-cli").string();
+    for (auto _ : state) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        std::string command = "totals";
+        std::string argument = file;
+        char* argv[] = {const_cast<char*>(cli.c_str()), command.data(), argument.data(), nullptr};
+        pid_t pid = 0;
+        const int failed = posix_spawn(&pid, cli.c_str(), &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        rusage usage{};
+        if (failed || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("tavrin-cli totals failed");
+            break;
+        }
+        state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    }
+}
+
 } // namespace
 
+BENCHMARK(openPeakMemory)->Arg(60000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(openAndScore)
     ->Arg(600)
     ->Arg(6000)
