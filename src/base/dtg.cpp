@@ -1,7 +1,8 @@
 #include "base/dtg.h"
 
+#include "base/local_time.h"
+
 #include <cstdlib>
-#include <ctime>
 
 namespace {
 
@@ -32,14 +33,8 @@ dtg::dtg(bool now)
         setTime("", true);
         return;
     }
-    const std::time_t clock = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&clock, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%d/%m/%y", &local);
-    setDate(text, true);
-    std::strftime(text, sizeof text, "%H:%M:%S", &local);
-    setTime(text, true);
+    setDate(formatLocalNow("%d/%m/%y"), true);
+    setTime(formatLocalNow("%H:%M:%S"), true);
 }
 
 void dtg::setDate(std::string_view text, bool displayForm)

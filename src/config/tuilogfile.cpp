@@ -1,6 +1,7 @@
 #include "config/tuilogfile.h"
 
-#include <ctime>
+#include "base/local_time.h"
+
 #include <ostream>
 
 TUILogFile& traceLog()
@@ -13,12 +14,7 @@ void TUILogFile::trace(std::string_view text)
 {
     if (!stream_)
         return;
-    const std::time_t now = std::time(nullptr);
-    std::tm local {};
-    localtime_r(&now, &local);
-    char stamp[16];
-    std::strftime(stamp, sizeof stamp, "%H:%M:%S ", &local);
-    *stream_ << stamp << text << '\n';
+    *stream_ << formatLocalNow("%H:%M:%S ") << text << '\n';
     stream_->flush();
 }
 

@@ -1,0 +1,55 @@
+// Opens arbitrary bytes as a contest file, read-only and then for writing, and walks what was
+// loaded: a malformed or truncated file must never crash nor read past a buffer.
+#include "log/Contestapp.h"
+#include "log/contest.h"
+#include "silent_sink.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+void writeFile(const std::string& path, const uint8_t* data, size_t size)
+{
+    FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out)
+        return;
+    if (size)
+        std::fwrite(data, 1, size, out);
+    std::fclose(out);
+}
+
+void openAndWalk(const std::string& path, bool readOnly)
+{
+    auto* log = new contest();
+    currentContest = log;
+    log->readOnly = readOnly;
+    if (log->open(path, false, -1)) {
+        for (int i = 0; i < log->contactTotal() && !readOnly; ++i)
+            log->contactAt(i)->save(); // a re-save writes the block it came from
+        log->bestDxContact();
+        log->rescoreAll();
+    }
+    theApp->releaseSlot(log);
+    delete log;
+    currentContest = nullptr;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static SilentSink sink;
+    static ScopedMessageSink scope(sink);
+    static const std::string path = "/tmp/qzv_fuzz_" + std::to_string(getpid()) + ".qzv";
+    if (!theApp)
+        theApp = new TContestApp();
+
+    writeFile(path, data, size);
+    openAndWalk(path, true);
+    openAndWalk(path, false);
+    unlink(path.c_str());
+    return 0;
+}

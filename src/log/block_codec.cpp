@@ -1,0 +1,147 @@
+#include "log/block_codec.h"
+
+#include "base/cutils.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstring>
+
+const char blockMarker[32] = "\r\n!!BINARY FILE DO NOT EDIT!!\r\n";
+static_assert(sizeof(blockMarker) == 32 && markerOffset + sizeof(blockMarker) == blockSize - 1);
+static_assert(LineBuffer::capacity == blockSize, "a block is built in the shared line buffer");
+
+int blockCursor = 0;
+
+namespace {
+
+// The last offset a field's NUL may take: byte 255 is always 0.
+constexpr int lastNulOffset = blockSize - 2;
+
+std::string_view trimSpaces(std::string_view text)
+{
+    text = text.substr(0, text.find('\0'));
+    auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+} // namespace
+
+char* blockBytes()
+{
+    return lineBuffer.data();
+}
+
+void beginBlock()
+{
+    std::memset(blockBytes(), '#', blockSize);
+    blockBytes()[blockSize] = '\0';
+}
+
+void putBlockField(std::string_view text, int maxChars)
+{
+    if (blockCursor < 0 || blockCursor > lastNulOffset)
+        return;
+    std::string_view value = trimSpaces(text);
+    std::size_t room = static_cast<std::size_t>(lastNulOffset - blockCursor);
+    std::size_t keep = std::min({value.size(), static_cast<std::size_t>(std::max(maxChars, 0)), room});
+    if (keep < value.size())
+        value = trimSpaces(value.substr(0, keep));
+    char* at = blockBytes() + blockCursor;
+    std::copy(value.begin(), value.end(), at);
+    at[value.size()] = '\0';
+    blockCursor += static_cast<int>(value.size()) + 1;
+}
+
+void putBlockFlag(bool value)
+{
+    putBlockField(value ? "Y" : "N");
+}
+
+void putBlockNumber(long value)
+{
+    putBlockField(std::to_string(value));
+}
+
+void putBlockUnsigned(std::uint32_t value)
+{
+    putBlockField(std::to_string(value));
+}
+
+void endBlock()
+{
+    char* block = blockBytes();
+    int from = std::clamp(blockCursor, 0, blockSize);
+    std::memset(block + from, 0, static_cast<std::size_t>(blockSize - from));
+    if (blockCursor <= markerLimit)
+        std::memcpy(block + markerOffset, blockMarker, sizeof(blockMarker));
+    block[blockSize - 1] = '\0';
+    block[blockSize] = '\0';
+}
+
+void getBlockField(std::string& out, int maxChars)
+{
+    out.clear();
+    if (blockCursor < 0 || blockCursor > blockSize)
+        return;
+    const char* at = blockBytes() + blockCursor;
+    // The terminator byte after the block is 0, so the field always ends inside the buffer.
+    std::size_t length = ::strnlen(at, static_cast<std::size_t>(blockSize + 1 - blockCursor));
+    std::size_t keep = std::min({length, static_cast<std::size_t>(std::max(maxChars, 0)), std::size_t{1024}});
+    out.assign(at, keep);
+    blockCursor += static_cast<int>(length) + 1;
+}
+
+bool getBlockFlag()
+{
+    std::string flag;
+    getBlockField(flag, 1);
+    return !flag.empty() && std::toupper(static_cast<unsigned char>(flag[0])) == 'Y';
+}
+
+namespace {
+
+// Splits a text into its sign and the run of digits after optional blanks and sign.
+bool splitNumber(std::string_view text, std::string_view& digits)
+{
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    std::size_t start = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+        ++i;
+    digits = text.substr(start, i - start);
+    return negative;
+}
+
+} // namespace
+
+long leadingNumber(std::string_view text)
+{
+    std::string_view digits;
+    bool negative = splitNumber(text, digits);
+    long value = 0;
+    for (char c : digits) {
+        int d = c - '0';
+        if (value > (LONG_MAX - d) / 10)
+            return negative ? LONG_MIN : LONG_MAX;
+        value = value * 10 + d;
+    }
+    return negative ? -value : value;
+}
+
+std::uint32_t leadingNumberLow32(std::string_view text)
+{
+    std::string_view digits;
+    bool negative = splitNumber(text, digits);
+    std::uint32_t value = 0; // unsigned arithmetic wraps, keeping the low 32 bits
+    for (char c : digits)
+        value = value * 10u + static_cast<std::uint32_t>(c - '0');
+    return negative ? 0u - value : value;
+}

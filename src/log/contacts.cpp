@@ -1,0 +1,117 @@
+#include "log/contacts.h"
+
+#include "log/contest.h"
+
+#include <cstdio>
+
+void ProtoContact::copyBase(const ProtoContact& from)
+{
+    callText = from.callText;
+    locValue = from.locValue;
+    qth = from.qth;
+}
+
+contest_contact::contest_contact(bool blank, bool now) : when(now)
+{
+    const contest* log = currentContestLog();
+    if (log) {
+        op1 = log->operator1;
+        op2 = log->operator2;
+        mode = log->mode;
+    }
+    if (blank)
+        return;
+    rstSent = "5  ";
+    rstRcvd = "5  ";
+    serialRcvd = "    ";
+    if (log) {
+        char serial[16];
+        std::snprintf(serial, sizeof serial, "%3.3d", log->maxSerialSent + 1);
+        serialSent = serial;
+    } else {
+        serialSent = "000";
+    }
+}
+
+void contest_contact::copyFrom(const contest_contact& from)
+{
+    copyBase(from);
+    callParts = from.callParts;
+    when = from.when;
+    op1 = from.op1;
+    op2 = from.op2;
+    mode = from.mode;
+    rstSent = from.rstSent;
+    serialSent = from.serialSent;
+    rstRcvd = from.rstRcvd;
+    serialRcvd = from.serialRcvd;
+    valid = from.valid;
+    newDistrict = from.newDistrict;
+    newCountry = from.newCountry;
+    newSquare = from.newSquare;
+    district = from.district;
+    country = from.country;
+    multCount = from.multCount;
+    manualCountry = from.manualCountry;
+    comments = from.comments;
+    flags = from.flags;
+    score = from.score;
+    bearing = from.bearing;
+}
+
+namespace {
+
+// Takes a fresh contact's values (a blank source) or the source's, as copy says, then parses
+// the source's call afresh.
+template <typename Copy>
+void assignFrom(contest_contact& to, const contest_contact& from, Copy copy)
+{
+    if (from.isBlank())
+        to.copyFrom(contest_contact(false, false));
+    else
+        copy();
+    std::string call;
+    callsign parts(from.callText, call);
+    parts.parse(call);
+    to.callParts = parts;
+}
+
+} // namespace
+
+void contest_contact::assignCall(const contest_contact& from)
+{
+    assignFrom(*this, from, [&] { copyBase(from); });
+}
+
+bool contest_contact::assign(const contest_contact& from)
+{
+    assignFrom(*this, from, [&] { copyFrom(from); });
+    return true;
+}
+
+log_contact::log_contact(bool blank, bool now) : contest_contact(blank, now)
+{
+    if (blank) {
+        key = blankKey;
+        blockNo = -1;
+    }
+}
+
+bool log_contact::assign(const contest_contact& from)
+{
+    if (isBlank()) {
+        contest* log = currentContestLog();
+        if (!log)
+            return false;
+        auto* added = new log_contact(false, false);
+        added->assign(from);
+        if (!log->contacts.insert(added)) {
+            delete added;
+            return false;
+        }
+        return true;
+    }
+    contest_contact::assign(from);
+    manualCountry = from.manualCountry;
+    return true;
+}

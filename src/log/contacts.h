@@ -1,0 +1,121 @@
+#pragma once
+// The contacts of a log. ProtoContact holds what every entry has; contest_contact adds what the
+// exports and scoring need; log_contact is a contest contact stored in a contest file, one per
+// block. Every entry of a `contest` is a log_contact, and every open contest ends with one
+// blank entry (key 0xFFFFFFFF, blockNo -1) that is never stored.
+
+#include "base/callsign.h"
+#include "base/dtg.h"
+#include "base/locator.h"
+#include "base/mobject.h"
+
+#include <cstdint>
+#include <string>
+
+class country_entry;
+class district_entry;
+struct QZVParams;
+
+// Bits of contest_contact::flags.
+enum ContactFlag : std::uint16_t {
+    cfBackpacker = 0x0008,         // the worked station was a backpacker station
+    cfDeleted = 0x0010,            // deleted; stays in the file
+    cfManualScore = 0x0020,        // score entered by hand: scoring keeps it
+    cfAdjudicatorComment = 0x0040, // a comment for the adjudicator, not a contact
+    cfNonScoring = 0x0080,         // counts no points
+    cfUnknownCountry = 0x0100,     // scoring found no country while country/district mults were on
+    cfManualCountry = 0x0200,      // country taken from manualCountry, not from the call
+    cfDistrictWaived = 0x0400,     // a missing or mismatching district is not an error
+    cfLocalComment = 0x0800,       // a local comment, not a contact
+};
+// Entries that scoring and the exports skip: deleted, non-scoring and both comment kinds.
+constexpr std::uint16_t cfNotScoredMask = 0x08D0;
+// Comment records: their call, reports, serials, locator and QTH are not stored.
+constexpr std::uint16_t cfCommentMask = 0x0840;
+
+// The key of the blank entry: the largest, so it always sorts last.
+constexpr std::uint32_t blankKey = 0xFFFFFFFFu;
+// Keys are block number * 65536 in 32 bits, so a file holds blocks 1 to 65535.
+constexpr int maxContactBlock = 65535;
+constexpr std::uint32_t keyOfBlock(int blockNo) { return static_cast<std::uint32_t>(blockNo) << 16; }
+
+class ProtoContact : public MObject {
+public:
+    std::string callText;   // the worked station's call as logged; upper-cased when read from a file
+    locator locValue;       // the worked station's locator and the result of its last check
+    std::string qth;        // QTH text; with district multipliers it carries the district code
+    std::uint32_t key = 0;  // ordering key within the log, compared unsigned
+
+    // Copies callText, the locator (text and check result) and qth.
+    virtual void copyBase(const ProtoContact& from);
+    virtual bool isBlank() const { return false; }
+};
+
+class contest_contact : public ProtoContact {
+public:
+    // With blank, only op1, op2 and mode take the current contest's defaults and the reports
+    // and serials stay empty; with now, `when` is stamped with the present moment.
+    explicit contest_contact(bool blank = false, bool now = false);
+
+    callsign callParts;             // parsed call; valRes 255 until parsed, 24 = duplicate
+    dtg when;                       // date and time of the contact
+    std::string op1;                // operator 1 (default: the contest's operator1)
+    std::string op2;                // operator 2 (default: the contest's operator2)
+    std::string mode;               // emission mode (default: the contest's mode)
+    std::string rstSent;            // report sent, "5  " by default
+    std::string serialSent;         // serial sent, "%3.3d" of the contest's maxSerialSent + 1
+    std::string rstRcvd;            // report received, "5  " by default
+    std::string serialRcvd;         // serial received, four spaces by default
+    // Scoring results, rebuilt by every scoring pass and never stored:
+    bool valid = false;             // passed validation in the last scoring
+    bool newDistrict = false;       // first contact with its district
+    bool newCountry = false;        // first contact with its country
+    bool newSquare = false;         // first contact in its locator square
+    district_entry* district = nullptr; // district found by scoring; not owned
+    country_entry* country = nullptr;   // country found by scoring; not owned
+    std::string manualCountry;      // country prefix entered by hand (with cfManualCountry)
+    std::string comments;           // comment text
+    std::uint16_t flags = 0;        // ContactFlag bits
+    int score = -1;                 // points or km credited by scoring; -1 = none (stored)
+    int bearing = -1;               // whole degrees; -1 = not computed
+    std::uint8_t multCount = 0;     // multipliers gained in the last scoring
+
+    bool isComment() const { return (flags & cfCommentMask) != 0; }
+    bool isScored() const { return (flags & cfNotScoredMask) == 0; }
+    // Stores a new call text; the call is parsed afresh on its next use.
+    void setCall(std::string_view text) { callParts = callsign(text, callText); }
+
+    // copyBase, then every contest_contact field; key (and blockNo) are never copied.
+    virtual void copyFrom(const contest_contact& from);
+    // From a blank entry: resets this to a fresh contact; otherwise copyBase. Then parses
+    // from's call afresh into callParts.
+    virtual void assignCall(const contest_contact& from);
+    // As assignCall with copyFrom in place of copyBase. Returns true.
+    virtual bool assign(const contest_contact& from);
+};
+
+class log_contact : public contest_contact {
+public:
+    // A blank entry gets key 0xFFFFFFFF and blockNo -1; any other starts with blockNo 0 (not
+    // stored yet) and key 0 (set to blockNo * 65536 when first stored).
+    explicit log_contact(bool blank = false, bool now = false);
+
+    int blockNo = 0; // block that stores the contact; 0 = not stored yet, -1 = the blank entry
+
+    bool isBlank() const override { return key == blankKey; }
+
+    // Into the blank entry: makes a new contact from `from` and inserts it into the current
+    // contest (the blank entry stays blank and last); true when it was inserted. Otherwise the
+    // contest_contact behaviour.
+    bool assign(const contest_contact& from) override;
+
+    // Writes the contact block into the current contest's file (no target, or a target with
+    // useOwnFile), taking the next block if it has none; or appends it to a copy target with a
+    // new key. Without a target the header is rewritten and the contact scored afterwards.
+    // False for the blank entry and, after a message, when the file would need a block beyond
+    // 65535.
+    bool save(QZVParams* target = nullptr);
+    // Reads block blockNo of the current contest; false after "Invalid block number in
+    // contact block" when the block carries another number.
+    bool load();
+};

@@ -1,0 +1,131 @@
+#include "log/contest.h"
+
+#include "base/messages.h"
+#include "log/Contestapp.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+contest* currentContestLog()
+{
+    return dynamic_cast<contest*>(currentContest);
+}
+
+contest::contest() = default;
+
+contest::~contest()
+{
+    for (log_contact* entry : contacts)
+        delete entry;
+    contacts.clear();
+    closeFile();
+}
+
+bool contest::takeSlot(int index)
+{
+    if (!theApp || !theApp->assignSlot(this, index))
+        return false;
+    slotIndex = index;
+    return true;
+}
+
+bool contest::open(const std::string& path, bool create, int index)
+{
+    if (!takeSlot(index))
+        return false;
+    for (const ContestSlot* slot : theApp->slots) {
+        if (slot->contest != this && TContestApp::slotHoldsFile(slot, path)) {
+            showMessage("File " + path + " is already open!");
+            return false;
+        }
+    }
+    fileName = path;
+
+    if (create) {
+        fileHandle = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL, 0666);
+        if (fileHandle < 0) {
+            showMessage("Failed to create file");
+            return false;
+        }
+    } else {
+        struct stat status {};
+        if (::stat(path.c_str(), &status) == 0 && !(status.st_mode & S_IWUSR))
+            readOnly = true;
+        fileHandle = ::open(path.c_str(), readOnly ? O_RDONLY : O_RDWR);
+        if (fileHandle < 0) {
+            showMessage(std::string("Failed to open contest file") + ": " + std::strerror(errno) + "\n");
+            return false;
+        }
+        if (!readHeader())
+            return false;
+        setHome();
+        readContacts();
+        if (readOnly)
+            closeFile();
+    }
+
+    auto* blank = new log_contact(true, false);
+    if (!contacts.insert(blank))
+        delete blank;
+    writeHeader();
+    (currentContest ? currentContest : this)->startRescore();
+    isOpen = true;
+    return true;
+}
+
+bool contest::readContacts()
+{
+    isList = false;
+    nextBlock = 1;
+    // Keys hold the block number in their upper 16 bits, so no file holds more contacts.
+    int count = contactCount < maxContactBlock ? contactCount : maxContactBlock;
+    for (int i = 0; i < count; ++i) {
+        auto* entry = new log_contact(false, false);
+        entry->blockNo = nextBlock;
+        if (!entry->load()) {
+            delete entry;
+            // A block cut short by the end of the file would fail the same way at every later
+            // repetition: report it once and stop.
+            if (lastReadCount < blockSize)
+                break;
+            continue;
+        }
+        ++nextBlock;
+        // The blank entry's key is reserved: such a contact takes the key of its block.
+        if (entry->key == blankKey)
+            entry->key = keyOfBlock(entry->blockNo);
+        if (!contacts.insert(entry)) {
+            delete entry;
+            continue;
+        }
+        long serial = leadingNumber(entry->serialSent);
+        if (serial > maxSerialSent)
+            maxSerialSent = static_cast<int>(serial);
+    }
+    return true;
+}
+
+log_contact* contest::bestDxContact()
+{
+    log_contact* best = nullptr;
+    for (log_contact* entry : contacts) {
+        if (!entry->isScored() || entry->callParts.valRes != CS_OK)
+            continue;
+        if (!best || entry->score > best->score)
+            best = entry;
+    }
+    return best;
+}
+
+bool contest::saveIfSelected(log_contact& contact, QZVParams& params)
+{
+    long serial = leadingNumber(contact.serialSent);
+    if (serial == params.firstSerial || params.firstSerial == 0)
+        params.inRange = true;
+    if (params.inRange && serial <= params.lastSerial && contact.save(&params))
+        ++params.written;
+    return serial >= params.lastSerial;
+}

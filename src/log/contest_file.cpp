@@ -1,0 +1,51 @@
+// Block writes and the pre-extension of the contest file.
+
+#include "log/contest.h"
+
+#include "base/messages.h"
+
+#include <sys/types.h>
+#include <unistd.h>
+
+int contest::writeBlock(int handle, int n)
+{
+    if (handle < 0)
+        return blockSize;
+    if (leadingNumber(blockBytes()) != n)
+        showMessage("Invalid block number for write!!");
+    off_t offset = static_cast<off_t>(n) * blockSize;
+    ssize_t written = -1;
+    // A block written at the wrong place would overwrite another one.
+    if (lseek(handle, offset, SEEK_SET) == offset)
+        written = ::write(handle, blockBytes(), blockSize);
+    if (written != blockSize)
+        showMessage("bad reply from write!");
+    if (handle == fileHandle && n > highestBlock) {
+        highestBlock = n;
+        needsExtension = true;
+    }
+    return static_cast<int>(written);
+}
+
+bool contest::extendFile()
+{
+    needsExtension = false;
+    off_t size = lseek(fileHandle, 0, SEEK_END);
+    if (size < 0) {
+        showMessage("Bad seek reply on extend seek");
+        return true;
+    }
+    if (size < static_cast<off_t>(highestBlock + 10) * blockSize) {
+        static const char zeros[10 * blockSize] = {};
+        if (::write(fileHandle, zeros, sizeof zeros) != static_cast<ssize_t>(sizeof zeros))
+            showMessage("bad reply from extension write!");
+    }
+    return true;
+}
+
+void contest::closeFile()
+{
+    if (fileHandle != -1)
+        ::close(fileHandle);
+    fileHandle = -1;
+}

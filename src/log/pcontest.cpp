@@ -1,0 +1,52 @@
+#include "log/pcontest.h"
+
+#include "base/messages.h"
+
+#include <cmath>
+#include <sys/types.h>
+#include <unistd.h>
+
+int ProtoContest::readBlock(int n)
+{
+    off_t offset = static_cast<off_t>(n) * blockSize;
+    if (lseek(fileHandle, offset, SEEK_SET) != offset)
+        showMessage("Bad seek reply on read");
+    char* block = blockBytes();
+    int got = 0;
+    while (got < blockSize) {
+        ssize_t r = ::read(fileHandle, block + got, static_cast<size_t>(blockSize - got));
+        if (r <= 0)
+            break;
+        got += static_cast<int>(r);
+    }
+    lastReadCount = got;
+    if (got < blockSize)
+        showMessage("Short read");
+    block[blockSize] = '\0';
+    if (n > highestBlock)
+        highestBlock = n;
+    return blockSize;
+}
+
+int ProtoContest::writeBlock(int, int)
+{
+    return blockSize;
+}
+
+void ProtoContest::headerWritten(int)
+{
+}
+
+void ProtoContest::setHome()
+{
+    double lon = 0, lat = 0;
+    if (locToLatLong(myLocator.loc, lon, lat) != LOC_OK) {
+        homeValid = false;
+        return;
+    }
+    homeLongitude = lon;
+    homeLatitude = lat;
+    homeCosLat = std::cos(lat);
+    homeSinLat = std::sin(lat);
+    homeValid = true;
+}

@@ -1,0 +1,270 @@
+#include "log_fixture.h"
+
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class Contacts : public LogTest {
+protected:
+    // The fields of block n of a file.
+    Strings storedFields(const std::string& name, int n)
+    {
+        std::string bytes = dir.read(name);
+        std::memcpy(blockBytes(), bytes.data() + n * 256, 256);
+        blockCursor = 0;
+        Strings fields(19);
+        for (std::string& field : fields)
+            getBlockField(field, 64);
+        return fields;
+    }
+};
+
+} // namespace
+
+TEST_F(Contacts, NewContactsTakeTheCurrentContestsDefaults)
+{
+    struct Case {
+        int maxSerialSent;
+        bool blank;
+        const char* serialSent;
+    } cases[] = {{41, false, "042"}, {1234, false, "1235"}, {41, true, ""}};
+    contest log;
+    log.operator1 = "G4XYZ";
+    log.operator2 = "G8AAA";
+    log.mode = "A1A";
+    currentContest = &log;
+    for (const Case& c : cases) {
+        log.maxSerialSent = c.maxSerialSent;
+        log_contact entry(c.blank, false);
+        EXPECT_EQ(entry.serialSent, c.serialSent);
+        EXPECT_EQ(entry.op1, "G4XYZ");
+        EXPECT_EQ(entry.op2, "G8AAA");
+        EXPECT_EQ(entry.mode, "A1A");
+        EXPECT_EQ(entry.rstSent, c.blank ? "" : "5  ");
+        EXPECT_EQ(entry.serialRcvd, c.blank ? "" : "    ");
+        EXPECT_EQ(entry.isBlank(), c.blank);
+        EXPECT_EQ(entry.blockNo, c.blank ? -1 : 0);
+        EXPECT_EQ(entry.key, c.blank ? blankKey : 0u);
+        EXPECT_EQ(entry.score, -1);
+        EXPECT_EQ(entry.when.date, "      ");
+    }
+    currentContest = nullptr;
+
+    log_contact orphan;
+    EXPECT_EQ(orphan.serialSent, "000");
+    EXPECT_EQ(orphan.mode, "");
+    EXPECT_EQ(orphan.rstRcvd, "5  ");
+}
+
+TEST_F(Contacts, ACommentRecordStoresNoCallReportsOrLocator)
+{
+    contest* log = createCurrent(dir.file("c.qzv"));
+    ASSERT_NE(log, nullptr);
+    log_contact* entry = addContact(*log, "G1AAA", cfLocalComment | 0x8000);
+    entry->locValue.loc = "IO92AB";
+    entry->qth = "Town";
+    entry->comments = "  the comment ";
+    entry->save();
+    Strings fields = storedFields("c.qzv", 1);
+    EXPECT_EQ(fields, (Strings{"1", "65536", "34816", "", "", "/  /", ":", "", "", "", "", "", "", "",
+                               "the comment", "0", "J3E", "-1", ""}));
+}
+
+TEST_F(Contacts, SavingKeepsOrAssignsKeysAndBlocks)
+{
+    contest* log = createCurrent(dir.file("k.qzv"));
+    ASSERT_NE(log, nullptr);
+
+    // Without a block the contact takes the next one and its key follows from it.
+    auto* fresh = new log_contact();
+    fresh->setCall("g1aaa");
+    EXPECT_TRUE(fresh->save());
+    log->contacts.insert(fresh);
+    EXPECT_EQ(fresh->blockNo, 1);
+    EXPECT_EQ(fresh->key, 65536u);
+    EXPECT_EQ(log->nextBlock, 2);
+
+    // A key already set is kept.
+    log_contact* keyed = addContact(*log, "G2BBB");
+    keyed->key = 5;
+    keyed->save();
+    EXPECT_EQ(storedFields("k.qzv", 2)[1], "5");
+
+    // A copy target gets its own block numbers and keys; the contact keeps its block.
+    dir.write("copy.qzv", "");
+    QZVParams target(::open(dir.file("copy.qzv").c_str(), O_RDWR), 0, 99);
+    target.nextBlock = 3;
+    EXPECT_TRUE(keyed->save(&target));
+    ::close(target.handle);
+    EXPECT_EQ(keyed->blockNo, 2);
+    EXPECT_EQ(keyed->key, 3u * 65536);
+    EXPECT_EQ(target.nextBlock, 4);
+    EXPECT_EQ(storedFields("copy.qzv", 3)[0], "3");
+    EXPECT_EQ(storedFields("copy.qzv", 3)[1], "196608");
+
+    // The blank entry is never stored.
+    EXPECT_FALSE(log->contactAt(log->contactTotal() - 1)->save());
+    EXPECT_TRUE(messages.messages.empty());
+
+    // Each save without a target rewrites the header with the count of entries.
+    EXPECT_EQ(dir.read("k.qzv").substr(0, 256).find(std::string("\0" "2\0", 3)) != std::string::npos, true);
+}
+
+TEST_F(Contacts, AFileHoldsAtMost65535Contacts)
+{
+    contest* log = createCurrent(dir.file("full.qzv"));
+    ASSERT_NE(log, nullptr);
+    log->nextBlock = 65535;
+    auto* last = new log_contact();
+    EXPECT_TRUE(last->save());
+    log->contacts.insert(last);
+    EXPECT_EQ(last->key, 0xFFFF0000u);
+    EXPECT_TRUE(messages.messages.empty());
+
+    log_contact refused;
+    EXPECT_FALSE(refused.save());
+    EXPECT_EQ(refused.blockNo, 0);
+    EXPECT_EQ(refused.key, 0u);
+    EXPECT_EQ(log->nextBlock, 65536);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_NE(messages.messages[0].find("65535"), std::string::npos);
+
+    QZVParams target(-1, 0, 0);
+    target.nextBlock = 65536;
+    EXPECT_FALSE(last->save(&target));
+    EXPECT_EQ(last->key, 0xFFFF0000u);
+}
+
+TEST_F(Contacts, CopiesLeaveKeyAndBlockAlone)
+{
+    log_contact from;
+    from.setCall("G3CCC/P");
+    from.key = 7;
+    from.blockNo = 7;
+    from.locValue.loc = "IO91WM";
+    from.locValue.validate();
+    from.flags = cfBackpacker;
+    from.score = 321;
+    from.comments = "hello";
+    from.manualCountry = "GW";
+
+    log_contact to;
+    to.key = 9;
+    to.blockNo = 9;
+    to.copyFrom(from);
+    EXPECT_EQ(to.key, 9u);
+    EXPECT_EQ(to.blockNo, 9);
+    EXPECT_EQ(to.callText, "G3CCC/P");
+    EXPECT_EQ(to.locValue.valRes, LOC_OK);
+    EXPECT_EQ(to.flags, cfBackpacker);
+    EXPECT_EQ(to.score, 321);
+    EXPECT_EQ(to.manualCountry, "GW");
+
+    log_contact base;
+    base.assignCall(from);
+    EXPECT_EQ(base.callText, "G3CCC/P");
+    EXPECT_EQ(base.callParts.valRes, CS_OK);
+    EXPECT_EQ(base.callParts.portable, "P");
+    EXPECT_EQ(base.comments, "");
+    EXPECT_EQ(base.score, -1);
+}
+
+TEST_F(Contacts, AssigningIntoTheBlankEntryAddsAContact)
+{
+    contest* log = createCurrent(dir.file("a.qzv"));
+    ASSERT_NE(log, nullptr);
+    log_contact from;
+    from.setCall("G4DDD");
+    from.manualCountry = "GM";
+    from.key = 65536;
+    log_contact* blank = log->contactAt(0);
+    ASSERT_TRUE(blank->isBlank());
+    EXPECT_TRUE(blank->assign(from));
+    ASSERT_EQ(log->contactTotal(), 2);
+    EXPECT_EQ(log->contactAt(0)->callText, "G4DDD");
+    EXPECT_EQ(log->contactAt(0)->manualCountry, "GM");
+    EXPECT_EQ(log->contactAt(1), blank);
+    EXPECT_EQ(blank->callText, "");
+}
+
+TEST_F(Contacts, CopyingARangeOfSerialsIntoASecondFile)
+{
+    contest* log = createCurrent(dir.file("src.qzv"));
+    ASSERT_NE(log, nullptr);
+    for (int i = 1; i <= 5; ++i)
+        addContact(*log, "G" + std::to_string(i) + "AAA")->serialSent = "00" + std::to_string(i);
+
+    dir.write("copy.qzv", "");
+    QZVParams params(::open(dir.file("copy.qzv").c_str(), O_RDWR), 2, 4);
+    params.writeHeaderNow = true;
+    log->writeHeader(&params);
+    params.writeHeaderNow = false;
+    int passed = 0;
+    for (log_contact* entry : log->contacts) {
+        ++passed;
+        if (log->saveIfSelected(*entry, params))
+            break;
+    }
+    params.writeHeaderNow = true;
+    log->writeHeader(&params);
+    ::close(params.handle);
+    EXPECT_EQ(passed, 4);
+    EXPECT_EQ(params.written, 3);
+    EXPECT_EQ(log->highestBlock, 5); // the own file's state is not touched by the copy
+
+    theApp->closeCurrent();
+    contest* copy = openCurrent(dir.file("copy.qzv"));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->contactTotal(), 4);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(copy->contactAt(i)->callText, "G" + std::to_string(i + 2) + "AAA");
+        EXPECT_EQ(copy->contactAt(i)->key, keyOfBlock(i + 1));
+    }
+}
+
+TEST_F(Contacts, TheBestDxContactIsTheEarliestHighestScoringValidOne)
+{
+    contest log;
+    currentContest = &log;
+    struct Entry {
+        const char* call;
+        std::uint16_t flags;
+        int score;
+    } entries[] = {
+        {"G1AAA", 0, 100}, {"G2BBB", cfDeleted, 900}, {"G3CCC", cfNonScoring, 800}, {"G4DDD", 0, 300},
+        {"X", 0, 700}, {"G5EEE", 0, 300}, {"G6FFF", cfBackpacker, 250},
+    };
+    std::uint32_t key = 0;
+    for (const Entry& e : entries) {
+        auto* c = new log_contact();
+        c->setCall(e.call);
+        c->callParts.parse(c->callText);
+        c->flags = e.flags;
+        c->score = e.score;
+        c->key = ++key;
+        log.contacts.insert(c);
+    }
+    ASSERT_NE(log.bestDxContact(), nullptr);
+    EXPECT_EQ(log.bestDxContact()->callText, "G4DDD");
+    log.contacts[3]->callParts.valRes = CS_DUPLICATE;
+    EXPECT_EQ(log.bestDxContact()->callText, "G5EEE");
+    currentContest = nullptr;
+}
+
+TEST_F(Contacts, LoadingUpperCasesTheCallAndResetsTheChecks)
+{
+    Strings fields = contactFields(1, "65536", "g1aaa/p");
+    fields[2] = "32896";
+    contest* log = openCurrent(writeFile("l.qzv", headerFields(1), {fields}));
+    ASSERT_NE(log, nullptr);
+    log_contact& c = *log->contactAt(0);
+    EXPECT_EQ(c.callText, "G1AAA/P");
+    EXPECT_EQ(c.flags, 0x8080);
+    EXPECT_EQ(c.when.date, "031214");
+    EXPECT_EQ(c.when.time, "0905");
+    EXPECT_EQ(c.serialRcvd, "012");
+}
