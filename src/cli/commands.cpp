@@ -5,6 +5,7 @@ int distanceCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
 int exportCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
 int initCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
 int tableCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
+int totalsCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
 
 const std::vector<CliCommand>& cliCommands()
 {
@@ -12,6 +13,8 @@ const std::vector<CliCommand>& cliCommands()
         {"convert", "KIND TEXT", "a position as locator, lat/long and NGR (KIND: loc, latlong, ngr)", 2, 2,
          convertCommand},
         {"distance", "LOC1 LOC2", "distance and bearing from LOC1 to LOC2", 2, 2, distanceCommand},
+        {"totals", "CONTEST", "open a contest file as the window does and print its score totals", 1, 1,
+         totalsCommand},
         {"export", "KIND CONTEST OUTPUT", "writes CONTEST as KIND: prn, log, adi, listing, summary or mults", 3, 3,
          exportCommand},
         {"table", "CONTEST", "the QSO grid of CONTEST as tab-separated text", 1, 1, tableCommand},

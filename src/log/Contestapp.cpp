@@ -3,6 +3,7 @@
 #include "base/cutils.h"
 #include "config/profile.h"
 #include "log/contest.h"
+#include "mults/reference_loaders.h"
 
 TContestApp* theApp = nullptr;
 ProtoContest* currentContest = nullptr;
@@ -25,6 +26,11 @@ TContestApp::TContestApp()
 
 TContestApp::~TContestApp()
 {
+    // Reference entries go first, then the slots with their logs.
+    countrySynonyms.clear();
+    districtSynonyms.clear();
+    countries.clear();
+    districts.clear();
     for (ContestSlot* slot : slots)
         delete slot;
 }
@@ -132,8 +138,7 @@ bool appStart()
         return false;
     delete theApp;
     theApp = new TContestApp();
-    // The reference lists are loaded here, in the order countries, country synonyms,
-    // districts, district synonyms.
+    loadReferenceLists(*theApp);
     return true;
 }
 

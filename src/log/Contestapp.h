@@ -1,9 +1,10 @@
 #pragma once
-// The application object: the numbered slots in which open logs sit (and, with scoring, the
-// reference lists), created at start-up and destroyed at shutdown; and the current log, the
-// one every contact operation works on.
+// The application object: the numbered slots in which open logs sit and the reference lists
+// of scoring, created at start-up and destroyed at shutdown; and the current log, the one every
+// contact operation works on.
 
 #include "base/mobject.h"
+#include "mults/reference_lists.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ public:
     ProtoContest* contest = nullptr; // owned; nullptr = free slot
 };
 
-class TContestApp : public MObject {
+class TContestApp : public MObject, public reference_lists {
 public:
     // Ten free slots numbered 1 to 10.
     TContestApp();

@@ -6,6 +6,7 @@
 #include "base/messages.h"
 #include "log/block_codec.h"
 #include "log/contest.h"
+#include "log/scoring.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ bool log_contact::save(QZVParams* target)
     callParts.valRes = CS_NOT_PARSED;
     locValue.valRes = -1;
     locValue.validate();
-    // Scoring the saved contact (with counting) joins here with the scoring pass.
+    scoreContact(*log, *this, true);
     return true;
 }
 

@@ -6,8 +6,11 @@
 #include "log/contacts.h"
 #include "log/pcontest.h"
 #include "log/sortvector.h"
+#include "mults/dupsheet.h"
+#include "mults/loc_list.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,8 @@ public:
     contest_contact* scoringContact = nullptr; // the entry the running pass scores
     std::vector<int> districtCounts;   // per district index: times worked in the last pass
     std::vector<int> countryCounts;    // per country index: times worked in the last pass
+    loc_list squares;                  // locator squares worked in the last pass
+    std::unique_ptr<dupsheet> dups;    // duplicate index of the pass; kept while contacts can arrive
     std::string profileSection = "427"; // "Contest.ini" section of the RSGB export; never stored
     std::string myCall;                // "Callsign"
     std::string power;                 // "Power", as entered

@@ -1,7 +1,10 @@
-// The rescoring pass over a contest's entries, in key order. The validation and scoring of
-// each entry (duplicates, multipliers, points) joins in at the marked place.
+// The rescoring pass over a contest's entries, in key order: each entry is validated and
+// scored (duplicates, multipliers, points) into the contest's totals.
 
 #include "log/contest.h"
+
+#include "log/Contestapp.h"
+#include "log/scoring.h"
 
 void contest::rescoreAll()
 {
@@ -16,6 +19,10 @@ void contest::rescoreAll()
 
 void contest::startRescore()
 {
+    dups = std::make_unique<dupsheet>(contacts.size());
+    squares.clear();
+    districtCounts.assign(theApp ? theApp->districts.size() : 0, 0);
+    countryCounts.assign(theApp ? theApp->countries.size() : 0, 0);
     scoreTotal = 0;
     districtTotal = 0;
     countryTotal = 0;
@@ -32,6 +39,8 @@ void contest::continueRescore()
         ++scoringCursor;
         if (scoringCursor >= contactTotal()) {
             scoringCursor = -2;
+            if (readOnly)
+                dups.reset(); // no contact can arrive
             break;
         }
         log_contact* entry = contacts[static_cast<std::size_t>(scoringCursor)];
@@ -44,10 +53,12 @@ void contest::continueRescore()
         entry->callParts.parse(entry->callText);
         entry->bearing = -1;
         entry->locValue.validate();
+        if (dups)
+            dups->add(*entry);
         entry->multCount = 0;
         entry->newDistrict = false;
         entry->newCountry = false;
         entry->newSquare = false;
-        // Scoring of the entry (with counting) joins here.
+        scoreContact(*this, *entry, true);
     }
 }

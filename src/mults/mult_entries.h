@@ -3,6 +3,7 @@
 // lead to them. The lists own the entries; contacts and synonyms only point at them.
 
 #include "base/locator.h"
+#include "base/mobject.h"
 
 #include <cstdint>
 #include <string>
@@ -11,10 +12,8 @@
 class reference_lists;
 
 // What countries and districts have in common.
-class mult_entry {
+class mult_entry : public MObject {
 public:
-    virtual ~mult_entry() = default;
-
     std::int32_t index = -1; // position in its list once loaded
     locator loc;             // only shown, never validated
     std::string name;
@@ -47,7 +46,7 @@ public:
     std::string displayText(bool withCountries = false) const override;
 };
 
-class country_synonym {
+class country_synonym : public MObject {
 public:
     std::string key; // a callsign prefix, or any text a lookup may ask for
     country_entry* country = nullptr;
@@ -55,7 +54,7 @@ public:
     std::string_view listKey() const { return key; }
 };
 
-class district_synonym {
+class district_synonym : public MObject {
 public:
     std::string key;
     district_entry* district = nullptr;

@@ -90,10 +90,15 @@ TEST_F(ContestOpen, EveryHeaderOptionAndContactKindSurvivesAWriteAndReopen)
         SCOPED_TRACE(i);
         const log_contact& c = *read->contactAt(i);
         bool comment = (kinds[i] & cfCommentMask) != 0;
+        // Saving and opening score the contacts. No country file is loaded here, so each contact
+        // scored is of an unknown country (saving scores deleted ones too, and stores the mark),
+        // and on opening its distance from home replaces its score unless given by hand.
+        bool scored = (kinds[i] & cfNotScoredMask) == 0;
+        bool scoredOnSave = (kinds[i] & (cfCommentMask | cfNonScoring)) == 0;
         std::string number = std::to_string(i + 1);
         EXPECT_EQ(c.blockNo, i + 1);
         EXPECT_EQ(c.key, keyOfBlock(i + 1));
-        EXPECT_EQ(c.flags, kinds[i]);
+        EXPECT_EQ(c.flags, scoredOnSave ? kinds[i] | cfUnknownCountry : kinds[i]);
         EXPECT_EQ(c.when.date, "031214");
         EXPECT_EQ(c.when.time, "0905");
         EXPECT_EQ(c.op1, "op" + number);
@@ -107,9 +112,9 @@ TEST_F(ContestOpen, EveryHeaderOptionAndContactKindSurvivesAWriteAndReopen)
         EXPECT_EQ(c.qth, comment ? "" : "Town");
         EXPECT_EQ(c.comments, "note " + number);
         EXPECT_EQ(c.mode, "F3E");
-        EXPECT_EQ(c.score, (c.flags & cfNotScoredMask) ? -1 : 101 + i);
+        EXPECT_EQ(c.score, !scored ? -1 : (kinds[i] & cfManualScore) ? 101 + i : 140);
         EXPECT_EQ(c.manualCountry, "G");
-        EXPECT_EQ(c.bearing, -1);
+        EXPECT_EQ(c.bearing, scored ? 296 : -1);
     }
 }
 

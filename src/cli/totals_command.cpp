@@ -1,0 +1,30 @@
+// tavrin-cli totals CONTEST: starts up in the current directory as the window does, opens
+// CONTEST read-only as the Open command does, and prints the totals of its scoring pass.
+
+#include "cli/commands.h"
+#include "log/Contestapp.h"
+#include "log/contest.h"
+#include "log/scoring.h"
+
+#include <ostream>
+
+int totalsCommand(const CliArgs& args, std::ostream& out, std::ostream&)
+{
+    if (!appStart())
+        return 1;
+    struct Shutdown {
+        ~Shutdown() { appStop(); }
+    } shutdown;
+    if (!theApp->openLog(args[0], false, false, true, -1))
+        return 1;
+    const contest& log = *currentContestLog();
+    const overall_score overall = overallScore(log);
+    out << "scoreTotal=" << log.scoreTotal << "\n"
+        << "countryTotal=" << log.countryTotal << "\n"
+        << "districtTotal=" << log.districtTotal << "\n"
+        << "squareTotal=" << log.squareTotal << "\n"
+        << "maxSerialSent=" << log.maxSerialSent << "\n"
+        << "multipliers=" << overall.multipliers << "\n"
+        << "overallScore=" << overall.score << "\n";
+    return 0;
+}

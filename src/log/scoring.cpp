@@ -1,0 +1,209 @@
+#include "log/scoring.h"
+
+#include "base/cutils.h"
+#include "geo/calcs.h"
+#include "log/Contestapp.h"
+#include "log/contest.h"
+#include "mults/reference_lists.h"
+
+#include <cctype>
+
+namespace {
+
+const reference_lists& referenceLists()
+{
+    static const reference_lists none;
+    return theApp ? static_cast<const reference_lists&>(*theApp) : none;
+}
+
+// Adds one to the counter of a multiplier; returns the count before, or -1 for an entry that
+// does not belong to the lists the counters were sized for.
+int countOnce(std::vector<int>& counts, int index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= counts.size())
+        return -1;
+    return counts[static_cast<std::size_t>(index)]++;
+}
+
+bool startsWithBlank(const std::string& text)
+{
+    return !text.empty() && std::isspace(static_cast<unsigned char>(text[0]));
+}
+
+bool isDigit(char c)
+{
+    return std::isdigit(static_cast<unsigned char>(c));
+}
+
+int validate(contest& log, contest_contact& contact)
+{
+    const reference_lists& lists = referenceLists();
+    contact.valid = false;
+    int result = SCORE_VALID;
+    if (contact.callParts.parse(contact.callText) != CS_OK)
+        result = SCORE_BAD_CALL;
+
+    if (result == SCORE_VALID && log.dups) {
+        // The pass has just filed this contact under its call; a contact scored on its own may
+        // have a new call since it was filed.
+        if (&contact != log.scoringContact)
+            log.dups->refresh(contact);
+        if (!(contact.flags & cfBackpacker) && log.dups->earlierWithSameBase(contact, log.scoringContact)) {
+            contact.callParts.valRes = CS_DUPLICATE;
+            result = SCORE_DUPLICATE;
+        }
+    }
+
+    if (contact.flags & cfManualCountry)
+        contact.country = lists.countries.find(contact.manualCountry);
+    else if (result == SCORE_VALID)
+        contact.country = findCountry(lists, contact.callParts, contact.callText);
+
+    contact.qth = trimRight(contact.qth);
+
+    contact.flags &= static_cast<std::uint16_t>(~cfUnknownCountry);
+    if (result == SCORE_VALID && (log.countryMult || log.districtMult) && !contact.country)
+        contact.flags |= cfUnknownCountry;
+
+    if (log.districtMult && contact.country) {
+        // Only the UK countries have districts; a contact from elsewhere is never rejected for one.
+        if (isUkCountry(*contact.country)) {
+            contact.district = findDistrict(lists, contact.qth);
+            if (!(contact.flags & cfDistrictWaived)) {
+                if (!contact.district)
+                    result = SCORE_BAD_DISTRICT;
+                else if (result == SCORE_VALID && contact.district->country != contact.country &&
+                         contact.district->country2 != contact.country)
+                    result = SCORE_BAD_DISTRICT;
+            }
+        }
+    } else if (result == SCORE_VALID) {
+        contact.district = nullptr;
+        if (log.descriptiveLocation && startsWithBlank(log.districtMult ? contact.comments : contact.qth))
+            result = SCORE_BAD_LOCATION;
+    }
+    return result;
+}
+
+void countMultipliers(contest& log, contest_contact& contact)
+{
+    if (contact.district && contact.district->country) {
+        const int before = countOnce(log.districtCounts, contact.district->index);
+        if (before >= 0 && before < ukCountryCount(*contact.district->country)) {
+            ++log.districtTotal;
+            if (log.districtMult) {
+                ++contact.multCount;
+                contact.newDistrict = true;
+            }
+        }
+    }
+    if (contact.country) {
+        if (countOnce(log.countryCounts, contact.country->index) == 0) {
+            ++log.countryTotal;
+            if (log.countryMult) {
+                ++contact.multCount;
+                contact.newCountry = true;
+            }
+        }
+    }
+}
+
+void measureDistance(contest& log, contest_contact& contact)
+{
+    double longitude = 0;
+    double latitude = 0;
+    if (contact.bearing >= 0 || !log.homeValid || locToLatLong(contact.locValue.loc, longitude, latitude) != LOC_OK)
+        return;
+    home_position home;
+    home.homeValid = log.homeValid;
+    home.homeLongitude = log.homeLongitude;
+    home.homeLatitude = log.homeLatitude;
+    home.homeCosLat = log.homeCosLat;
+    home.homeSinLat = log.homeSinLat;
+    double km = 0;
+    int bearing = 0;
+    distanceBearing(home, log.allowMicrowaveLocs, theApp ? theApp->sameSquareScore : 1, longitude, latitude, km,
+                    bearing);
+    constexpr std::uint16_t keepsScore =
+        cfLocalComment | cfNonScoring | cfAdjudicatorComment | cfManualScore | cfDeleted;
+    if (!(contact.flags & keepsScore))
+        contact.score = static_cast<int>(km);
+    contact.bearing = bearing;
+}
+
+void addPoints(contest& log, const contest_contact& contact)
+{
+    if (log.includeLoc && contact.score < 0)
+        return;
+    switch (log.scoring) {
+    case 0:
+        log.scoreTotal += contact.score;
+        break;
+    case 1:
+        log.scoreTotal += 1;
+        break;
+    case 2:
+        log.scoreTotal += contact.country && isUkCountry(*contact.country) ? 5 : 1;
+        break;
+    default:
+        break;
+    }
+}
+
+void countSquare(contest& log, contest_contact& contact)
+{
+    const std::string_view text = std::string_view(contact.locValue.loc).substr(0, 4);
+    loc_square* square = log.squares.findOrAdd(text);
+    if (text.size() < 4 || !isDigit(text[2]) || !isDigit(text[3]) || !contact.valid)
+        return;
+    std::uint8_t& count = square->counts[text[2] - '0'][text[3] - '0'];
+    if (count == 255)
+        return;
+    if (count++ == 0) {
+        ++log.squareTotal;
+        if (log.locatorMult) {
+            ++contact.multCount;
+            contact.newSquare = true;
+        }
+    }
+}
+
+} // namespace
+
+int scoreContact(contest& log, contest_contact& contact, bool count)
+{
+    if (log.isList)
+        return SCORE_VALID;
+    if (contact.flags & (cfLocalComment | cfAdjudicatorComment))
+        return SCORE_COMMENT;
+    if (contact.flags & cfNonScoring)
+        return SCORE_NON_SCORING;
+
+    const int result = validate(log, contact);
+    if (result != SCORE_VALID)
+        return result;
+    contact.valid = true;
+    if (!count)
+        return SCORE_VALID;
+
+    countMultipliers(log, contact);
+    if (log.dups)
+        log.dups->insert(contact);
+    measureDistance(log, contact);
+    addPoints(log, contact);
+    countSquare(log, contact);
+    return SCORE_VALID;
+}
+
+int scoreContact(contest_contact& contact, bool count)
+{
+    contest* log = currentContestLog();
+    return log ? scoreContact(*log, contact, count) : SCORE_VALID;
+}
+
+overall_score overallScore(const contest& log)
+{
+    const int multipliers = (log.countryMult ? log.countryTotal : 0) + (log.districtMult ? log.districtTotal : 0) +
+                            (log.locatorMult ? log.squareTotal : 0);
+    return {multipliers, multipliers > 0 ? static_cast<long long>(log.scoreTotal) * multipliers : log.scoreTotal};
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Validation and scoring of contacts against a contest: duplicates, country and district,
+// points by the contest's scheme, new multipliers, and the contest's running totals.
+
+class contest;
+class contest_contact;
+
+// Result codes of scoreContact.
+constexpr int SCORE_VALID = 0;
+constexpr int SCORE_BAD_DISTRICT = 8;    // district missing, or not one of the contact's country
+constexpr int SCORE_DUPLICATE = 12;
+constexpr int SCORE_BAD_CALL = 13;       // the call does not parse
+constexpr int SCORE_BAD_LOCATION = 21;   // descriptive location required, text starts with a blank
+constexpr int SCORE_NON_SCORING = 24;
+constexpr int SCORE_COMMENT = 25;
+
+// Validates contact against the log's settings and sets its valid, country, district and
+// unknown-country flag; with count, a valid contact also gets its new-multiplier marks, score
+// and bearing, and is added to the log's totals. Returns one of the codes above.
+int scoreContact(contest& log, contest_contact& contact, bool count);
+// The same against the application's current contest; a current log that is no contest (or
+// none) accepts every contact unchanged.
+int scoreContact(contest_contact& contact, bool count);
+
+struct overall_score {
+    int multipliers; // countries, districts and squares, each counted when its setting is on
+    long long score; // points times multipliers, or the points when there are none
+};
+overall_score overallScore(const contest& log);

@@ -1,0 +1,53 @@
+#pragma once
+// The duplicate index of one scoring pass: the contacts scored so far, by key. A contact is a
+// duplicate when an earlier one has the same base call (prefix letters, number and suffix,
+// ignoring case). A second index by base call answers that without walking every entry.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class contest_contact;
+
+class dupsheet {
+public:
+    // Room for about `expected` contacts, so a pass does not regrow the index.
+    explicit dupsheet(std::size_t expected = 0)
+    {
+        byKey_.reserve(expected);
+        byBase_.reserve(expected);
+    }
+
+    // The entry found by the last add that marked a duplicate key.
+    contest_contact* lastDup = nullptr;
+
+    // The pass's add, before scoring: a contact with a parsed call joins the index; one whose key
+    // is already there is marked as a duplicate (call result 24) unless it is a backpacker.
+    void add(contest_contact& contact);
+    // Joins the index unless its key is already there.
+    void insert(contest_contact& contact);
+    // An entry other than contact with contact's base call, whose key is below limit's key
+    // (any key without a limit); the earliest such, or null.
+    contest_contact* earlierWithSameBase(const contest_contact& contact, const contest_contact* limit) const;
+    // Files contact under its present base call again after its call was parsed afresh.
+    void refresh(contest_contact& contact);
+
+    // The entries in key order.
+    const std::vector<contest_contact*>& entries() const { return byKey_; }
+
+private:
+    // The entry with this key, or null.
+    contest_contact* withKey(std::uint32_t key) const;
+    void indexBase(contest_contact& contact);
+
+    // Sorted by key; a pass adds in key order, so new entries go to the end.
+    std::vector<contest_contact*> byKey_;
+    // Upper-cased base call -> the entries filed under it, in key order. An entry whose call
+    // changed may still sit under its old base; lookups check the base again.
+    std::unordered_map<std::string, std::vector<contest_contact*>> byBase_;
+};
+
+// True when both calls have the same prefix letters, number and suffix, ignoring case.
+bool sameBaseCall(const contest_contact& a, const contest_contact& b);
