@@ -22,13 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class QuietSink : public MessageSink {
-public:
-    void showMessage(const std::string&) override {}
-    bool askOkCancel(const std::string&, const std::string&) override { return false; }
-    bool enquireValue(const std::string&, std::string&) override { return false; }
-};
-
 const fs::path dataDir = fs::path(TAVRIN_SOURCE_DIR) / "data";
 
 // An application object of its own with the default reference lists, installed while a
@@ -110,7 +103,7 @@ private:
 
 void BM_Export(benchmark::State& state)
 {
-    QuietSink sink;
+    SilentMessageSink sink;
     ScopedMessageSink scope(sink);
     ExportApp& exports = ExportApp::instance();
     TContestApp* previousApp = theApp;

@@ -12,13 +12,6 @@
 
 namespace {
 
-class QuietSink : public MessageSink {
-public:
-    void showMessage(const std::string&) override {}
-    bool askOkCancel(const std::string&, const std::string&) override { return false; }
-    bool enquireValue(const std::string&, std::string&) override { return false; }
-};
-
 // Writes a contest file of count contacts through the store itself.
 std::string makeContestFile(int count)
 {
@@ -51,7 +44,7 @@ std::string makeContestFile(int count)
 
 void BM_OpenContest(benchmark::State& state)
 {
-    QuietSink sink;
+    SilentMessageSink sink;
     ScopedMessageSink scope(sink);
     theApp = new TContestApp();
     std::string path = makeContestFile(static_cast<int>(state.range(0)));

@@ -3,11 +3,4 @@
 
 #include "base/messages.h"
 
-#include <string>
-
-class SilentSink : public MessageSink {
-public:
-    void showMessage(const std::string&) override {}
-    bool askOkCancel(const std::string&, const std::string&) override { return false; }
-    bool enquireValue(const std::string&, std::string&) override { return false; }
-};
+using SilentSink = SilentMessageSink;

@@ -37,6 +37,15 @@ private:
     std::ostream& out_;
 };
 
+// Shows nothing and answers every question with Cancel: for fuzzing and benchmarks, where
+// messages are expected and nobody reads them.
+class SilentMessageSink : public MessageSink {
+public:
+    void showMessage(const std::string&) override {}
+    bool askOkCancel(const std::string&, const std::string&) override { return false; }
+    bool enquireValue(const std::string&, std::string&) override { return false; }
+};
+
 // Installs a sink for the lifetime of a scope and restores the previous one after.
 class ScopedMessageSink {
 public:

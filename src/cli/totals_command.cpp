@@ -1,6 +1,7 @@
 // tavrin-cli totals CONTEST: starts up in the current directory as the window does, opens
 // CONTEST read-only as the Open command does, and prints the totals of its scoring pass.
 
+#include "cli/app_session.h"
 #include "cli/commands.h"
 #include "log/Contestapp.h"
 #include "log/contest.h"
@@ -10,12 +11,8 @@
 
 int totalsCommand(const CliArgs& args, std::ostream& out, std::ostream&)
 {
-    if (!appStart())
-        return 1;
-    struct Shutdown {
-        ~Shutdown() { appStop(); }
-    } shutdown;
-    if (!theApp->openLog(args[0], false, false, true, -1))
+    AppSession session;
+    if (!session.started() || !theApp->openLog(args[0], false, false, true, -1))
         return 1;
     const contest& log = *currentContestLog();
     const overall_score overall = overallScore(log);

@@ -1,6 +1,7 @@
 // The ADIF file (.ADI): a short free-text header, then one record per contact on one line.
 
 #include "log/export.h"
+#include "log/export_walk.h"
 
 #include "log/adif_tables.h"
 #include "log/contest.h"

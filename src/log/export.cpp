@@ -26,15 +26,6 @@ bool isDuplicate(const contest_contact& contact)
     return contact.callParts.valRes == CS_DUPLICATE;
 }
 
-void prefetchContact(contest& log, int i)
-{
-    constexpr int lookAhead = 4;
-    constexpr std::size_t cacheLine = 64;
-    if (const log_contact* ahead = log.contactAt(i + lookAhead))
-        for (std::size_t offset = 0; offset < sizeof(log_contact); offset += cacheLine)
-            __builtin_prefetch(reinterpret_cast<const char*>(ahead) + offset);
-}
-
 int claimedPoints(const contest_contact& contact, const contest& log)
 {
     if ((contact.flags & cfNonScoring) || isDuplicate(contact) || contact.score < 0)
@@ -47,12 +38,6 @@ int claimedPoints(const contest_contact& contact, const contest& log)
     default:
         return contact.score;
     }
-}
-
-int multiplierCount(const contest& log)
-{
-    return (log.countryMult ? log.countryTotal : 0) + (log.districtMult ? log.districtTotal : 0) +
-           (log.locatorMult ? log.squareTotal : 0);
 }
 
 OperatorNames operatorNames(contest& log)

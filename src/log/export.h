@@ -31,18 +31,12 @@ int exportLog(contest& log, int handle, int kind);
 // for any other.
 int claimedPoints(const contest_contact& contact, const contest& log);
 bool isDuplicate(const contest_contact& contact);
-// Countries, districts and squares worked, each counted when its multiplier is in use.
-int multiplierCount(const contest& log);
 
 // The distinct first and second operators over every entry, the blank entry included.
 struct OperatorNames {
     std::set<std::string> first, second;
 };
 OperatorNames operatorNames(contest& log);
-
-// Asks for the contact `lookAhead` entries after index i to be fetched into the caches: the
-// exports read most fields of every contact, and a large contest does not fit the caches.
-void prefetchContact(contest& log, int i);
 
 // Page and section headers of the text reports. With a title, a title line; else with a page
 // number, the contest line; then the band line, the column titles (or an empty line) and a rule.

@@ -1,6 +1,7 @@
 // The paged print listing (.PRN), the plain listing, and the page headers and footers they share.
 
 #include "log/export.h"
+#include "log/export_walk.h"
 
 #include "log/contest.h"
 #include "log/qso_table.h"
@@ -161,13 +162,7 @@ void writePages(contest& log, int handle)
     for (bool writing : {false, true}) {
         int onPage = 0, subtotal = 0, lines = 0, pages = 0;
         std::string lastDate;
-        for (int i = 0; i < log.contactTotal(); ++i) {
-            prefetchContact(log, i);
-        const log_contact& c = *log.contactAt(i);
-            if (c.blockNo == -1)
-                break;
-            if (c.flags & cfDeleted)
-                continue;
+        forEachListedContact(log, [&](const log_contact& c) {
             if (onPage == 0) {
                 ++pages;
                 if (writing)
@@ -201,7 +196,7 @@ void writePages(contest& log, int handle)
                 onPage = 0;
                 subtotal = 0;
             }
-        }
+        });
         if (onPage != 0 && writing) {
             for (; lines < bodyLinesPerPage; ++lines)
                 out.writeNewLine();
@@ -217,19 +212,13 @@ void writeListingLines(contest& log, int handle)
     writer out(handle);
     writePageHeader(log, out, 0, 0, false, {});
     std::vector<std::string> cells;
-    for (int i = 0; i < log.contactTotal(); ++i) {
-        prefetchContact(log, i);
-        const log_contact& c = *log.contactAt(i);
-        if (c.blockNo == -1)
-            break;
-        if (c.flags & cfDeleted)
-            continue;
+    forEachListedContact(log, [&](const log_contact& c) {
         c.displayRow(cells, log);
         std::string text = cells[std::size_t(shownCells[0])];
         for (std::size_t k = 1; k < std::size(shownCells); ++k)
             text += " " + cells[std::size_t(shownCells[k])];
         out.writeLine(std::string_view(text).substr(0, plainListingWidth));
-    }
+    });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // a large contest with thousands of squares is listed in time linear in its size.
 
 #include "log/export.h"
+#include "log/export_walk.h"
 
 #include "log/Contestapp.h"
 #include "log/contest.h"

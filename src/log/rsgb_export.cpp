@@ -1,9 +1,11 @@
 // The RSGB log (.LOG): the cover sheet from its template, then one 250-column line per contact.
 
 #include "log/export.h"
+#include "log/export_walk.h"
 
 #include "config/profile.h"
 #include "log/contest.h"
+#include "log/scoring.h"
 #include "log/cover_sheet.h"
 #include "log/qso_table.h"
 #include "mults/mult_entries.h"
@@ -55,7 +57,7 @@ CoverSheetValues coverSheetValues(contest& log)
     v.operators = operatorNames(log).first;
     v.qsoCount = log.maxSerialSent;
     v.score = log.scoreTotal;
-    v.mults = multiplierCount(log);
+    v.mults = overallScore(log).multipliers;
     if (const log_contact* best = log.bestDxContact()) {
         v.hasBestDx = true;
         v.dxCall = best->callText;
@@ -133,16 +135,10 @@ int writeRsgbLog(contest& log, int handle)
     writer out(handle);
     writeCoverSheet(in, out, coverSheetValues(log));
     std::string text;
-    for (int i = 0; i < log.contactTotal(); ++i) {
-        prefetchContact(log, i);
-        const log_contact& c = *log.contactAt(i);
-        if (c.blockNo == -1)
-            break;
-        if (c.flags & cfDeleted)
-            continue;
+    forEachListedContact(log, [&](const log_contact& c) {
         c.rsgbLine(text, rsgbWidth);
         if (!text.empty())
             out.writeLine(text);
-    }
+    });
     return 0;
 }

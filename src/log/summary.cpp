@@ -2,8 +2,10 @@
 // country or district is unknown.
 
 #include "log/export.h"
+#include "log/export_walk.h"
 
 #include "log/contest.h"
+#include "log/scoring.h"
 #include "log/name_list.h"
 #include "mults/mult_entries.h"
 
@@ -96,8 +98,10 @@ int writeSummary(contest& log, int handle)
     out.writeNewLine();
 
     long total = log.scoreTotal;
-    if (int m = multiplierCount(log))
-        line.format("    Overall score (Total (%ld) *Multipliers (%d)) is %ld\r\n", total, m, total * m);
+    overall_score overall = overallScore(log);
+    if (overall.multipliers != 0)
+        line.format("    Overall score (Total (%ld) *Multipliers (%d)) is %lld\r\n", total, overall.multipliers,
+                    overall.score);
     else
         line.format("    Overall score %ld\r\n", total);
     out.writeBuffer();

@@ -3,6 +3,7 @@
 #include "log/Contestapp.h"
 #include "log/contest.h"
 #include "log/export.h"
+#include "support/memory_contest.h"
 #include "support/message_recorder.h"
 #include "support/output_file.h"
 
@@ -78,13 +79,7 @@ void ContestWorkspace::write(const std::string& name, const ContestSetup& setup,
     MessageRecorder recorder;
     ASSERT_TRUE(theApp->openLog(name, true, false, false, -1)) << testing::PrintToString(recorder.messages);
     contest& log = *currentContestLog();
-    log.contestName = "144MHz Trophy";
-    log.band = "144";
-    log.myCall = "G4XYZ";
-    log.myLocator.loc = "IO81QL";
-    log.location = "Dundry Hill";
-    log.power = "100";
-    log.operator1 = "G4XYZ";
+    setTestStation(log);
     if (setup)
         setup(log);
     log.setHome();

@@ -2,9 +2,8 @@
 
 #include "log/Contestapp.h"
 
-MemoryContest::MemoryContest() : previous_(currentContest)
+void setTestStation(contest& log)
 {
-    currentContest = &log;
     log.contestName = "144MHz Trophy";
     log.band = "144";
     log.myCall = "G4XYZ";
@@ -12,6 +11,12 @@ MemoryContest::MemoryContest() : previous_(currentContest)
     log.location = "Dundry Hill";
     log.power = "100";
     log.operator1 = "G4XYZ";
+}
+
+MemoryContest::MemoryContest() : previous_(currentContest)
+{
+    currentContest = &log;
+    setTestStation(log);
 }
 
 MemoryContest::~MemoryContest()

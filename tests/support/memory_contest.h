@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+// The station details the test contests share: 144MHz Trophy on 144 from G4XYZ in IO81QL,
+// Dundry Hill, 100 W, operator G4XYZ.
+void setTestStation(contest& log);
+
 class MemoryContest {
 public:
     MemoryContest();
