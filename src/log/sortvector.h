@@ -18,6 +18,11 @@ public:
     // Puts item at its place by key; false (and nothing changes) when the key is already present.
     bool insert(T item)
     {
+        // Logs are read and filled in key order: appending needs no search.
+        if (items_.empty() || keyOf(items_.back()) < keyOf(item)) {
+            items_.push_back(item);
+            return true;
+        }
         auto at = lowerBound(keyOf(item));
         if (at != items_.end() && keyOf(*at) == keyOf(item))
             return false;
