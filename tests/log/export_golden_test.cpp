@@ -175,3 +175,32 @@ TEST_F(ExportGolden, AContestWithoutContacts)
 {
     expectAll("empty", [](contest& log) { log.scoring = 2; log.countryMult = true; }, {}, false);
 }
+
+TEST_F(ExportGolden, KindsWithoutAWriterWriteNothing)
+{
+    workspace.write("mixed.qzv", mixedSetup, mixedContacts());
+    contest& log = workspace.open("mixed.qzv");
+    for (int kind : {int(ekCustomText), int(ekReserved), 9, -1}) {
+        int result = 0;
+        EXPECT_EQ(ContestWorkspace::exportText(log, kind, &result), "") << kind;
+        EXPECT_EQ(result, -1) << kind;
+    }
+}
+
+TEST_F(ExportGolden, AContestCopyOpensAsTheSameContest)
+{
+    workspace.write("mixed.qzv", mixedSetup, mixedContacts());
+    contest& log = workspace.open("mixed.qzv");
+    std::string listing = ContestWorkspace::exportText(log, ekPrintListing);
+    int entries = log.contactTotal();
+    {
+        std::ofstream copy(workspace.dir.file("copy.qzv"), std::ios::binary);
+        int result = 0;
+        copy << ContestWorkspace::exportText(log, ekContestCopy, &result);
+        EXPECT_EQ(result, 0);
+    }
+    contest& copy = workspace.open("copy.qzv");
+    EXPECT_EQ(copy.contactTotal(), entries);
+    EXPECT_EQ(copy.contactCount, entries - 1);
+    EXPECT_EQ(ContestWorkspace::exportText(copy, ekPrintListing), listing);
+}
