@@ -111,11 +111,11 @@ void BM_Export(benchmark::State& state)
     // The cover sheet is read from the current folder.
     fs::path previousDir = fs::current_path();
     fs::current_path(dataDir);
-    int n = int(state.range(1));
+    int n = int(state.range(0));
     contest& log = exports.contestOf(n);
     int handle = ::open("/dev/null", O_WRONLY);
     for (auto _ : state)
-        benchmark::DoNotOptimize(exportLog(log, handle, int(state.range(0))));
+        benchmark::DoNotOptimize(exportLog(log, handle, int(state.range(1))));
     ::close(handle);
     state.SetItemsProcessed(state.iterations() * n);
     fs::current_path(previousDir);
@@ -124,7 +124,9 @@ void BM_Export(benchmark::State& state)
 
 } // namespace
 
+// The sizes of one kind run one after the other, so that a change in the machine's load
+// between them skews the ratios as little as it can.
 BENCHMARK(BM_Export)
-    ->ArgNames({"kind", "contacts"})
-    ->ArgsProduct({{ekListing, ekPrintListing, ekRsgbLog, ekSummary, ekMultiplierLists, ekAdif}, {600, 6000, 60000}})
+    ->ArgNames({"contacts", "kind"})
+    ->ArgsProduct({{600, 6000, 60000}, {ekListing, ekPrintListing, ekRsgbLog, ekSummary, ekMultiplierLists, ekAdif}})
     ->Unit(benchmark::kMillisecond);

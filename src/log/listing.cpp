@@ -212,11 +212,15 @@ void writeListingLines(contest& log, int handle)
     writer out(handle);
     writePageHeader(log, out, 0, 0, false, {});
     std::vector<std::string> cells;
+    std::string text;
     forEachListedContact(log, [&](const log_contact& c) {
         c.displayRow(cells, log);
-        std::string text = cells[std::size_t(shownCells[0])];
-        for (std::size_t k = 1; k < std::size(shownCells); ++k)
-            text += " " + cells[std::size_t(shownCells[k])];
+        text.clear();
+        for (std::size_t k = 0; k < std::size(shownCells); ++k) {
+            if (k > 0)
+                text += ' ';
+            text += cells[std::size_t(shownCells[k])];
+        }
         out.writeLine(std::string_view(text).substr(0, plainListingWidth));
     });
 }

@@ -58,7 +58,10 @@ std::string scoreCell(const contest_contact& c, const contest& owner)
 
 void contest_contact::displayRow(std::vector<std::string>& cells, const contest& owner) const
 {
-    cells.assign(qsoColumnCount, {});
+    // Twenty empty cells; strings the list already holds keep their room for the next row.
+    cells.resize(qsoColumnCount);
+    for (std::string& cell : cells)
+        cell.clear();
     cells[0] = when.dateText(true);
     cells[1] = when.timeText(true);
     if (flags & (cfDeleted | cfLocalComment | cfAdjudicatorComment)) {
