@@ -1,5 +1,6 @@
 #include "log/export.h"
 
+#include "base/messages.h"
 #include "log/Contestapp.h"
 #include "log/contest.h"
 #include "mults/mult_entries.h"
@@ -51,11 +52,14 @@ OperatorNames operatorNames(contest& log)
     return names;
 }
 
-// Copies every contact up to the highest sent serial into a second contest file, then writes
-// the target's header again with the number of contacts copied.
+// After the user declines to edit, copies every contact up to the highest sent serial into a
+// second contest file, then writes the target's header again with the number of contacts copied.
 int writeContestCopy(contest& log, int handle)
 {
     int last = log.maxSerialSent;
+    // Editing the copy is not offered: OK abandons the export, Cancel writes the copy.
+    if (askOkCancel("Contest", "Do you wish to edit the file?"))
+        return -1;
     QZVParams target(handle, std::min(0, last), std::max(0, last));
     target.writeHeaderNow = true;
     log.writeHeader(&target);

@@ -5,6 +5,7 @@
 #include "log/contest.h"
 #include "log/export.h"
 
+#include "support/message_recorder.h"
 #include "support/contest_workspace.h"
 
 #include <cstdlib>
@@ -193,12 +194,17 @@ TEST_F(ExportGolden, AContestCopyOpensAsTheSameContest)
     contest& log = workspace.open("mixed.qzv");
     std::string listing = ContestWorkspace::exportText(log, ekPrintListing);
     int entries = log.contactTotal();
+    MessageRecorder recorder;
+    recorder.answerOkCancel(true);
+    int result = 0;
+    EXPECT_EQ(ContestWorkspace::exportText(log, ekContestCopy, &result), "");
+    EXPECT_EQ(result, -1); // OK to "edit" abandons the copy
     {
         std::ofstream copy(workspace.dir.file("copy.qzv"), std::ios::binary);
-        int result = 0;
-        copy << ContestWorkspace::exportText(log, ekContestCopy, &result);
+        copy << ContestWorkspace::exportText(log, ekContestCopy, &result); // unscripted: Cancel
         EXPECT_EQ(result, 0);
     }
+    EXPECT_EQ(recorder.questions, std::vector<std::string>(2, "Contest|Do you wish to edit the file?"));
     contest& copy = workspace.open("copy.qzv");
     EXPECT_EQ(copy.contactTotal(), entries);
     EXPECT_EQ(copy.contactCount, entries - 1);
