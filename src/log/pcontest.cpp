@@ -2,7 +2,6 @@
 
 #include "base/messages.h"
 
-#include <cmath>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -39,14 +38,5 @@ void ProtoContest::headerWritten(int)
 
 void ProtoContest::setHome()
 {
-    double lon = 0, lat = 0;
-    if (locToLatLong(myLocator.loc, lon, lat) != LOC_OK) {
-        homeValid = false;
-        return;
-    }
-    homeLongitude = lon;
-    homeLatitude = lat;
-    homeCosLat = std::cos(lat);
-    homeSinLat = std::sin(lat);
-    homeValid = true;
+    ::setHome(*this, myLocator.loc);
 }

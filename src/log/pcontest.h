@@ -5,6 +5,7 @@
 
 #include "base/locator.h"
 #include "base/mobject.h"
+#include "geo/calcs.h"
 #include "log/block_codec.h"
 
 #include <string>
@@ -12,7 +13,8 @@
 class ProtoContact;
 struct QZVParams;
 
-class ProtoContest : public MObject {
+// The home position (homeValid, homeLongitude, ...) comes from home_position.
+class ProtoContest : public MObject, public home_position {
 public:
     ProtoContest() = default;
     ProtoContest(const ProtoContest&) = delete;
@@ -27,15 +29,10 @@ public:
     bool isOpen = false;            // an open completed
     locator myLocator;              // the station's own locator
     bool allowMicrowaveLocs = false; // 8-character locators are shown and used
-    bool homeValid = false;         // myLocator converted to the home position below
     bool includeRst = true;         // export options "Include RST" ...
     bool includeSerial = true;      // ... "Include serial"
     bool includeLoc = true;         // ... "Inclode Loc" (only located contacts add points)
     bool includeQth = true;         // ... "Include QTH"
-    double homeLongitude = 0;       // radians, east positive
-    double homeLatitude = 0;        // radians, north positive
-    double homeCosLat = 0;          // cos(homeLatitude)
-    double homeSinLat = 0;          // sin(homeLatitude)
     std::string contestName;        // name of the contest
     std::string location;           // the station's descriptive location
     std::string fileName;           // path the log was opened from

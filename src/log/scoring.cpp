@@ -114,15 +114,9 @@ void measureDistance(contest& log, contest_contact& contact)
     double latitude = 0;
     if (contact.bearing >= 0 || !log.homeValid || locToLatLong(contact.locValue.loc, longitude, latitude) != LOC_OK)
         return;
-    home_position home;
-    home.homeValid = log.homeValid;
-    home.homeLongitude = log.homeLongitude;
-    home.homeLatitude = log.homeLatitude;
-    home.homeCosLat = log.homeCosLat;
-    home.homeSinLat = log.homeSinLat;
     double km = 0;
     int bearing = 0;
-    distanceBearing(home, log.allowMicrowaveLocs, theApp ? theApp->sameSquareScore : 1, longitude, latitude, km,
+    distanceBearing(log, log.allowMicrowaveLocs, theApp ? theApp->sameSquareScore : 1, longitude, latitude, km,
                     bearing);
     constexpr std::uint16_t keepsScore =
         cfLocalComment | cfNonScoring | cfAdjudicatorComment | cfManualScore | cfDeleted;
