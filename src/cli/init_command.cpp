@@ -2,31 +2,45 @@
 // template) into the current directory, keeping every file that is already there.
 
 #include "cli/commands.h"
+#include "cli/default_working_set.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 
 namespace {
 
-constexpr const char* workingSet[] = {
-    "Contest.ini", "cty.dat", "cty.SYN", "district.CTL", "district.SYN", "template.427",
-};
+// Writes the bytes exactly; false (with errno's reason in `reason`) when any step fails.
+bool writeFile(const char* name, std::string_view bytes, std::string& reason)
+{
+    std::ofstream file(name, std::ios::binary | std::ios::trunc);
+    if (file)
+        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (file)
+        file.close();
+    if (file)
+        return true;
+    reason = std::strerror(errno);
+    return false;
+}
 
 } // namespace
 
 int initCommand(const CliArgs&, std::ostream& out, std::ostream& err)
 {
-    namespace fs = std::filesystem;
     int status = 0;
-    for (const char* name : workingSet) {
-        fs::path source = fs::path(TAVRIN_DATA_DIR) / name;
+    for (const EmbeddedFile& file : defaultWorkingSet()) {
         std::error_code error;
-        if (fs::exists(name, error)) {
-            out << "kept " << name << " (already there)\n";
-        } else if (fs::copy_file(source, name, error)) {
-            out << "wrote " << name << "\n";
+        std::string reason;
+        if (std::filesystem::exists(file.name, error)) {
+            out << "kept " << file.name << " (already there)\n";
+        } else if (writeFile(file.name, file.bytes, reason)) {
+            out << "wrote " << file.name << "\n";
         } else {
-            err << "init: cannot write " << name << " from " << source.string() << ": " << error.message() << "\n";
+            std::filesystem::remove(file.name, error);
+            err << "init: cannot write " << file.name << ": " << reason << "\n";
             status = 1;
         }
     }

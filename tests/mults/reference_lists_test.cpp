@@ -23,10 +23,6 @@ public:
     }
 
     void write(const std::string& name, const std::string& bytes) const { dir.write(name, bytes); }
-    void copyShared(const std::string& name) const
-    {
-        std::filesystem::copy_file(sharedDataPath(name), dir.path() / name);
-    }
     void copyProject(const std::string& name) const
     {
         std::filesystem::copy_file(projectDataPath(name), dir.path() / name);
@@ -70,7 +66,7 @@ TEST(CountryFile, RealFileWithDefaultFlagsHoldsOnlyEuropeanEntities)
 {
     MessageRecorder recorder;
     ReferenceFolder folder;
-    folder.copyShared("cty.dat");
+    folder.copyProject("cty.dat");
     ASSERT_TRUE(loadCountries(folder.lists));
     const reference_lists& lists = folder.lists;
 
@@ -100,7 +96,7 @@ TEST(CountryFile, RealFileWithDefaultFlagsHoldsOnlyEuropeanEntities)
 TEST(CountryFile, FindCountryResolvesEveryFormOfCall)
 {
     ReferenceFolder folder;
-    folder.copyShared("cty.dat");
+    folder.copyProject("cty.dat");
     folder.write("cty.SYN", "F,/F\r\nGM,/MM\r\n");
     folder.useProfile("[Multipliers]\nAS=1\nAF=1\nOC=1\nSA=1\nNA=1\n");
     loadCountries(folder.lists);
@@ -124,7 +120,7 @@ TEST(CountryFile, FindCountryResolvesEveryFormOfCall)
 TEST(CountryFile, ProfileSwitchesContinentsOnAndOff)
 {
     ReferenceFolder folder;
-    folder.copyShared("cty.dat");
+    folder.copyProject("cty.dat");
     folder.useProfile("[Multipliers]\nEU=0\nAS=2\n");
     loadCountries(folder.lists);
     EXPECT_EQ(folder.lists.countries.size(), 55u); // every Asian entity, none '*'

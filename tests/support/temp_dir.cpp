@@ -51,15 +51,3 @@ std::string projectDataPath(const std::string& name)
 {
     return std::string(TAVRIN_SOURCE_DIR) + "/data/" + name;
 }
-
-std::string sharedDataPath(const std::string& name)
-{
-    // Beside the clone (main, CI); a worktree sits one folder deeper.
-    const std::filesystem::path source(TAVRIN_SOURCE_DIR);
-    for (const auto& base : {source.parent_path(), source.parent_path().parent_path()}) {
-        const std::filesystem::path candidate = base / "shared" / "data" / name;
-        if (std::filesystem::exists(candidate))
-            return candidate.string();
-    }
-    return (source.parent_path() / "shared" / "data" / name).string();
-}

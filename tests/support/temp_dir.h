@@ -33,6 +33,5 @@ private:
     std::filesystem::path previous_;
 };
 
-// The project's default working set (data/) and the shared reference data beside the clone.
+// A file of the project's default working set (data/).
 std::string projectDataPath(const std::string& name);
-std::string sharedDataPath(const std::string& name);
