@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite: a normal build, then the same suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of every fuzzer.
+# Sets up, builds and runs the whole test suite: the layer check, a normal build, then the same
+# suite under AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of every fuzzer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/setup.sh"
 jobs=$(nproc)
+
+"$root/scripts/check_layers.sh"
 
 "$root/scripts/build.sh" build
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"

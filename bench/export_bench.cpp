@@ -3,9 +3,8 @@
 // kind should grow linearly: 60,000 contacts at most 12 times 6,000 in the same run.
 
 #include "base/messages.h"
-#include "log/Contestapp.h"
 #include "log/contest.h"
-#include "log/export.h"
+#include "exchange/export_formats.h"
 #include "mults/reference_loaders.h"
 
 #include <benchmark/benchmark.h>
@@ -24,8 +23,7 @@ namespace {
 
 const fs::path dataDir = fs::path(TAVRIN_SOURCE_DIR) / "data";
 
-// An application object of its own with the default reference lists, installed while a
-// benchmark runs (other benchmarks of the program keep theirs).
+// A context of its own with the default reference lists, and the generated contests in it.
 class ExportApp {
 public:
     static ExportApp& instance()
@@ -43,25 +41,24 @@ public:
         return *log;
     }
 
-    TContestApp app;
+    ContestContext context;
 
 private:
     ExportApp()
     {
         std::ifstream countries(dataDir / "cty.dat"), countrySynonyms(dataDir / "cty.SYN");
         std::ifstream districts(dataDir / "district.CTL"), districtSynonyms(dataDir / "district.SYN");
-        readCountryFile(countries, app);
-        readCountrySynonymFile(countrySynonyms, app);
-        readDistrictFile(districts, app);
-        readDistrictSynonymFile(districtSynonyms, app);
+        readCountryFile(countries, context);
+        readCountrySynonymFile(countrySynonyms, context);
+        readDistrictFile(districts, context);
+        readDistrictSynonymFile(districtSynonyms, context);
     }
 
     std::unique_ptr<contest> generate(int n)
     {
         static const char* const prefixes[] = {"G", "G", "G", "GW", "GM", "GI", "F", "PA", "ON", "DL", "OK", "OZ"};
         static const char* const districtCodes[] = {"OX", "BS", "SO", "KT", "EX", "LO", "WI", "HA", "DV", "GL"};
-        auto log = std::make_unique<contest>();
-        currentContest = log.get();
+        auto log = std::make_unique<contest>(context);
         log->contestName = "Benchmark";
         log->band = "144";
         log->myCall = "G4TVR";
@@ -70,7 +67,7 @@ private:
         log->setHome();
         for (int i = 1; i <= n; ++i) {
             int station = i % 50 == 0 ? i - 7 : i; // every fiftieth contact is a duplicate
-            auto* entry = new log_contact();
+            auto* entry = new log_contact(*log);
             std::string prefix = prefixes[station % 12];
             std::string call = prefix + char('0' + station % 10) + char('A' + station / 10 % 26) +
                                char('A' + station / 260 % 26) + char('A' + station / 6760 % 26);
@@ -91,10 +88,9 @@ private:
             log->contacts.insert(entry);
             log->maxSerialSent = i;
         }
-        auto* blank = new log_contact(true);
+        auto* blank = new log_contact(*log, true);
         log->contacts.insert(blank);
         log->startRescore();
-        currentContest = nullptr;
         return log;
     }
 
@@ -106,8 +102,6 @@ void BM_Export(benchmark::State& state)
     SilentMessageSink sink;
     ScopedMessageSink scope(sink);
     ExportApp& exports = ExportApp::instance();
-    TContestApp* previousApp = theApp;
-    theApp = &exports.app;
     // The cover sheet is read from the current folder.
     fs::path previousDir = fs::current_path();
     fs::current_path(dataDir);
@@ -119,7 +113,6 @@ void BM_Export(benchmark::State& state)
     ::close(handle);
     state.SetItemsProcessed(state.iterations() * n);
     fs::current_path(previousDir);
-    theApp = previousApp;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Opening a contest file: reading the header and every contact block, sorting the entries and
 // running the pass over them, for logs of growing size.
 #include "base/messages.h"
-#include "log/Contestapp.h"
+#include "session/contest_app.h"
 #include "log/contest.h"
 
 #include <benchmark/benchmark.h>
@@ -17,28 +17,26 @@ std::string makeContestFile(int count)
 {
     std::string path = "/tmp/tavrin_bench_" + std::to_string(getpid()) + "_" + std::to_string(count) + ".qzv";
     unlink(path.c_str());
-    auto* log = new contest();
-    currentContest = log;
-    log->open(path, true, -1);
+    ContestContext context;
+    contest log(context);
+    log.open(path, true, -1);
     for (int i = 1; i <= count; ++i) {
-        auto* entry = new log_contact();
+        auto* entry = new log_contact(log);
         std::string call = "G0AAC";
         call[1] = static_cast<char>('0' + i % 10);
         call[3] = static_cast<char>('A' + i % 26);
         entry->setCall(call);
         entry->locValue.loc = "IO91WM";
-        entry->blockNo = log->nextBlock++;
+        entry->blockNo = log.nextBlock++;
         entry->key = keyOfBlock(entry->blockNo);
-        log->contacts.insert(entry);
-        // Header rewrites after every save would dominate; write the blocks alone.
-        QZVParams own(log->fileHandle, 0, 0);
+        log.contacts.insert(entry);
+        // Header rewrites after every save would dominate: unlike appendContact, write the
+        // blocks alone.
+        QZVParams own(log.fileHandle, 0, 0);
         own.useOwnFile = true;
         entry->save(&own);
     }
-    log->writeHeader();
-    theApp->releaseSlot(log);
-    delete log;
-    currentContest = nullptr;
+    log.writeHeader();
     return path;
 }
 

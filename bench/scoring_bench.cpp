@@ -4,7 +4,7 @@
 // under 100 MB. TAVRIN_BENCH_DIR names a folder to build the working set in and keep; without
 // it a temporary folder is used.
 
-#include "log/Contestapp.h"
+#include "session/contest_app.h"
 #include "log/contest.h"
 
 #include <benchmark/benchmark.h>
@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -88,10 +89,9 @@ private:
                                                "LA", "SP", "OK", "HB9", "OE", "I", "EA"};
         static const char* const districts[] = {"KT", "SR", "LO", "EX", "HA", "CW", "GN", "HI", "AM", "IM", ""};
         std::mt19937 random(static_cast<unsigned>(n));
-        auto* log = new contest();
-        currentContest = log;
-        if (!log->open(name, true, -1))
+        if (!theApp->openLog(name, true, false, false, -1))
             throw std::runtime_error("cannot create " + name);
+        contest* log = currentContestLog();
         log->myLocator.loc = "IO91WM";
         log->setHome();
         log->countryMult = log->districtMult = log->locatorMult = true;
@@ -118,16 +118,13 @@ private:
             loc += char('A' + random() % 24);
             loc += char('A' + random() % 24);
 
-            auto* entry = new log_contact(false, false);
+            auto entry = std::make_unique<log_contact>(*log);
             entry->setCall(call);
             entry->locValue.loc = loc;
             entry->qth = districts[random() % std::size(districts)];
             entry->serialSent = std::to_string(i + 1);
             entry->serialRcvd = std::to_string(1 + random() % 500);
-            entry->blockNo = log->nextBlock++;
-            entry->key = keyOfBlock(entry->blockNo);
-            log->contacts.insert(entry);
-            entry->save();
+            log->appendContact(std::move(entry));
         }
         theApp->closeCurrent();
     }

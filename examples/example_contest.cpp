@@ -1,9 +1,9 @@
 #include "example_contest.h"
 
-#include "log/Contestapp.h"
 #include "log/contest.h"
 
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -137,26 +137,15 @@ constexpr int contactTotal = 104;
 
 bool writeExampleContest(const std::string& path)
 {
-    bool bareApp = !theApp;
-    if (bareApp)
-        theApp = new TContestApp();
-    bool written = theApp->openLog(path, true, false, false, -1);
-    if (written) {
-        contest& log = *currentContestLog();
-        setContest(log);
-        for (int n = 0; n < contactTotal; ++n) {
-            auto* entry = new log_contact(false, false);
-            setContact(*entry, n);
-            entry->blockNo = log.nextBlock++;
-            entry->key = keyOfBlock(entry->blockNo);
-            log.contacts.insert(entry);
-            entry->save();
-        }
-        theApp->closeCurrent();
+    ContestContext context;
+    contest log(context);
+    if (!log.open(path, true, -1))
+        return false;
+    setContest(log);
+    for (int n = 0; n < contactTotal; ++n) {
+        auto entry = std::make_unique<log_contact>(log);
+        setContact(*entry, n);
+        log.appendContact(std::move(entry));
     }
-    if (bareApp) {
-        delete theApp;
-        theApp = nullptr;
-    }
-    return written;
+    return true;
 }

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the settings reader through a real file, then checks that what it
 // writes back reads in as the same sections and entries.
 #include "base/messages.h"
-#include "config/profiles.h"
+#include "config/ini_file.h"
 #include "silent_sink.h"
 
 #include <cstdio>

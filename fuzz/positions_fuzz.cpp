@@ -1,7 +1,7 @@
 // Typed positions: every text form, read through the conversion engine with any window and
 // into any kind, and through the locator calculator's fields.
 
-#include "geo/latlong.h"
+#include "geo/position_conversion.h"
 #include "geo/locator_calculator.h"
 
 #include <cstddef>

@@ -1,6 +1,5 @@
 // Opens arbitrary bytes as a contest file, read-only and then for writing, and walks what was
 // loaded: a malformed or truncated file must never crash nor read past a buffer.
-#include "log/Contestapp.h"
 #include "log/contest.h"
 #include "silent_sink.h"
 
@@ -23,18 +22,15 @@ void writeFile(const std::string& path, const uint8_t* data, size_t size)
 
 void openAndWalk(const std::string& path, bool readOnly)
 {
-    auto* log = new contest();
-    currentContest = log;
-    log->readOnly = readOnly;
-    if (log->open(path, false, -1)) {
-        for (int i = 0; i < log->contactTotal() && !readOnly; ++i)
-            log->contactAt(i)->save(); // a re-save writes the block it came from
-        log->bestDxContact();
-        log->rescoreAll();
+    static ContestContext context;
+    contest log(context);
+    log.readOnly = readOnly;
+    if (log.open(path, false, -1)) {
+        for (int i = 0; i < log.contactTotal() && !readOnly; ++i)
+            log.contactAt(i)->save(); // a re-save writes the block it came from
+        log.bestDxContact();
+        log.rescoreAll();
     }
-    theApp->releaseSlot(log);
-    delete log;
-    currentContest = nullptr;
 }
 
 } // namespace
@@ -44,8 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static SilentSink sink;
     static ScopedMessageSink scope(sink);
     static const std::string path = "/tmp/qzv_fuzz_" + std::to_string(getpid()) + ".qzv";
-    if (!theApp)
-        theApp = new TContestApp();
 
     writeFile(path, data, size);
     openAndWalk(path, true);

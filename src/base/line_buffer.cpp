@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-LineBuffer lineBuffer;
 
 void LineBuffer::fill(char c, std::size_t count)
 {

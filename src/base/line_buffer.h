@@ -1,6 +1,6 @@
 #pragma once
-// The shared line buffer: 256 characters and a NUL. Export lines and the text header of
-// binary files are built in it; every operation cuts at the capacity instead of writing past it.
+// A line buffer: 256 characters and a NUL. Export lines are built in one; every operation cuts
+// at the capacity instead of writing past it.
 
 #include <cstddef>
 #include <string_view>
@@ -29,6 +29,3 @@ public:
 private:
     char bytes_[capacity + 1] = {};
 };
-
-// The process-wide buffer; its users never work at the same time.
-extern LineBuffer lineBuffer;

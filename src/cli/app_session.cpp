@@ -1,6 +1,6 @@
 #include "cli/app_session.h"
 
-#include "log/Contestapp.h"
+#include "session/contest_app.h"
 
 AppSession::AppSession() : started_(appStart()) {}
 

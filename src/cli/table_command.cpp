@@ -3,9 +3,9 @@
 
 #include "cli/app_session.h"
 #include "cli/commands.h"
-#include "log/Contestapp.h"
+#include "session/contest_app.h"
 #include "log/contest.h"
-#include "log/qso_table.h"
+#include "exchange/qso_table.h"
 
 #include <ostream>
 

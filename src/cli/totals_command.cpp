@@ -3,7 +3,7 @@
 
 #include "cli/app_session.h"
 #include "cli/commands.h"
-#include "log/Contestapp.h"
+#include "session/contest_app.h"
 #include "log/contest.h"
 #include "log/scoring.h"
 

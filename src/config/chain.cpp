@@ -1,6 +1,6 @@
 #include "config/chain.h"
 
-#include "base/cutils.h"
+#include "base/text.h"
 
 WMchain_base::~WMchain_base()
 {

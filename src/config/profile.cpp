@@ -1,6 +1,6 @@
 #include "config/profile.h"
 
-#include "config/profiles.h"
+#include "config/ini_file.h"
 
 #include <memory>
 

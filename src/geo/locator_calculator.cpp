@@ -1,9 +1,9 @@
 #include "geo/locator_calculator.h"
 
-#include "base/cutils.h"
+#include "base/text.h"
 #include "base/locator.h"
-#include "geo/calcs.h"
-#include "geo/latlong.h"
+#include "geo/distance.h"
+#include "geo/position_conversion.h"
 
 #include <cmath>
 #include <cstdint>

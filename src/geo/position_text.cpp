@@ -1,8 +1,8 @@
 #include "geo/position_text.h"
 
-#include "base/cutils.h"
+#include "base/text.h"
 #include "base/locator.h"
-#include "geo/calcs.h"
+#include "geo/distance.h"
 
 #include <algorithm>
 #include <cctype>

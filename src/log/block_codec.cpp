@@ -1,7 +1,5 @@
 #include "log/block_codec.h"
 
-#include "base/cutils.h"
-
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -9,9 +7,6 @@
 
 const char blockMarker[32] = "\r\n!!BINARY FILE DO NOT EDIT!!\r\n";
 static_assert(sizeof(blockMarker) == 32 && markerOffset + sizeof(blockMarker) == blockSize - 1);
-static_assert(LineBuffer::capacity == blockSize, "a block is built in the shared line buffer");
-
-int blockCursor = 0;
 
 namespace {
 
@@ -30,75 +25,70 @@ std::string_view trimSpaces(std::string_view text)
 
 } // namespace
 
-char* blockBytes()
+void BlockBuffer::begin()
 {
-    return lineBuffer.data();
+    std::memset(bytes_, '#', blockSize);
+    bytes_[blockSize] = '\0';
 }
 
-void beginBlock()
+void BlockBuffer::putField(std::string_view text, int maxChars)
 {
-    std::memset(blockBytes(), '#', blockSize);
-    blockBytes()[blockSize] = '\0';
-}
-
-void putBlockField(std::string_view text, int maxChars)
-{
-    if (blockCursor < 0 || blockCursor > lastNulOffset)
+    if (cursor < 0 || cursor > lastNulOffset)
         return;
     std::string_view value = trimSpaces(text);
-    std::size_t room = static_cast<std::size_t>(lastNulOffset - blockCursor);
+    std::size_t room = static_cast<std::size_t>(lastNulOffset - cursor);
     std::size_t keep = std::min({value.size(), static_cast<std::size_t>(std::max(maxChars, 0)), room});
     if (keep < value.size())
         value = trimSpaces(value.substr(0, keep));
-    char* at = blockBytes() + blockCursor;
+    char* at = bytes_ + cursor;
     std::copy(value.begin(), value.end(), at);
     at[value.size()] = '\0';
-    blockCursor += static_cast<int>(value.size()) + 1;
+    cursor += static_cast<int>(value.size()) + 1;
 }
 
-void putBlockFlag(bool value)
+void BlockBuffer::putFlag(bool value)
 {
-    putBlockField(value ? "Y" : "N");
+    putField(value ? "Y" : "N");
 }
 
-void putBlockNumber(long value)
+void BlockBuffer::putNumber(long value)
 {
-    putBlockField(std::to_string(value));
+    putField(std::to_string(value));
 }
 
-void putBlockUnsigned(std::uint32_t value)
+void BlockBuffer::putUnsigned(std::uint32_t value)
 {
-    putBlockField(std::to_string(value));
+    putField(std::to_string(value));
 }
 
-void endBlock()
+void BlockBuffer::end()
 {
-    char* block = blockBytes();
-    int from = std::clamp(blockCursor, 0, blockSize);
+    char* block = bytes_;
+    int from = std::clamp(cursor, 0, blockSize);
     std::memset(block + from, 0, static_cast<std::size_t>(blockSize - from));
-    if (blockCursor <= markerLimit)
+    if (cursor <= markerLimit)
         std::memcpy(block + markerOffset, blockMarker, sizeof(blockMarker));
     block[blockSize - 1] = '\0';
     block[blockSize] = '\0';
 }
 
-void getBlockField(std::string& out, int maxChars)
+void BlockBuffer::getField(std::string& out, int maxChars)
 {
     out.clear();
-    if (blockCursor < 0 || blockCursor > blockSize)
+    if (cursor < 0 || cursor > blockSize)
         return;
-    const char* at = blockBytes() + blockCursor;
+    const char* at = bytes_ + cursor;
     // The terminator byte after the block is 0, so the field always ends inside the buffer.
-    std::size_t length = ::strnlen(at, static_cast<std::size_t>(blockSize + 1 - blockCursor));
+    std::size_t length = ::strnlen(at, static_cast<std::size_t>(blockSize + 1 - cursor));
     std::size_t keep = std::min({length, static_cast<std::size_t>(std::max(maxChars, 0)), std::size_t{1024}});
     out.assign(at, keep);
-    blockCursor += static_cast<int>(length) + 1;
+    cursor += static_cast<int>(length) + 1;
 }
 
-bool getBlockFlag()
+bool BlockBuffer::getFlag()
 {
     std::string flag;
-    getBlockField(flag, 1);
+    getField(flag, 1);
     return !flag.empty() && std::toupper(static_cast<unsigned char>(flag[0])) == 'Y';
 }
 

@@ -2,7 +2,7 @@
 
 #include "log/contacts.h"
 
-#include "base/cutils.h"
+#include "base/text.h"
 #include "base/messages.h"
 #include "log/block_codec.h"
 #include "log/contest.h"
@@ -27,44 +27,43 @@ bool refuseFullFile()
 
 bool log_contact::save(QZVParams* target)
 {
-    blockCursor = 0;
-    if (blockNo == -1)
+    if (blockNo == -1 || !owner)
         return false;
-    contest* log = currentContestLog();
-    if (!log)
-        return false;
+    contest& log = *owner;
+    BlockBuffer& block = log.block;
+    block.cursor = 0;
 
     int handle;
-    int block;
+    int number;
     if (!target || target->useOwnFile) {
-        handle = log->fileHandle;
+        handle = log.fileHandle;
         if (blockNo == 0) {
-            if (log->nextBlock > maxContactBlock)
+            if (log.nextBlock > maxContactBlock)
                 return refuseFullFile();
-            blockNo = log->nextBlock++;
+            blockNo = log.nextBlock++;
         }
         if (blockNo > maxContactBlock)
             return refuseFullFile();
         if (key == 0)
             key = keyOfBlock(blockNo);
-        block = blockNo;
+        number = blockNo;
     } else {
         if (target->nextBlock > maxContactBlock)
             return refuseFullFile();
-        block = target->nextBlock++;
-        key = keyOfBlock(block);
+        number = target->nextBlock++;
+        key = keyOfBlock(number);
         handle = target->handle;
     }
 
     bool comment = isComment();
-    auto put = [comment](const std::string& text, int width) { putBlockField(comment ? "" : text, width); };
-    putBlockNumber(block);
-    putBlockUnsigned(key);
-    putBlockNumber(flags);
-    putBlockField(op1, wOp);
-    putBlockField(op2, wOp);
-    putBlockField(when.dateText(true), wDate);
-    putBlockField(when.timeText(true), wTime);
+    auto put = [comment, &block](const std::string& text, int width) { block.putField(comment ? "" : text, width); };
+    block.putNumber(number);
+    block.putUnsigned(key);
+    block.putNumber(flags);
+    block.putField(op1, wOp);
+    block.putField(op2, wOp);
+    block.putField(when.dateText(true), wDate);
+    block.putField(when.timeText(true), wTime);
     put(callText, wCall);
     put(rstSent, wRst);
     put(serialSent, wSerial);
@@ -72,66 +71,83 @@ bool log_contact::save(QZVParams* target)
     put(serialRcvd, wSerial);
     put(locValue.loc, wLoc);
     put(qth, wQth);
-    putBlockField(comments, wComments);
-    putBlockField("0");
-    putBlockField(mode, wMode);
-    putBlockNumber(score);
-    putBlockField(manualCountry, wManualCountry);
-    endBlock();
+    block.putField(comments, wComments);
+    block.putField("0");
+    block.putField(mode, wMode);
+    block.putNumber(score);
+    block.putField(manualCountry, wManualCountry);
+    block.end();
 
-    log->writeBlock(handle, block);
+    log.writeBlock(handle, number);
     if (target)
         return true;
 
-    log->writeHeader();
+    log.writeHeader();
     callParts.valRes = CS_NOT_PARSED;
     locValue.valRes = -1;
     locValue.validate();
-    scoreContact(*log, *this, true);
+    scoreContact(log, *this, true);
     return true;
 }
 
 bool log_contact::load()
 {
-    contest* log = currentContestLog();
-    if (!log)
+    if (!owner)
         return false;
-    beginBlock();
-    log->readBlock(blockNo);
-    blockCursor = 0;
+    BlockBuffer& block = owner->block;
+    block.begin();
+    owner->readBlock(blockNo);
+    block.cursor = 0;
 
     std::string text;
-    getBlockField(text, wBlock);
+    block.getField(text, wBlock);
     if (leadingNumber(text) != blockNo) {
         showMessage("Invalid block number in contact block");
         return false;
     }
-    getBlockField(text, wKey);
+    block.getField(text, wKey);
     key = leadingNumberLow32(text);
-    getBlockField(text, wFlags);
+    block.getField(text, wFlags);
     flags = static_cast<std::uint16_t>(leadingNumber(text));
-    getBlockField(op1, wOp);
-    getBlockField(op2, wOp);
-    getBlockField(text, wDate);
+    block.getField(op1, wOp);
+    block.getField(op2, wOp);
+    block.getField(text, wDate);
     when.setDate(text, true);
-    getBlockField(text, wTime);
+    block.getField(text, wTime);
     when.setTime(text, true);
-    getBlockField(text, wCall);
+    block.getField(text, wCall);
     upperCase(text);
     setCall(text);
-    getBlockField(rstSent, wRst);
-    getBlockField(serialSent, wSerial);
-    getBlockField(rstRcvd, wRst);
-    getBlockField(serialRcvd, wSerial);
-    getBlockField(locValue.loc, wLoc);
+    block.getField(rstSent, wRst);
+    block.getField(serialSent, wSerial);
+    block.getField(rstRcvd, wRst);
+    block.getField(serialRcvd, wSerial);
+    block.getField(locValue.loc, wLoc);
     locValue.valRes = -1;
-    getBlockField(qth, wQth);
-    getBlockField(comments, wComments);
-    getBlockField(text, wSpare);
-    getBlockField(mode, wMode);
-    getBlockField(text, wScore);
+    block.getField(qth, wQth);
+    block.getField(comments, wComments);
+    block.getField(text, wSpare);
+    block.getField(mode, wMode);
+    block.getField(text, wScore);
     score = static_cast<int>(leadingNumber(text));
-    getBlockField(manualCountry, wManualCountry);
+    block.getField(manualCountry, wManualCountry);
     bearing = -1;
     return true;
+}
+
+log_contact* contest::appendContact(std::unique_ptr<log_contact> entry)
+{
+    if (nextBlock > maxContactBlock) {
+        refuseFullFile();
+        return nullptr;
+    }
+    entry->owner = this;
+    entry->blockNo = nextBlock++;
+    entry->key = keyOfBlock(entry->blockNo);
+    log_contact* added = entry.get();
+    if (!contacts.insert(added))
+        return nullptr;
+    entry.release();
+    added->save();
+    return added;
 }

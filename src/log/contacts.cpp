@@ -13,24 +13,25 @@ void ProtoContact::copyBase(const ProtoContact& from)
 
 contest_contact::contest_contact(bool blank, bool now) : when(now)
 {
-    const contest* log = currentContestLog();
-    if (log) {
-        op1 = log->operator1;
-        op2 = log->operator2;
-        mode = log->mode;
-    }
     if (blank)
         return;
     rstSent = "5  ";
     rstRcvd = "5  ";
     serialRcvd = "    ";
-    if (log) {
-        char serial[16];
-        std::snprintf(serial, sizeof serial, "%3.3d", log->maxSerialSent + 1);
-        serialSent = serial;
-    } else {
-        serialSent = "000";
-    }
+    serialSent = "000";
+}
+
+contest_contact::contest_contact(contest& log, bool blank, bool now) : contest_contact(blank, now)
+{
+    owner = &log;
+    op1 = log.operator1;
+    op2 = log.operator2;
+    mode = log.mode;
+    if (blank)
+        return;
+    char serial[16];
+    std::snprintf(serial, sizeof serial, "%3.3d", log.maxSerialSent + 1);
+    serialSent = serial;
 }
 
 void contest_contact::copyFrom(const contest_contact& from)
@@ -67,7 +68,7 @@ template <typename Copy>
 void assignFrom(contest_contact& to, const contest_contact& from, Copy copy)
 {
     if (from.isBlank())
-        to.copyFrom(contest_contact(false, false));
+        to.copyFrom(to.owner ? contest_contact(*to.owner) : contest_contact());
     else
         copy();
     std::string call;
@@ -97,15 +98,22 @@ log_contact::log_contact(bool blank, bool now) : contest_contact(blank, now)
     }
 }
 
+log_contact::log_contact(contest& log, bool blank, bool now) : contest_contact(log, blank, now)
+{
+    if (blank) {
+        key = blankKey;
+        blockNo = -1;
+    }
+}
+
 bool log_contact::assign(const contest_contact& from)
 {
     if (isBlank()) {
-        contest* log = currentContestLog();
-        if (!log)
+        if (!owner)
             return false;
-        auto* added = new log_contact(false, false);
+        auto* added = new log_contact(*owner, false, false);
         added->assign(from);
-        if (!log->contacts.insert(added)) {
+        if (!owner->contacts.insert(added)) {
             delete added;
             return false;
         }

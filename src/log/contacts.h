@@ -14,6 +14,7 @@
 #include <vector>
 
 class contest;
+struct SerialTexts;
 class country_entry;
 class district_entry;
 struct QZVParams;
@@ -55,9 +56,14 @@ public:
 
 class contest_contact : public ProtoContact {
 public:
-    // With blank, only op1, op2 and mode take the current contest's defaults and the reports
-    // and serials stay empty; with now, `when` is stamped with the present moment.
+    // A contact of no contest yet. Without blank, the reports and serials take their defaults
+    // (serial "000"); with now, `when` is stamped with the present moment.
     explicit contest_contact(bool blank = false, bool now = false);
+    // A contact of the contest: op1, op2 and mode take the contest's defaults, and the sent
+    // serial follows the contest's highest one.
+    explicit contest_contact(contest& log, bool blank = false, bool now = false);
+
+    contest* owner = nullptr;       // the contest the contact belongs to; not owned, never copied
 
     callsign callParts;             // parsed call; valRes 255 until parsed, 24 = duplicate
     dtg when;                       // date and time of the contact
@@ -87,7 +93,7 @@ public:
     // Stores a new call text; the call is parsed afresh on its next use.
     void setCall(std::string_view text) { callParts = callsign(text, callText); }
 
-    // copyBase, then every contest_contact field; key (and blockNo) are never copied.
+    // copyBase, then every contest_contact field; key, owner (and blockNo) are never copied.
     virtual void copyFrom(const contest_contact& from);
     // From a blank entry: resets this to a fresh contact; otherwise copyBase. Then parses
     // from's call afresh into callParts.
@@ -95,14 +101,16 @@ public:
     // As assignCall with copyFrom in place of copyBase. Returns true.
     virtual bool assign(const contest_contact& from);
 
-    // The QSO table row of the contact in its contest: twenty cells (log/qso_table.h).
-    virtual void displayRow(std::vector<std::string>& cells, const contest& owner) const;
-    // Sets sentSerialText and receivedSerialText for the next line builder (log/qso_table.h).
-    virtual void formatSerials(bool includeReceived) const;
+    // The line builders of the exports, defined with their formats in exchange/. They build
+    // against the owner and give nothing for a contact of no contest.
+    // The QSO table row of the contact in its contest: twenty cells (exchange/qso_table.h).
+    void displayRow(std::vector<std::string>& cells, const contest& owner) const;
+    // The serial texts of the line builders (exchange/qso_table.h).
+    SerialTexts formatSerials(bool includeReceived) const;
     // The print listing line, cut to width; returns the points it adds to the page subtotal.
-    virtual int listingLine(std::string& out, int width) const;
+    int listingLine(std::string& out, int width) const;
     // The RSGB log line, cut to width (a comment record's line is 161 characters).
-    virtual void rsgbLine(std::string& out, int width) const;
+    void rsgbLine(std::string& out, int width) const;
 };
 
 class log_contact : public contest_contact {
@@ -110,28 +118,26 @@ public:
     // A blank entry gets key 0xFFFFFFFF and blockNo -1; any other starts with blockNo 0 (not
     // stored yet) and key 0 (set to blockNo * 65536 when first stored).
     explicit log_contact(bool blank = false, bool now = false);
+    explicit log_contact(contest& log, bool blank = false, bool now = false);
 
     int blockNo = 0; // block that stores the contact; 0 = not stored yet, -1 = the blank entry
 
     bool isBlank() const override { return key == blankKey; }
 
-    // Into the blank entry: makes a new contact from `from` and inserts it into the current
-    // contest (the blank entry stays blank and last); true when it was inserted. Otherwise the
+    // Into the blank entry: makes a new contact from `from` and inserts it into the owner (the blank entry stays blank and last); true when it was inserted. Otherwise the
     // contest_contact behaviour.
     bool assign(const contest_contact& from) override;
 
-    // Writes the contact block into the current contest's file (no target, or a target with
+    // Writes the contact block into the owner's file (no target, or a target with
     // useOwnFile), taking the next block if it has none; or appends it to a copy target with a
     // new key. Without a target the header is rewritten and the contact scored afterwards.
     // False for the blank entry and, after a message, when the file would need a block beyond
     // 65535.
     bool save(QZVParams* target = nullptr);
-    // Reads block blockNo of the current contest; false after "Invalid block number in
+    // Reads block blockNo of the owner; false after "Invalid block number in
     // contact block" when the block carries another number.
     bool load();
 
-    int listingLine(std::string& out, int width) const override;
-    void rsgbLine(std::string& out, int width) const override;
-    // The ADIF record without "<EOR>"; empty when the entry yields none.
-    virtual std::string adifRecord() const;
+    // The ADIF record without "<EOR>"; empty when the entry yields none (exchange/adif_export.cpp).
+    std::string adifRecord() const;
 };

@@ -1,7 +1,6 @@
 #include "log/contest.h"
 
 #include "base/messages.h"
-#include "log/Contestapp.h"
 
 #include <cerrno>
 #include <cstring>
@@ -9,12 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-contest* currentContestLog()
-{
-    return dynamic_cast<contest*>(currentContest);
-}
-
-contest::contest() = default;
+contest::contest(ContestContext& context) : context(context) {}
 
 contest::~contest()
 {
@@ -26,7 +20,7 @@ contest::~contest()
 
 bool contest::takeSlot(int index)
 {
-    if (!theApp || !theApp->assignSlot(this, index))
+    if (!context.takeSlot(*this, index))
         return false;
     slotIndex = index;
     return true;
@@ -36,11 +30,9 @@ bool contest::open(const std::string& path, bool create, int index)
 {
     if (!takeSlot(index))
         return false;
-    for (const ContestSlot* slot : theApp->slots) {
-        if (slot->contest != this && TContestApp::slotHoldsFile(slot, path)) {
-            showMessage("File " + path + " is already open!");
-            return false;
-        }
+    if (context.holdsFileElsewhere(*this, path)) {
+        showMessage("File " + path + " is already open!");
+        return false;
     }
     fileName = path;
 
@@ -67,11 +59,11 @@ bool contest::open(const std::string& path, bool create, int index)
             closeFile();
     }
 
-    auto* blank = new log_contact(true, false);
+    auto* blank = new log_contact(*this, true, false);
     if (!contacts.insert(blank))
         delete blank;
     writeHeader();
-    (currentContest ? currentContest : this)->startRescore();
+    startRescore();
     isOpen = true;
     return true;
 }
@@ -83,7 +75,7 @@ bool contest::readContacts()
     // Keys hold the block number in their upper 16 bits, so no file holds more contacts.
     int count = contactCount < maxContactBlock ? contactCount : maxContactBlock;
     for (int i = 0; i < count; ++i) {
-        auto* entry = new log_contact(false, false);
+        auto* entry = new log_contact(*this, false, false);
         entry->blockNo = nextBlock;
         if (!entry->load()) {
             delete entry;

@@ -4,10 +4,11 @@
 // contact each (log/contacts.h).
 
 #include "log/contacts.h"
-#include "log/pcontest.h"
+#include "log/contest_context.h"
+#include "log/proto_contest.h"
 #include "log/sortvector.h"
-#include "mults/dupsheet.h"
-#include "mults/loc_list.h"
+#include "log/dupsheet.h"
+#include "log/loc_list.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,9 +33,11 @@ struct QZVParams {
 
 class contest : public ProtoContest {
 public:
-    contest();
+    explicit contest(ContestContext& context);
     // Deletes the entries, closes the file.
     ~contest() override;
+
+    ContestContext& context;           // the running program, or a bare context; not owned
 
     sortvector<log_contact*> contacts; // entries by unsigned key; owned; the blank entry last
     int contactCount = 0;              // contacts the header announced
@@ -81,6 +84,11 @@ public:
     log_contact* contactAt(int i) override { return contacts.at(i); }
     int contactTotal() override { return static_cast<int>(contacts.size()); }
 
+    // Appends a new contact: it takes the next block and that block's key, joins the contacts
+    // and is saved (and scored). Returns it, or nullptr when the file holds no more contacts
+    // (after a message) or another entry has its key; the contact is destroyed then.
+    log_contact* appendContact(std::unique_ptr<log_contact> entry);
+
     // Keeps the file at least highestBlock + 10 blocks long, adding ten zero blocks at a time.
     bool extendFile();
     // Closes fileHandle if open.
@@ -97,6 +105,3 @@ private:
     // Puts block 0's fields into the block buffer; count is the contact count to announce.
     void putHeaderFields(int count);
 };
-
-// The current log as a contest, or nullptr.
-contest* currentContestLog();

@@ -11,13 +11,13 @@ int contest::writeBlock(int handle, int n)
 {
     if (handle < 0)
         return blockSize;
-    if (leadingNumber(blockBytes()) != n)
+    if (leadingNumber(block.bytes()) != n)
         showMessage("Invalid block number for write!!");
     off_t offset = static_cast<off_t>(n) * blockSize;
     ssize_t written = -1;
     // A block written at the wrong place would overwrite another one.
     if (lseek(handle, offset, SEEK_SET) == offset)
-        written = ::write(handle, blockBytes(), blockSize);
+        written = ::write(handle, block.bytes(), blockSize);
     if (written != blockSize)
         showMessage("bad reply from write!");
     if (handle == fileHandle && n > highestBlock) {

@@ -2,7 +2,7 @@
 
 #include "log/contest.h"
 
-#include "base/cutils.h"
+#include "base/text.h"
 #include "base/messages.h"
 
 #include <algorithm>
@@ -21,44 +21,44 @@ enum Width {
 
 void contest::putHeaderFields(int count)
 {
-    putBlockField("0");
-    putBlockField(formatVersion);
-    putBlockField(band, wBand);
-    putBlockField(contestName, wName);
-    putBlockField(myCall, wCall);
-    putBlockField(myLocator.loc, wLocator);
-    putBlockField(location, wLocation);
-    putBlockFlag(descriptiveLocation);
-    putBlockFlag(countryMult && extraMultFlag);
-    putBlockFlag(locatorMult);
-    putBlockNumber(count);
-    putBlockField(power, wPower);
-    putBlockField(operator1, wOperator);
-    putBlockField(operator2, wOperator);
-    putBlockField(mode, wMode);
-    putBlockFlag(true);
-    putBlockFlag(afterEvent);
-    putBlockFlag(scoring == 1);
-    putBlockFlag(countryMult);
-    putBlockFlag(extraMultFlag);
-    putBlockFlag(districtMult && !extraMultFlag);
-    putBlockFlag(powerInWatts);
-    putBlockFlag(scoring == 2);
-    putBlockFlag(allowMicrowaveLocs);
-    putBlockFlag(!includeRst);
-    putBlockFlag(!includeSerial);
-    putBlockFlag(!includeLoc);
-    putBlockFlag(!includeQth);
+    block.putField("0");
+    block.putField(formatVersion);
+    block.putField(band, wBand);
+    block.putField(contestName, wName);
+    block.putField(myCall, wCall);
+    block.putField(myLocator.loc, wLocator);
+    block.putField(location, wLocation);
+    block.putFlag(descriptiveLocation);
+    block.putFlag(countryMult && extraMultFlag);
+    block.putFlag(locatorMult);
+    block.putNumber(count);
+    block.putField(power, wPower);
+    block.putField(operator1, wOperator);
+    block.putField(operator2, wOperator);
+    block.putField(mode, wMode);
+    block.putFlag(true);
+    block.putFlag(afterEvent);
+    block.putFlag(scoring == 1);
+    block.putFlag(countryMult);
+    block.putFlag(extraMultFlag);
+    block.putFlag(districtMult && !extraMultFlag);
+    block.putFlag(powerInWatts);
+    block.putFlag(scoring == 2);
+    block.putFlag(allowMicrowaveLocs);
+    block.putFlag(!includeRst);
+    block.putFlag(!includeSerial);
+    block.putFlag(!includeLoc);
+    block.putFlag(!includeQth);
 }
 
 bool contest::writeHeader(QZVParams* target)
 {
     if (target && !target->writeHeaderNow)
         return true;
-    beginBlock();
-    blockCursor = 0;
+    block.begin();
+    block.cursor = 0;
     putHeaderFields(target ? target->written : contactTotal() - 1);
-    endBlock();
+    block.end();
     int handle = target ? target->handle : fileHandle;
     writeBlock(handle, 0);
     headerWritten(handle);
@@ -68,61 +68,61 @@ bool contest::writeHeader(QZVParams* target)
 bool contest::readHeader()
 {
     contactCount = 0;
-    beginBlock();
+    block.begin();
     readBlock(0);
-    blockCursor = 0;
+    block.cursor = 0;
 
     std::string text;
-    getBlockField(text, wBlock);
+    block.getField(text, wBlock);
     if (leadingNumber(text) != 0) {
         showMessage("Invalid block 0 in contest file");
         return false;
     }
-    getBlockField(text, wVersion);
+    block.getField(text, wVersion);
     if (compareNoCaseN(text, formatVersion, 4) != 0) {
         showMessage("Invalid contest file format (" + text + ", " + formatVersion + " expected)");
         return false;
     }
-    getBlockField(band, wBand);
-    getBlockField(contestName, wName);
-    getBlockField(myCall, wCall);
+    block.getField(band, wBand);
+    block.getField(contestName, wName);
+    block.getField(myCall, wCall);
     upperCase(myCall);
-    getBlockField(myLocator.loc, wLocator);
-    getBlockField(location, wLocation);
-    descriptiveLocation = getBlockFlag();
+    block.getField(myLocator.loc, wLocator);
+    block.getField(location, wLocation);
+    descriptiveLocation = block.getFlag();
     // Field 9 only ever switches both flags on; fields 19 and 20 carry them separately.
-    if (getBlockFlag())
+    if (block.getFlag())
         countryMult = extraMultFlag = true;
-    locatorMult = getBlockFlag();
-    getBlockField(text, wCount);
+    locatorMult = block.getFlag();
+    block.getField(text, wCount);
     contactCount = static_cast<int>(std::clamp<long>(leadingNumber(text), -1, INT32_MAX));
-    getBlockField(power, wPower);
-    getBlockField(operator1, wOperator);
-    getBlockField(operator2, wOperator);
-    getBlockField(mode, wMode);
-    getBlockFlag();
-    afterEvent = getBlockFlag();
+    block.getField(power, wPower);
+    block.getField(operator1, wOperator);
+    block.getField(operator2, wOperator);
+    block.getField(mode, wMode);
+    block.getFlag();
+    afterEvent = block.getFlag();
     scoring = 0;
-    if (getBlockFlag())
+    if (block.getFlag())
         scoring = 1;
-    if (getBlockFlag())
+    if (block.getFlag())
         countryMult = true;
-    if (getBlockFlag())
+    if (block.getFlag())
         extraMultFlag = true;
-    if (getBlockFlag())
+    if (block.getFlag())
         districtMult = true;
-    powerInWatts = getBlockFlag();
-    if (getBlockFlag())
+    powerInWatts = block.getFlag();
+    if (block.getFlag())
         scoring = 2;
-    if (getBlockFlag())
+    if (block.getFlag())
         allowMicrowaveLocs = true;
-    if (getBlockFlag())
+    if (block.getFlag())
         includeRst = false;
-    if (getBlockFlag())
+    if (block.getFlag())
         includeSerial = false;
-    if (getBlockFlag())
+    if (block.getFlag())
         includeLoc = false;
-    if (getBlockFlag())
+    if (block.getFlag())
         includeQth = false;
     return true;
 }

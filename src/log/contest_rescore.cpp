@@ -3,7 +3,6 @@
 
 #include "log/contest.h"
 
-#include "log/Contestapp.h"
 #include "log/scoring.h"
 
 void contest::rescoreAll()
@@ -21,8 +20,8 @@ void contest::startRescore()
 {
     dups = std::make_unique<dupsheet>(contacts.size());
     squares.clear();
-    districtCounts.assign(theApp ? theApp->districts.size() : 0, 0);
-    countryCounts.assign(theApp ? theApp->countries.size() : 0, 0);
+    districtCounts.assign(context.districts.size(), 0);
+    countryCounts.assign(context.countries.size(), 0);
     scoreTotal = 0;
     districtTotal = 0;
     countryTotal = 0;

@@ -1,20 +1,13 @@
 #include "log/scoring.h"
 
-#include "base/cutils.h"
-#include "geo/calcs.h"
-#include "log/Contestapp.h"
+#include "base/text.h"
+#include "geo/distance.h"
 #include "log/contest.h"
 #include "mults/reference_lists.h"
 
 #include <cctype>
 
 namespace {
-
-const reference_lists& referenceLists()
-{
-    static const reference_lists none;
-    return theApp ? static_cast<const reference_lists&>(*theApp) : none;
-}
 
 // Adds one to the counter of a multiplier; returns the count before, or -1 for an entry that
 // does not belong to the lists the counters were sized for.
@@ -37,7 +30,7 @@ bool isDigit(char c)
 
 int validate(contest& log, contest_contact& contact)
 {
-    const reference_lists& lists = referenceLists();
+    const reference_lists& lists = log.context;
     contact.valid = false;
     int result = SCORE_VALID;
     if (contact.callParts.parse(contact.callText) != CS_OK)
@@ -116,7 +109,7 @@ void measureDistance(contest& log, contest_contact& contact)
         return;
     double km = 0;
     int bearing = 0;
-    distanceBearing(log, log.allowMicrowaveLocs, theApp ? theApp->sameSquareScore : 1, longitude, latitude, km,
+    distanceBearing(log, log.allowMicrowaveLocs, log.context.sameSquareScore, longitude, latitude, km,
                     bearing);
     constexpr std::uint16_t keepsScore =
         cfLocalComment | cfNonScoring | cfAdjudicatorComment | cfManualScore | cfDeleted;
@@ -187,12 +180,6 @@ int scoreContact(contest& log, contest_contact& contact, bool count)
     addPoints(log, contact);
     countSquare(log, contact);
     return SCORE_VALID;
-}
-
-int scoreContact(contest_contact& contact, bool count)
-{
-    contest* log = currentContestLog();
-    return log ? scoreContact(*log, contact, count) : SCORE_VALID;
 }
 
 overall_score overallScore(const contest& log)

@@ -18,9 +18,6 @@ constexpr int SCORE_COMMENT = 25;
 // unknown-country flag; with count, a valid contact also gets its new-multiplier marks, score
 // and bearing, and is added to the log's totals. Returns one of the codes above.
 int scoreContact(contest& log, contest_contact& contact, bool count);
-// The same against the application's current contest; a current log that is no contest (or
-// none) accepts every contact unchanged.
-int scoreContact(contest_contact& contact, bool count);
 
 struct overall_score {
     int multipliers; // countries, districts and squares, each counted when its setting is on

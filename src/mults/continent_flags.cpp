@@ -1,6 +1,6 @@
 #include "mults/continent_flags.h"
 
-#include "base/cutils.h"
+#include "base/text.h"
 #include "config/profile.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "mults/mult_entries.h"
 
-#include "base/cutils.h"
+#include "base/text.h"
 #include "mults/reference_lists.h"
 
 #include <array>

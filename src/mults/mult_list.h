@@ -3,7 +3,7 @@
 // compared without regard to case. The first entry inserted with a key wins; later ones
 // are destroyed.
 
-#include "base/cutils.h"
+#include "base/text.h"
 
 #include <cctype>
 #include <cstddef>

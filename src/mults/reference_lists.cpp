@@ -1,7 +1,7 @@
 #include "mults/reference_lists.h"
 
 #include "base/callsign.h"
-#include "base/cutils.h"
+#include "base/text.h"
 #include "base/messages.h"
 
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "mults/reference_loaders.h"
 
-#include "base/cutils.h"
+#include "base/text.h"
 #include "geo/position_text.h"
 #include "mults/continent_flags.h"
 

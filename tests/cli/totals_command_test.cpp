@@ -1,5 +1,5 @@
 #include "cli/cli.h"
-#include "log/Contestapp.h"
+#include "session/contest_app.h"
 #include "log/contest.h"
 #include "support/message_recorder.h"
 #include "support/temp_dir.h"
@@ -33,24 +33,20 @@ protected:
     {
         MessageRecorder quiet;
         EXPECT_TRUE(appStart());
-        auto* log = new contest();
-        currentContest = log;
-        EXPECT_TRUE(log->open(name, true, -1));
+        EXPECT_TRUE(theApp->openLog(name, true, false, false, -1));
+        contest* log = currentContestLog();
         log->myLocator.loc = "IO91WM";
         log->setHome();
         log->countryMult = log->districtMult = log->locatorMult = true;
         int serial = 0;
         for (const Qso& qso : qsos) {
-            auto* entry = new log_contact(false, false);
+            auto entry = std::make_unique<log_contact>(*log);
             entry->setCall(qso.call);
             entry->locValue.loc = qso.loc;
             entry->qth = qso.qth;
             entry->flags = qso.flags;
             entry->serialSent = std::to_string(++serial);
-            entry->blockNo = log->nextBlock++;
-            entry->key = keyOfBlock(entry->blockNo);
-            log->contacts.insert(entry);
-            entry->save();
+            log->appendContact(std::move(entry));
         }
         std::ostringstream totals;
         totals << "scoreTotal=" << log->scoreTotal << "\ncountryTotal=" << log->countryTotal

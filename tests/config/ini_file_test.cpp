@@ -1,4 +1,4 @@
-#include "config/profiles.h"
+#include "config/ini_file.h"
 #include "support/message_recorder.h"
 #include "support/temp_dir.h"
 

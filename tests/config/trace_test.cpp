@@ -1,4 +1,4 @@
-#include "config/tuilogfile.h"
+#include "config/trace_log.h"
 
 #include <gtest/gtest.h>
 #include <regex>

@@ -8,21 +8,23 @@
 
 namespace {
 
+BlockBuffer block;
+
 std::string blockText()
 {
-    return std::string(blockBytes(), blockSize);
+    return std::string(block.bytes(), blockSize);
 }
 
 // Puts fields of the given lengths (terminators included) and ends the block.
 void putFieldsEndingAt(int end)
 {
-    beginBlock();
-    blockCursor = 0;
-    while (blockCursor < end) {
-        int length = std::min(end - blockCursor - 1, 50);
-        putBlockField(std::string(static_cast<std::size_t>(length), 'x'));
+    block.begin();
+    block.cursor = 0;
+    while (block.cursor < end) {
+        int length = std::min(end - block.cursor - 1, 50);
+        block.putField(std::string(static_cast<std::size_t>(length), 'x'));
     }
-    endBlock();
+    block.end();
 }
 
 } // namespace
@@ -54,48 +56,48 @@ TEST(BlockCodec, PutTrimsSpacesAndStopsAtNul)
         {" tab\t ", "tab\t"},
     };
     for (const Case& c : cases) {
-        beginBlock();
-        blockCursor = 0;
-        putBlockField(c.value);
-        EXPECT_EQ(blockCursor, static_cast<int>(c.stored.size()) + 1) << c.value;
-        EXPECT_EQ(std::string(blockBytes(), c.stored.size() + 1), c.stored + '\0') << c.value;
+        block.begin();
+        block.cursor = 0;
+        block.putField(c.value);
+        EXPECT_EQ(block.cursor, static_cast<int>(c.stored.size()) + 1) << c.value;
+        EXPECT_EQ(std::string(block.bytes(), c.stored.size() + 1), c.stored + '\0') << c.value;
     }
 }
 
 TEST(BlockCodec, PutCutsToTheWidthAndNeverRunsPastTheBlock)
 {
-    beginBlock();
-    blockCursor = 0;
-    putBlockField("ABC DEF", 4); // cut, then trimmed again
-    EXPECT_EQ(std::string(blockBytes()), "ABC");
-    EXPECT_EQ(blockCursor, 4);
+    block.begin();
+    block.cursor = 0;
+    block.putField("ABC DEF", 4); // cut, then trimmed again
+    EXPECT_EQ(std::string(block.bytes()), "ABC");
+    EXPECT_EQ(block.cursor, 4);
 
     // Far more text than a block holds: the field ends at 254, byte 255 stays for the 0.
     for (int i = 0; i < 5; ++i)
-        putBlockField(std::string(100, 'y'));
-    EXPECT_LE(blockCursor, blockSize - 1);
-    endBlock();
-    EXPECT_EQ(blockBytes()[254], '\0');
-    EXPECT_EQ(blockBytes()[255], '\0');
-    EXPECT_EQ(blockBytes()[256], '\0');
+        block.putField(std::string(100, 'y'));
+    EXPECT_LE(block.cursor, blockSize - 1);
+    block.end();
+    EXPECT_EQ(block.bytes()[254], '\0');
+    EXPECT_EQ(block.bytes()[255], '\0');
+    EXPECT_EQ(block.bytes()[256], '\0');
 }
 
 TEST(BlockCodec, GetKeepsItsLimitButMovesPastTheWholeField)
 {
-    beginBlock();
-    blockCursor = 0;
-    putBlockField("LONGTEXT");
-    putBlockField("next");
-    putBlockFlag(true);
-    endBlock();
+    block.begin();
+    block.cursor = 0;
+    block.putField("LONGTEXT");
+    block.putField("next");
+    block.putFlag(true);
+    block.end();
 
-    blockCursor = 0;
+    block.cursor = 0;
     std::string text;
-    getBlockField(text, 4);
+    block.getField(text, 4);
     EXPECT_EQ(text, "LONG");
-    getBlockField(text, 10);
+    block.getField(text, 10);
     EXPECT_EQ(text, "next");
-    EXPECT_TRUE(getBlockFlag());
+    EXPECT_TRUE(block.getFlag());
 }
 
 TEST(BlockCodec, FlagsReadYesOnlyFromAnUpperOrLowerY)
@@ -105,27 +107,27 @@ TEST(BlockCodec, FlagsReadYesOnlyFromAnUpperOrLowerY)
         bool value;
     } cases[] = {{"Y", true}, {"y", true}, {"Yes", true}, {"N", false}, {"", false}, {"x", false}};
     for (const Case& c : cases) {
-        beginBlock();
-        blockCursor = 0;
-        putBlockField(c.stored);
-        endBlock();
-        blockCursor = 0;
-        EXPECT_EQ(getBlockFlag(), c.value) << c.stored;
+        block.begin();
+        block.cursor = 0;
+        block.putField(c.stored);
+        block.end();
+        block.cursor = 0;
+        EXPECT_EQ(block.getFlag(), c.value) << c.stored;
     }
 }
 
 TEST(BlockCodec, GettingPastTheEndOfTheBlockGivesEmptyFields)
 {
     // A block without a single NUL: the first field runs to the terminator byte.
-    beginBlock();
-    blockCursor = 0;
+    block.begin();
+    block.cursor = 0;
     std::string text = "?";
-    getBlockField(text, 1024);
+    block.getField(text, 1024);
     EXPECT_EQ(text, std::string(256, '#'));
     for (int i = 0; i < 3; ++i) {
-        getBlockField(text, 10);
+        block.getField(text, 10);
         EXPECT_EQ(text, "");
-        EXPECT_FALSE(getBlockFlag());
+        EXPECT_FALSE(block.getFlag());
     }
 }
 

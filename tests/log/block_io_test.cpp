@@ -1,4 +1,4 @@
-#include "log_fixture.h"
+#include "support/log_fixture.h"
 
 #include <fcntl.h>
 #include <filesystem>
@@ -21,15 +21,15 @@ protected:
     // Builds a block carrying number n and writes it through handle.
     int writeNumbered(int handle, int n, int numberInBlock)
     {
-        beginBlock();
-        blockCursor = 0;
-        putBlockNumber(numberInBlock);
-        putBlockField("payload");
-        endBlock();
+        log.block.begin();
+        log.block.cursor = 0;
+        log.block.putNumber(numberInBlock);
+        log.block.putField("payload");
+        log.block.end();
         return log.writeBlock(handle, n);
     }
 
-    contest log;
+    contest log{context};
 };
 
 } // namespace
@@ -49,13 +49,13 @@ TEST_F(BlockIo, WriteThenReadRoundTripsAndTracksTheHighestBlock)
     EXPECT_EQ(log.highestBlock, 2);
     EXPECT_TRUE(log.needsExtension);
 
-    beginBlock();
+    log.block.begin();
     EXPECT_EQ(log.readBlock(2), 256);
-    blockCursor = 0;
+    log.block.cursor = 0;
     std::string text;
-    getBlockField(text, 5);
+    log.block.getField(text, 5);
     EXPECT_EQ(text, "2");
-    getBlockField(text, 10);
+    log.block.getField(text, 10);
     EXPECT_EQ(text, "payload");
     EXPECT_TRUE(messages.messages.empty());
 }
@@ -84,17 +84,17 @@ TEST_F(BlockIo, WritesToACopyTargetLeaveTheOwnFileState)
 TEST_F(BlockIo, ReadingPastTheEndIsAShortReadThatLeavesTheFillBytes)
 {
     openBlocks(1);
-    beginBlock();
+    log.block.begin();
     EXPECT_EQ(log.readBlock(4), 256);
     EXPECT_EQ(messages.messages, std::vector<std::string>{"Short read"});
-    EXPECT_EQ(std::string(blockBytes(), 256), std::string(256, '#'));
-    EXPECT_EQ(blockBytes()[256], '\0');
+    EXPECT_EQ(std::string(log.block.bytes(), 256), std::string(256, '#'));
+    EXPECT_EQ(log.block.bytes()[256], '\0');
     EXPECT_EQ(log.highestBlock, 4);
 }
 
 TEST_F(BlockIo, ReadingWithoutAFileReportsTheSeekAndTheShortRead)
 {
-    beginBlock();
+    log.block.begin();
     log.readBlock(0);
     EXPECT_EQ(messages.messages, (std::vector<std::string>{"Bad seek reply on read", "Short read"}));
 }

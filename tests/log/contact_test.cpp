@@ -1,4 +1,4 @@
-#include "log_fixture.h"
+#include "support/log_fixture.h"
 
 #include <cstring>
 #include <fcntl.h>
@@ -14,32 +14,31 @@ protected:
     Strings storedFields(const std::string& name, int n)
     {
         std::string bytes = dir.read(name);
-        std::memcpy(blockBytes(), bytes.data() + n * 256, 256);
-        blockCursor = 0;
+        BlockBuffer block;
+        std::memcpy(block.bytes(), bytes.data() + n * 256, 256);
         Strings fields(19);
         for (std::string& field : fields)
-            getBlockField(field, 64);
+            block.getField(field, 64);
         return fields;
     }
 };
 
 } // namespace
 
-TEST_F(Contacts, NewContactsTakeTheCurrentContestsDefaults)
+TEST_F(Contacts, NewContactsTakeTheirContestsDefaults)
 {
     struct Case {
         int maxSerialSent;
         bool blank;
         const char* serialSent;
     } cases[] = {{41, false, "042"}, {1234, false, "1235"}, {41, true, ""}};
-    contest log;
+    contest log{context};
     log.operator1 = "G4XYZ";
     log.operator2 = "G8AAA";
     log.mode = "A1A";
-    currentContest = &log;
     for (const Case& c : cases) {
         log.maxSerialSent = c.maxSerialSent;
-        log_contact entry(c.blank, false);
+        log_contact entry(log, c.blank, false);
         EXPECT_EQ(entry.serialSent, c.serialSent);
         EXPECT_EQ(entry.op1, "G4XYZ");
         EXPECT_EQ(entry.op2, "G8AAA");
@@ -51,8 +50,8 @@ TEST_F(Contacts, NewContactsTakeTheCurrentContestsDefaults)
         EXPECT_EQ(entry.key, c.blank ? blankKey : 0u);
         EXPECT_EQ(entry.score, -1);
         EXPECT_EQ(entry.when.date, "      ");
+        EXPECT_EQ(entry.owner, &log);
     }
-    currentContest = nullptr;
 
     log_contact orphan;
     EXPECT_EQ(orphan.serialSent, "000");
@@ -80,7 +79,7 @@ TEST_F(Contacts, SavingKeepsOrAssignsKeysAndBlocks)
     ASSERT_NE(log, nullptr);
 
     // Without a block the contact takes the next one and its key follows from it.
-    auto* fresh = new log_contact();
+    auto* fresh = new log_contact(*log);
     fresh->setCall("g1aaa");
     EXPECT_TRUE(fresh->save());
     log->contacts.insert(fresh);
@@ -119,13 +118,13 @@ TEST_F(Contacts, AFileHoldsAtMost65535Contacts)
     contest* log = createCurrent(dir.file("full.qzv"));
     ASSERT_NE(log, nullptr);
     log->nextBlock = 65535;
-    auto* last = new log_contact();
+    auto* last = new log_contact(*log);
     EXPECT_TRUE(last->save());
     log->contacts.insert(last);
     EXPECT_EQ(last->key, 0xFFFF0000u);
     EXPECT_TRUE(messages.messages.empty());
 
-    log_contact refused;
+    log_contact refused(*log);
     EXPECT_FALSE(refused.save());
     EXPECT_EQ(refused.blockNo, 0);
     EXPECT_EQ(refused.key, 0u);
@@ -228,8 +227,7 @@ TEST_F(Contacts, CopyingARangeOfSerialsIntoASecondFile)
 
 TEST_F(Contacts, TheBestDxContactIsTheEarliestHighestScoringValidOne)
 {
-    contest log;
-    currentContest = &log;
+    contest log{context};
     struct Entry {
         const char* call;
         std::uint16_t flags;
@@ -240,7 +238,7 @@ TEST_F(Contacts, TheBestDxContactIsTheEarliestHighestScoringValidOne)
     };
     std::uint32_t key = 0;
     for (const Entry& e : entries) {
-        auto* c = new log_contact();
+        auto* c = new log_contact(log);
         c->setCall(e.call);
         c->callParts.parse(c->callText);
         c->flags = e.flags;
@@ -252,7 +250,6 @@ TEST_F(Contacts, TheBestDxContactIsTheEarliestHighestScoringValidOne)
     EXPECT_EQ(log.bestDxContact()->callText, "G4DDD");
     log.contacts[3]->callParts.valRes = CS_DUPLICATE;
     EXPECT_EQ(log.bestDxContact()->callText, "G5EEE");
-    currentContest = nullptr;
 }
 
 TEST_F(Contacts, LoadingUpperCasesTheCallAndResetsTheChecks)

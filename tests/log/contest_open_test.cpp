@@ -1,4 +1,4 @@
-#include "log_fixture.h"
+#include "support/log_fixture.h"
 
 #include <cstring>
 #include <filesystem>
@@ -159,15 +159,15 @@ TEST_F(ContestOpen, HeaderWritesTheMultiplierFlagsAsTheFileFormatWants)
         {false, false, true, "N", "N", "N", "Y"},
     };
     for (const Case& c : cases) {
-        contest log;
+        contest log{context};
         log.countryMult = c.countryMult;
         log.extraMultFlag = c.extraMultFlag;
         log.districtMult = c.districtMult;
         log.writeHeader();
-        blockCursor = 0;
+        log.block.cursor = 0;
         Strings fields(28);
         for (std::string& field : fields)
-            getBlockField(field, 64);
+            log.block.getField(field, 64);
         EXPECT_EQ(fields[8], c.field9);
         EXPECT_EQ(fields[18], c.field19);
         EXPECT_EQ(fields[19], c.field20);
@@ -319,11 +319,11 @@ TEST_F(ContestOpen, ANewFileStartsWithAnEmptyHeader)
     std::string bytes = dir.read("new.qzv");
     // The header and ten spare blocks.
     ASSERT_EQ(bytes.size(), 11u * 256);
-    blockCursor = 0;
-    std::memcpy(blockBytes(), bytes.data(), 256);
+    BlockBuffer block;
+    std::memcpy(block.bytes(), bytes.data(), 256);
     Strings fields(11);
     for (std::string& field : fields)
-        getBlockField(field, 64);
+        block.getField(field, 64);
     EXPECT_EQ(fields[0], "0");
     EXPECT_EQ(fields[1], "0.41");
     EXPECT_EQ(fields[10], "0");

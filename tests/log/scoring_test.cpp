@@ -1,4 +1,3 @@
-#include "log/Contestapp.h"
 #include "log/contest.h"
 #include "log/scoring.h"
 #include "mults/reference_loaders.h"
@@ -12,37 +11,28 @@
 
 namespace {
 
-// An application with a few countries and districts, and an in-memory contest as the current
-// log, at home in IO91WM.
+// A context with a few countries and districts, and an in-memory contest at home in IO91WM.
 class Scoring : public ::testing::Test {
 protected:
     Scoring()
     {
-        theApp = new TContestApp();
         std::istringstream countries("England: 14: 27: EU: 52.77: 1.47: 0.0: G:\n    G,M,2E;\n"
                                      "Wales: 14: 27: EU: 52.28: 3.73: 0.0: GW:\n    GW,MW;\n"
                                      "Scotland: 14: 27: EU: 56.82: 4.18: 0.0: GM:\n    GM,MM;\n"
                                      "Northern Ireland: 14: 27: EU: 54.73: 6.68: 0.0: GI:\n    GI,MI;\n"
                                      "France: 14: 27: EU: 46.0: -2.0: 0.0: F:\n    F;\n");
-        readCountryFile(countries, *theApp);
+        readCountryFile(countries, context);
         std::istringstream districts("KT,Kent,G,,JO01\nCW,Clwyd,GW,,IO83\nBR,Border,G,GW,IO82\n"
                                      "AM,Antrim,GI,,IO64\nDG,Dumfries and Galloway,GM,,IO85\n");
-        readDistrictFile(districts, *theApp);
+        readDistrictFile(districts, context);
         log.myLocator.loc = "IO91WM";
         log.setHome();
-        currentContest = &log;
-    }
-    ~Scoring() override
-    {
-        currentContest = nullptr;
-        delete theApp;
-        theApp = nullptr;
     }
 
     log_contact& add(const std::string& call, const std::string& loc = "", const std::string& qth = "",
                      std::uint16_t flags = 0)
     {
-        auto* entry = new log_contact(false, false);
+        auto* entry = new log_contact(log, false, false);
         entry->setCall(call);
         entry->locValue.loc = loc;
         entry->qth = qth;
@@ -56,7 +46,7 @@ protected:
     void rescore()
     {
         if (log.contacts.empty() || !log.contacts[log.contacts.size() - 1]->isBlank())
-            log.contacts.insert(new log_contact(true, false));
+            log.contacts.insert(new log_contact(log, true, false));
         log.rescoreAll();
     }
 
@@ -64,10 +54,11 @@ protected:
     int check(log_contact& entry, bool count = false)
     {
         entry.callParts.valRes = CS_NOT_PARSED;
-        return scoreContact(entry, count);
+        return scoreContact(log, entry, count);
     }
 
-    contest log;
+    ContestContext context;
+    contest log{context};
 };
 
 } // namespace
@@ -110,10 +101,10 @@ TEST_F(Scoring, LaterContactsWithTheSameBaseCallAreDuplicates)
     rescore();
     ASSERT_NE(log.dups, nullptr);
     log_contact& late = add("G4ABD/P");
-    EXPECT_EQ(scoreContact(late, true), SCORE_DUPLICATE);
+    EXPECT_EQ(scoreContact(log, late, true), SCORE_DUPLICATE);
     EXPECT_EQ(late.callParts.valRes, CS_DUPLICATE);
     log_contact& fresh = add("G4XYZ");
-    EXPECT_EQ(scoreContact(fresh, true), SCORE_VALID);
+    EXPECT_EQ(scoreContact(log, fresh, true), SCORE_VALID);
     EXPECT_EQ(log.scoreTotal, 6);
 }
 
@@ -242,7 +233,7 @@ TEST_F(Scoring, DistrictsCountSixTimesInGiThreeInGmOnceElsewhere)
         }
     }
     EXPECT_EQ(newDistricts, 10);
-    EXPECT_EQ(log.districtCounts[static_cast<std::size_t>(theApp->districts.find("AM")->index)], 8);
+    EXPECT_EQ(log.districtCounts[static_cast<std::size_t>(context.districts.find("AM")->index)], 8);
 
     log.districtMult = false;
     log.countryMult = true;

@@ -1,8 +1,8 @@
 #include "support/contest_workspace.h"
 
-#include "log/Contestapp.h"
+#include "session/contest_app.h"
 #include "log/contest.h"
-#include "log/export.h"
+#include "exchange/export_formats.h"
 #include "support/memory_contest.h"
 #include "support/message_recorder.h"
 #include "support/output_file.h"
@@ -86,7 +86,7 @@ void ContestWorkspace::write(const std::string& name, const ContestSetup& setup,
     log.writeHeader();
     int serial = 0;
     for (const Qso& qso : qsos) {
-        auto* entry = new log_contact(false, false);
+        auto entry = std::make_unique<log_contact>(log);
         entry->when.setDate(qso.date, true);
         entry->when.setTime(qso.time, true);
         entry->setCall(qso.call);
@@ -103,10 +103,7 @@ void ContestWorkspace::write(const std::string& name, const ContestSetup& setup,
         entry->mode = qso.mode;
         entry->score = qso.score;
         entry->manualCountry = qso.manualCountry;
-        entry->blockNo = log.nextBlock++;
-        entry->key = keyOfBlock(entry->blockNo);
-        log.contacts.insert(entry);
-        entry->save();
+        log.appendContact(std::move(entry));
     }
     EXPECT_EQ(recorder.messages, std::vector<std::string>{});
     theApp->closeCurrent();

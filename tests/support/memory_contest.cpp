@@ -1,7 +1,5 @@
 #include "support/memory_contest.h"
 
-#include "log/Contestapp.h"
-
 void setTestStation(contest& log)
 {
     log.contestName = "144MHz Trophy";
@@ -13,20 +11,14 @@ void setTestStation(contest& log)
     log.operator1 = "G4XYZ";
 }
 
-MemoryContest::MemoryContest() : previous_(currentContest)
+MemoryContest::MemoryContest()
 {
-    currentContest = &log;
     setTestStation(log);
-}
-
-MemoryContest::~MemoryContest()
-{
-    currentContest = previous_;
 }
 
 log_contact& MemoryContest::add()
 {
-    auto* c = new log_contact();
+    auto* c = new log_contact(log);
     c->blockNo = nextBlock_++;
     c->key = keyOfBlock(c->blockNo);
     c->when.setDate("14/12/03", true);

@@ -1,7 +1,7 @@
 #pragma once
-// A contest held only in memory and made current for the test's lifetime, with contacts whose
-// fields (scoring results included) the test sets itself, and a few reference entries to point
-// them at. For the line builders, which read nothing but those fields.
+// A contest held only in memory in a bare context, with contacts whose fields (scoring results
+// included) the test sets itself, and a few reference entries to point them at. For the line
+// builders, which read nothing but those fields.
 
 #include "log/contest.h"
 #include "mults/mult_entries.h"
@@ -17,7 +17,6 @@ void setTestStation(contest& log);
 class MemoryContest {
 public:
     MemoryContest();
-    ~MemoryContest();
     MemoryContest(const MemoryContest&) = delete;
     MemoryContest& operator=(const MemoryContest&) = delete;
 
@@ -28,10 +27,10 @@ public:
     country_entry& country(const std::string& prefix);
     district_entry& district(const std::string& code, const std::string& countryPrefix);
 
-    contest log;
+    ContestContext context;
+    contest log{context};
 
 private:
-    ProtoContest* previous_;
     int nextBlock_ = 1;
     std::vector<std::unique_ptr<country_entry>> countries_;
     std::vector<std::unique_ptr<district_entry>> districts_;

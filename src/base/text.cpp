@@ -1,0 +1,171 @@
+#include "base/text.h"
+
+#include "base/messages.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ios>
+
+namespace {
+
+// The text as a NUL-terminated text would read it.
+std::string_view untilNul(std::string_view text)
+{
+    return text.substr(0, std::min(text.size(), text.find('\0')));
+}
+
+std::string_view trimmedWindow(std::string_view text, int maxLen)
+{
+    std::string_view window = untilNul(text).substr(0, maxLen > 0 ? std::size_t(maxLen) : 0);
+    std::size_t first = window.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    std::size_t last = window.find_last_not_of(' ');
+    return window.substr(first, last - first + 1);
+}
+
+bool isBlank(char c)
+{
+    unsigned char u = static_cast<unsigned char>(c);
+    return std::iscntrl(u) || std::isspace(u);
+}
+
+int lowered(char c)
+{
+    return std::tolower(static_cast<unsigned char>(c));
+}
+
+} // namespace
+
+int copyTrimmed(char* destination, std::string_view text, int maxLen)
+{
+    std::string_view kept = trimmedWindow(text, maxLen);
+    std::copy(kept.begin(), kept.end(), destination);
+    destination[kept.size()] = '\0';
+    return static_cast<int>(kept.size());
+}
+
+int assignTrimmed(std::string& destination, std::string_view text, int maxLen)
+{
+    destination = trimmedWindow(text, maxLen);
+    return static_cast<int>(destination.size());
+}
+
+int putField(LineBuffer& line, std::string_view text, int column, int width)
+{
+    if (width > 0) {
+        std::size_t used = 0;
+        for (int cell = 0; cell < width; ++cell) {
+            char c = ' ';
+            if (used < text.size() && text[used] != '\0')
+                c = text[used++];
+            if (column + cell >= 0)
+                line.put(std::size_t(column + cell), c);
+        }
+        return column + width;
+    }
+    int cells = -width;
+    std::string_view kept = trimmedWindow(text, cells);
+    int start = column + (cells - static_cast<int>(kept.size()));
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        if (start + int(i) >= 0)
+            line.put(std::size_t(start) + i, kept[i]);
+    return column + cells;
+}
+
+int splitFields(char* line, char separator, char** fields, int count, char terminator,
+                bool& terminatorSeen)
+{
+    terminatorSeen = false;
+    int consumed = 0;
+    char* p = line;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) {
+            while (*p && *p != separator && !(terminator && *p == terminator))
+                ++p;
+            if (*p) {
+                if (terminator && *p == terminator)
+                    terminatorSeen = true;
+                *p++ = '\0';
+                ++consumed;
+            }
+        }
+        while (*p == ' ')
+            ++p;
+        fields[i] = p;
+    }
+    return consumed;
+}
+
+std::string trimRight(std::string_view text)
+{
+    std::size_t end = text.size();
+    while (end > 0 && isBlank(text[end - 1]))
+        --end;
+    return std::string(text.substr(0, end));
+}
+
+std::string trimBoth(std::string_view text)
+{
+    std::string right = trimRight(text);
+    std::size_t start = 0;
+    while (start < right.size() && isBlank(right[start]))
+        ++start;
+    return right.substr(start);
+}
+
+std::string upperCase(std::string& text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+int compareNoCase(std::string_view a, std::string_view b)
+{
+    return compareNoCaseN(a, b, -1);
+}
+
+int compareNoCaseN(std::string_view a, std::string_view b, int count)
+{
+    a = untilNul(a);
+    b = untilNul(b);
+    std::size_t limit = count < 0 ? std::max(a.size(), b.size()) + 1 : std::size_t(count);
+    for (std::size_t i = 0; i < limit; ++i) {
+        int ca = i < a.size() ? lowered(a[i]) : 0;
+        int cb = i < b.size() ? lowered(b[i]) : 0;
+        if (ca != cb)
+            return ca - cb;
+        if (ca == 0)
+            return 0;
+    }
+    return 0;
+}
+
+void appendStarred(std::string& destination, std::string_view text, int maxLen)
+{
+    destination += '*';
+    destination += untilNul(text).substr(0, maxLen > 0 ? std::size_t(maxLen) : 0);
+    destination += "* ";
+}
+
+std::string dbToPowerText(std::string_view text)
+{
+    std::string number(untilNul(text));
+    double decibels = std::strtod(number.c_str(), nullptr);
+    char formatted[64];
+    std::snprintf(formatted, sizeof formatted, "%.2f", std::pow(10.0, decibels / 10.0) + 0.05);
+    return formatted;
+}
+
+bool checkOpen(const std::ios& stream, const std::string& fileName, const std::string& description)
+{
+    if (!stream.fail())
+        return true;
+    showMessage("Failed to open " + description + " (" + fileName + ")");
+    return false;
+}

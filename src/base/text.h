@@ -1,0 +1,45 @@
+#pragma once
+// Small text operations shared by the file readers, the exports and the settings engine.
+// All texts are 8-bit characters; nothing here is re-encoded.
+
+#include "base/line_buffer.h"
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+// Copies the text's first maxLen characters (fewer if it ends or holds a NUL earlier), without
+// leading and trailing spaces, into destination, which must hold maxLen + 1 characters.
+// Returns the number of characters stored. The window is cut before trimming.
+int copyTrimmed(char* destination, std::string_view text, int maxLen);
+// The same into a string.
+int assignTrimmed(std::string& destination, std::string_view text, int maxLen);
+
+// Places text in width cells from column (left-aligned, cut at the width, filled with spaces);
+// a width of 0 or below right-aligns the trimmed front of the text in -width cells and leaves
+// the cells to its left as they are. Returns the column after the field. Never terminates.
+int putField(LineBuffer& line, std::string_view text, int column, int width);
+
+// Splits a NUL-terminated line in place into at most count fields at the separator (and at the
+// terminator, which also raises terminatorSeen). Leading spaces of each field are skipped.
+// Returns the number of separators consumed.
+int splitFields(char* line, char separator, char** fields, int count, char terminator,
+                bool& terminatorSeen);
+
+std::string trimRight(std::string_view text);
+std::string trimBoth(std::string_view text);
+// Upper-cases the text in place and returns a copy of it.
+std::string upperCase(std::string& text);
+
+// Case-insensitive comparison of the texts as NUL-terminated texts.
+int compareNoCase(std::string_view a, std::string_view b);
+int compareNoCaseN(std::string_view a, std::string_view b, int count);
+
+// Appends "*", at most maxLen characters of the text, then "* ".
+void appendStarred(std::string& destination, std::string_view text, int maxLen);
+
+// The power of a decibel figure: 10^(x/10) + 0.05 formatted "%.2f" (0.05 is always added).
+std::string dbToPowerText(std::string_view text);
+
+// True if the stream opened; otherwise shows "Failed to open <description> (<fileName>)".
+bool checkOpen(const std::ios& stream, const std::string& fileName, const std::string& description);

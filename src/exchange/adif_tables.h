@@ -1,0 +1,14 @@
+#pragma once
+// The band and mode names an ADIF logbook expects, from the texts a contest keeps, and the
+// tagged field of an ADIF record.
+
+#include <string>
+#include <string_view>
+
+// "144" gives "2m", "10GHz" gives "3cm" (case ignored); a band not in the table is kept as it is.
+std::string adifBand(std::string_view band);
+// "A1A" gives "CW", "J3E" "SSB", "F3E" "FM" (case ignored); any other mode is kept as it is.
+std::string adifMode(std::string_view mode);
+// "<NAME:length>value", or "" for an empty value.
+std::string adifField(std::string_view name, std::string_view value);
+std::string adifField(std::string_view name, int value);

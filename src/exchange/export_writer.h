@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/line_buffer.h"
+
+#include <string>
+#include <string_view>
+
+// Writes the lines of a text export to an open low-level file handle, which it does not own.
+// Lines are collected and written in large pieces: on flush(), when enough has gathered, and
+// at the end of the writer's life; so two writers on one handle must not be alive and writing
+// at the same time. Short or failed writes are ignored, as its callers do not look at them.
+struct writer {
+    int handle;
+    LineBuffer buffer; // where a line is built before writeBuffer
+
+    explicit writer(int fileHandle) : handle(fileHandle) {}
+    ~writer() { flush(); }
+    writer(const writer&) = delete;
+    writer& operator=(const writer&) = delete;
+
+    // The text in the buffer followed by CR LF.
+    long writeBuffer();
+    long writeLine(std::string_view text);
+    // 80 underscores as one line.
+    long writeRule();
+    long writeNewLine();
+    // One form feed, no line end.
+    long writePageBreak();
+    // Bytes as they are, line ends included.
+    long writeBytes(std::string_view bytes);
+    // Writes what has gathered.
+    void flush();
+
+private:
+    std::string pending_;
+};

@@ -1,0 +1,92 @@
+#include "geo/distance.h"
+
+#include "base/locator.h"
+
+#include <cmath>
+
+namespace {
+
+// Mean earth radius used for every distance, in kilometres.
+constexpr double EARTH_RADIUS_KM = 6371.291;
+
+// Adds or subtracts 360 until the angle lies in -180..180. Far-out values are first reduced
+// exactly with fmod so that typed nonsense cannot keep the loop busy; infinities and NaN are
+// returned as they are and fail the callers' range checks.
+double foldDegrees(double deg)
+{
+    if (!std::isfinite(deg))
+        return deg;
+    if (std::fabs(deg) > 1e6)
+        deg = std::fmod(deg, 360.0);
+    while (deg > 180.0)
+        deg -= 360.0;
+    while (deg < -180.0)
+        deg += 360.0;
+    return deg;
+}
+
+} // namespace
+
+double degToRad(double deg)
+{
+    return foldDegrees(deg) * DEG_TO_RAD;
+}
+
+double radToDeg(double rad)
+{
+    return foldDegrees(rad * (180.0 / PI));
+}
+
+int setHome(home_position& home, const std::string& myLocator)
+{
+    const int code = locToLatLong(myLocator, home.homeLongitude, home.homeLatitude);
+    home.homeValid = code == LOC_OK;
+    if (home.homeValid) {
+        home.homeCosLat = std::cos(home.homeLatitude);
+        home.homeSinLat = std::sin(home.homeLatitude);
+    }
+    return code;
+}
+
+void distanceBearing(const home_position& home, bool allowMicrowaveLocs, int sameSquareScore,
+                     double longitude, double latitude, double& km, int& bearing)
+{
+    if (longitude == home.homeLongitude && latitude == home.homeLatitude) {
+        km = allowMicrowaveLocs ? 1 : sameSquareScore;
+        bearing = 0;
+        return;
+    }
+
+    const double x = home.homeCosLat * std::cos(latitude);
+    const double cosD = std::cos(home.homeLongitude - longitude) * x + home.homeSinLat * std::sin(latitude);
+    // Rounding can push cos d a hair past 1 for nearly equal points; the root must stay real.
+    const double sinD = std::sqrt(std::fmax(0.0, 1.0 - cosD * cosD));
+    double d = cosD == 0 ? PI / 2 : std::atan(std::fabs(sinD / cosD));
+    if (cosD < 0)
+        d = PI - d;
+
+    const double y = std::sin(longitude - home.homeLongitude) * x;
+    const double z = std::sin(latitude) - cosD * home.homeSinLat;
+    double theta = z == 0 ? PI / 2 : std::atan(std::fabs(y / z));
+    if (z < 0)
+        theta = PI - theta;
+    if (y < 0)
+        theta = -theta;
+    if (theta < 0)
+        theta += 2 * PI;
+
+    km = EARTH_RADIUS_KM * d + 0.5;
+    bearing = static_cast<int>(theta * (180.0 / PI) + 0.5);
+    if (bearing == 0)
+        bearing = 360;
+}
+
+int applyMagVar(int bearing, int magVar)
+{
+    long long corrected = static_cast<long long>(bearing) + magVar;
+    if (corrected < 0)
+        corrected += 360 * ((-corrected + 359) / 360);
+    if (corrected > 360)
+        corrected -= 360 * ((corrected - 1) / 360);
+    return static_cast<int>(corrected);
+}

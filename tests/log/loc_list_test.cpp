@@ -1,0 +1,26 @@
+#include "log/loc_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+TEST(LocList, FieldsAreFoundIgnoringCaseAndKeptAsFirstTyped)
+{
+    loc_list squares;
+    for (const char* locator : {"jo01", "IO91WM", "io92", "JO", "Io83", "J", ""})
+        squares.findOrAdd(locator);
+
+    std::vector<std::string> fields;
+    for (std::size_t i = 0; i < squares.size(); ++i)
+        fields.push_back(squares[i]->field);
+    // Ordered case-sensitively by the field as first typed; one square per field whatever its case.
+    EXPECT_EQ(fields, (std::vector<std::string>{"", "IO", "J", "jo"}));
+
+    EXPECT_EQ(squares.find("JO99"), squares.find("jo"));
+    EXPECT_EQ(squares.find("iO"), squares.find("IO91"));
+    EXPECT_EQ(std::string(squares.find("io83")->field), "IO");
+    EXPECT_EQ(squares.find("KN"), nullptr);
+    EXPECT_EQ(squares.findOrAdd("Jo"), squares.find("jo"));
+    EXPECT_EQ(squares.size(), 4u);
+}
