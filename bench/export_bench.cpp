@@ -3,8 +3,8 @@
 // kind should grow linearly: 60,000 contacts at most 12 times 6,000 in the same run.
 
 #include "base/messages.h"
-#include "log/contest.h"
 #include "exchange/export_formats.h"
+#include "log/contest.h"
 #include "mults/reference_loaders.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // Opening a contest file: reading the header and every contact block, sorting the entries and
 // running the pass over them, for logs of growing size.
 #include "base/messages.h"
-#include "session/contest_app.h"
 #include "log/contest.h"
+#include "session/contest_app.h"
 
 #include <benchmark/benchmark.h>
 

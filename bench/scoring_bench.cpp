@@ -4,8 +4,8 @@
 // under 100 MB. TAVRIN_BENCH_DIR names a folder to build the working set in and keep; without
 // it a temporary folder is used.
 
-#include "session/contest_app.h"
 #include "log/contest.h"
+#include "session/contest_app.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Typed positions: every text form, read through the conversion engine with any window and
 // into any kind, and through the locator calculator's fields.
 
-#include "geo/position_conversion.h"
 #include "geo/locator_calculator.h"
+#include "geo/position_conversion.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,9 +3,9 @@
 
 #include "cli/app_session.h"
 #include "cli/commands.h"
-#include "session/contest_app.h"
-#include "log/contest.h"
 #include "exchange/export_formats.h"
+#include "log/contest.h"
+#include "session/contest_app.h"
 
 #include <ostream>
 #include <string>

@@ -3,9 +3,9 @@
 
 #include "cli/app_session.h"
 #include "cli/commands.h"
-#include "session/contest_app.h"
-#include "log/contest.h"
 #include "exchange/qso_table.h"
+#include "log/contest.h"
+#include "session/contest_app.h"
 
 #include <ostream>
 

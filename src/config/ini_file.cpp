@@ -1,7 +1,7 @@
 #include "config/ini_file.h"
 
-#include "base/text.h"
 #include "base/messages.h"
+#include "base/text.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,12 +1,10 @@
 // The ADIF file (.ADI): a short free-text header, then one record per contact on one line.
 
-#include "exchange/export_writers.h"
-
 #include "base/text.h"
-#include "exchange/report.h"
-#include "exchange/export_walk.h"
-
 #include "exchange/adif_tables.h"
+#include "exchange/export_walk.h"
+#include "exchange/export_writers.h"
+#include "exchange/report.h"
 #include "log/contest.h"
 #include "mults/mult_entries.h"
 

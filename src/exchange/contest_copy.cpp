@@ -1,8 +1,7 @@
 // The contest-file export: a copy of the contest's contacts in a second contest file.
 
-#include "exchange/export_writers.h"
-
 #include "base/messages.h"
+#include "exchange/export_writers.h"
 #include "log/contest.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 #include "exchange/cover_sheet.h"
 
 #include "base/text.h"
-
 #include "exchange/name_list.h"
 
 #include <istream>

@@ -1,6 +1,5 @@
-#include "exchange/export_formats.h"
-
 #include "base/messages.h"
+#include "exchange/export_formats.h"
 #include "log/contest.h"
 
 #include <cerrno>

@@ -1,13 +1,11 @@
 // The paged print listing (.PRN), the plain listing, and the page headers and footers they share.
 
-#include "exchange/export_writers.h"
-
 #include "base/text.h"
-#include "exchange/report.h"
 #include "exchange/export_walk.h"
-
-#include "log/contest.h"
+#include "exchange/export_writers.h"
 #include "exchange/qso_table.h"
+#include "exchange/report.h"
+#include "log/contest.h"
 #include "mults/mult_entries.h"
 
 #include <cstdio>

@@ -2,14 +2,12 @@
 // that brought them. The contacts are gathered per multiplier in one walk over the contest, so
 // a large contest with thousands of squares is listed in time linear in its size.
 
-#include "exchange/export_writers.h"
-
 #include "base/text.h"
-#include "exchange/report.h"
 #include "exchange/export_walk.h"
-
-#include "log/contest.h"
+#include "exchange/export_writers.h"
 #include "exchange/qso_table.h"
+#include "exchange/report.h"
+#include "log/contest.h"
 #include "log/loc_list.h"
 #include "mults/mult_entries.h"
 

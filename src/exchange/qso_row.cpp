@@ -1,10 +1,9 @@
 // A contact's cells in the QSO table and the serial texts of the line builders.
 
 #include "exchange/qso_table.h"
-
+#include "exchange/report.h"
 #include "geo/distance.h"
 #include "log/contest.h"
-#include "exchange/report.h"
 #include "mults/mult_entries.h"
 
 namespace {

@@ -1,16 +1,14 @@
 // The RSGB log (.LOG): the cover sheet from its template, then one 250-column line per contact.
 
-#include "exchange/export_writers.h"
-
 #include "base/text.h"
-#include "exchange/report.h"
-#include "exchange/export_walk.h"
-
 #include "config/profile.h"
+#include "exchange/cover_sheet.h"
+#include "exchange/export_walk.h"
+#include "exchange/export_writers.h"
+#include "exchange/qso_table.h"
+#include "exchange/report.h"
 #include "log/contest.h"
 #include "log/scoring.h"
-#include "exchange/cover_sheet.h"
-#include "exchange/qso_table.h"
 #include "mults/mult_entries.h"
 
 #include <cstdio>

@@ -1,15 +1,13 @@
 // The contest summary that ends the listings, with its operator lists and the contacts whose
 // country or district is unknown.
 
-#include "exchange/export_writers.h"
-
 #include "base/text.h"
-#include "exchange/report.h"
 #include "exchange/export_walk.h"
-
+#include "exchange/export_writers.h"
+#include "exchange/name_list.h"
+#include "exchange/report.h"
 #include "log/contest.h"
 #include "log/scoring.h"
-#include "exchange/name_list.h"
 #include "mults/mult_entries.h"
 
 void scoreLineText(const contest& log, LineBuffer& destination)

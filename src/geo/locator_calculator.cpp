@@ -1,7 +1,7 @@
 #include "geo/locator_calculator.h"
 
-#include "base/text.h"
 #include "base/locator.h"
+#include "base/text.h"
 #include "geo/distance.h"
 #include "geo/position_conversion.h"
 

@@ -1,7 +1,7 @@
 #include "geo/position_text.h"
 
-#include "base/text.h"
 #include "base/locator.h"
+#include "base/text.h"
 #include "geo/distance.h"
 
 #include <algorithm>

@@ -1,10 +1,9 @@
 // The contact block: 19 fields, each cut to the width its reader keeps.
 
-#include "log/contacts.h"
-
-#include "base/text.h"
 #include "base/messages.h"
+#include "base/text.h"
 #include "log/block_codec.h"
+#include "log/contacts.h"
 #include "log/contest.h"
 #include "log/scoring.h"
 

@@ -90,20 +90,27 @@ bool contest_contact::assign(const contest_contact& from)
     return true;
 }
 
-log_contact::log_contact(bool blank, bool now) : contest_contact(blank, now)
+namespace {
+
+// The blank entry's identity: the largest key and no block.
+void markBlank(log_contact& entry, bool blank)
 {
     if (blank) {
-        key = blankKey;
-        blockNo = -1;
+        entry.key = blankKey;
+        entry.blockNo = -1;
     }
+}
+
+} // namespace
+
+log_contact::log_contact(bool blank, bool now) : contest_contact(blank, now)
+{
+    markBlank(*this, blank);
 }
 
 log_contact::log_contact(contest& log, bool blank, bool now) : contest_contact(log, blank, now)
 {
-    if (blank) {
-        key = blankKey;
-        blockNo = -1;
-    }
+    markBlank(*this, blank);
 }
 
 bool log_contact::assign(const contest_contact& from)

@@ -5,10 +5,10 @@
 
 #include "log/contacts.h"
 #include "log/contest_context.h"
-#include "log/proto_contest.h"
-#include "log/sortvector.h"
 #include "log/dupsheet.h"
 #include "log/loc_list.h"
+#include "log/proto_contest.h"
+#include "log/sortvector.h"
 
 #include <cstdint>
 #include <memory>

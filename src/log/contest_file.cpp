@@ -1,8 +1,7 @@
 // Block writes and the pre-extension of the contest file.
 
-#include "log/contest.h"
-
 #include "base/messages.h"
+#include "log/contest.h"
 
 #include <sys/types.h>
 #include <unistd.h>

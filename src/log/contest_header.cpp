@@ -1,9 +1,8 @@
 // Block 0 of a contest file: 28 fields, each cut to the width its reader keeps.
 
-#include "log/contest.h"
-
-#include "base/text.h"
 #include "base/messages.h"
+#include "base/text.h"
+#include "log/contest.h"
 
 #include <algorithm>
 #include <cstdint>

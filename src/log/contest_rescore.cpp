@@ -2,7 +2,6 @@
 // scored (duplicates, multipliers, points) into the contest's totals.
 
 #include "log/contest.h"
-
 #include "log/scoring.h"
 
 void contest::rescoreAll()

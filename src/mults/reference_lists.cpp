@@ -1,8 +1,8 @@
 #include "mults/reference_lists.h"
 
 #include "base/callsign.h"
-#include "base/text.h"
 #include "base/messages.h"
+#include "base/text.h"
 
 #include <cctype>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // The application object: the numbered slots in which open logs sit and the reference lists
-// of scoring, created at start-up and destroyed at shutdown; and the current log, the one every
-// contact operation works on.
+// of scoring, created at start-up and destroyed at shutdown; it is the context of every contest
+// it opens. And the current log: the one the user has chosen, which the commands work on.
 
 #include "base/mobject.h"
 #include "log/contest_context.h"

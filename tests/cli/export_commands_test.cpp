@@ -1,6 +1,5 @@
 #include "cli/cli.h"
 #include "log/contest.h"
-
 #include "support/contest_workspace.h"
 
 #include <filesystem>

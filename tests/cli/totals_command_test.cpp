@@ -1,6 +1,6 @@
 #include "cli/cli.h"
-#include "session/contest_app.h"
 #include "log/contest.h"
+#include "session/contest_app.h"
 #include "support/message_recorder.h"
 #include "support/temp_dir.h"
 

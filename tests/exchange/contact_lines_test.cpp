@@ -1,7 +1,6 @@
 #include "exchange/export_formats.h"
-#include "exchange/report.h"
 #include "exchange/qso_table.h"
-
+#include "exchange/report.h"
 #include "support/memory_contest.h"
 
 #include <functional>

@@ -1,6 +1,5 @@
 #include "exchange/cover_sheet.h"
 #include "exchange/name_list.h"
-
 #include "support/output_file.h"
 
 #include <gtest/gtest.h>

@@ -2,16 +2,17 @@
 // files under golden/. Run with TAVRIN_UPDATE_GOLDEN=1 to write them afresh; every change to them
 // is to be checked column by column before it is committed.
 
-#include "log/contest.h"
 #include "exchange/export_formats.h"
-
-#include "support/message_recorder.h"
+#include "log/contest.h"
 #include "support/contest_workspace.h"
+#include "support/message_recorder.h"
 
 #include <cstdlib>
+#include <functional>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -175,6 +176,30 @@ TEST_F(ExportGolden, OnePageWithTheOptionsOff)
 TEST_F(ExportGolden, AContestWithoutContacts)
 {
     expectAll("empty", [](contest& log) { log.scoring = 2; log.countryMult = true; }, {}, false);
+}
+
+TEST_F(ExportGolden, TwoContestsExportAtOnceOnTwoThreads)
+{
+    workspace.write("mixed.qzv", mixedSetup, mixedContacts());
+    workspace.write("quiet.qzv", quietSetup, quietContacts());
+    contest& mixed = workspace.open("mixed.qzv");
+    contest& quiet = workspace.open("quiet.qzv");
+    // Each contest builds its lines in buffers of its own, so the exports cannot mix.
+    auto exportRepeatedly = [](contest& log, std::string& prn, std::string& adi) {
+        for (int i = 0; i < 20; ++i) {
+            prn = ContestWorkspace::exportText(log, ekPrintListing);
+            adi = ContestWorkspace::exportText(log, ekAdif);
+        }
+    };
+    std::string mixedPrn, mixedAdi, quietPrn, quietAdi;
+    std::thread first(exportRepeatedly, std::ref(mixed), std::ref(mixedPrn), std::ref(mixedAdi));
+    std::thread second(exportRepeatedly, std::ref(quiet), std::ref(quietPrn), std::ref(quietAdi));
+    first.join();
+    second.join();
+    expectGolden("mixed.PRN", mixedPrn);
+    expectGolden("mixed.ADI", mixedAdi);
+    expectGolden("quiet.PRN", quietPrn);
+    expectGolden("quiet.ADI", quietAdi);
 }
 
 TEST_F(ExportGolden, KindsWithoutAWriterWriteNothing)

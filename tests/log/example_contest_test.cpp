@@ -1,6 +1,5 @@
 #include "example_contest.h"
 #include "log/contest.h"
-
 #include "support/contest_workspace.h"
 
 #include <fstream>

@@ -1,6 +1,5 @@
-#include "support/log_fixture.h"
-
 #include "config/profile.h"
+#include "support/log_fixture.h"
 
 namespace {
 

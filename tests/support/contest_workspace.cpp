@@ -1,8 +1,8 @@
 #include "support/contest_workspace.h"
 
-#include "session/contest_app.h"
-#include "log/contest.h"
 #include "exchange/export_formats.h"
+#include "log/contest.h"
+#include "session/contest_app.h"
 #include "support/memory_contest.h"
 #include "support/message_recorder.h"
 #include "support/output_file.h"

@@ -3,8 +3,8 @@
 // bare context for contests made outside it), a message recorder, a temporary folder, and
 // builders of contest file bytes.
 
-#include "session/contest_app.h"
 #include "log/contest.h"
+#include "session/contest_app.h"
 #include "support/message_recorder.h"
 #include "support/temp_dir.h"
 
