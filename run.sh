@@ -5,8 +5,9 @@
 #   ./run.sh ARGS...   runs tavrin-cli ARGS... in the current directory
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
-"$root/scripts/setup.sh"
-"$root/scripts/build.sh" build >&2
+"$root/scripts/setup.sh" program
+# Only the program is built; the tests come with ./test.sh.
+TAVRIN_TARGET=tavrin-cli "$root/scripts/build.sh" build >&2
 cli="$root/build/bin/tavrin-cli"
 if (($#)); then
   exec "$cli" "$@"

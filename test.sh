@@ -3,15 +3,15 @@
 # suite under AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of every fuzzer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" tests
 jobs=$(nproc)
 
 "$root/scripts/check_layers.sh"
 
-"$root/scripts/build.sh" build
+"$root/scripts/build.sh" build -DTAVRIN_TESTS=ON
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
-"$root/scripts/build.sh" build-asan -DTAVRIN_SANITIZE=ON
+"$root/scripts/build.sh" build-asan -DTAVRIN_SANITIZE=ON -DTAVRIN_TESTS=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
 

@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
-# Installs the system packages the build and the tests need, only those that are missing.
+# Installs the system packages that are missing, for what is asked:
+#   setup.sh program   to build and run the program (./run.sh)
+#   setup.sh tests     to build and run the tests, fuzzers and benchmarks too (./test.sh)
+#   setup.sh package   to build the Debian package (scripts/package.sh)
 set -euo pipefail
 
-packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
+program=(g++ cmake ninja-build libcli11-dev)
+case "${1:-}" in
+  program) packages=("${program[@]}") ;;
+  tests) packages=("${program[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev) ;;
+  package) packages=("${program[@]}" dpkg-dev) ;;
+  *) echo "usage: setup.sh program|tests|package" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -12,9 +21,9 @@ for package in "${packages[@]}"; do
 done
 
 if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
+  echo "Installing: ${missing[*]}" >&2
   sudo_cmd=()
   [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >&2
 fi

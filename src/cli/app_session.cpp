@@ -1,11 +1,38 @@
 #include "cli/app_session.h"
 
+#include "cli/commands.h"
 #include "session/contest_app.h"
 
-AppSession::AppSession() : started_(appStart()) {}
+#include <filesystem>
+#include <memory>
+
+AppSession::AppSession(CliMessageSink& messages) : messages_(messages), started_(appStart())
+{
+    std::error_code error;
+    if (!started_ && !std::filesystem::exists("Contest.ini", error))
+        showMessage("run `tavrin-cli init` to create the default working set");
+}
 
 AppSession::~AppSession()
 {
     if (started_)
         appStop();
+}
+
+contest* AppSession::open(const std::string& path)
+{
+    MessagesAbout about(messages_, path);
+    return started_ && theApp->openLog(path, false, false, true, -1) ? currentContestLog() : nullptr;
+}
+
+void addContestCommand(CLI::App& program, CliContext& context, const std::string& name,
+                       const std::string& description, int (*run)(contest& log, CliContext& context))
+{
+    auto contestPath = std::make_shared<std::string>();
+    CLI::App& command = addCommand(program, context, name, description, [=, &context] {
+        AppSession session(context.messages);
+        contest* log = session.open(*contestPath);
+        return log ? run(*log, context) : 1;
+    });
+    command.add_option("CONTEST", *contestPath, "The contest file (.qzv)")->required();
 }

@@ -3,16 +3,33 @@
 // files of the working set in the current directory, as the window opens them; shutdown follows
 // at the end of the scope.
 
+#include <string>
+
+class CliMessageSink;
+class contest;
+
 class AppSession {
 public:
-    AppSession();
+    // A missing "Contest.ini" adds a hint that `init` makes one.
+    explicit AppSession(CliMessageSink& messages);
     ~AppSession();
     AppSession(const AppSession&) = delete;
     AppSession& operator=(const AppSession&) = delete;
 
-    // False when the settings file could not be opened (its message has been shown).
-    bool started() const { return started_; }
+    // Opens a contest read-only as the window's Open command does and makes it current; its
+    // messages name the file. nullptr when it did not open or the start-up failed.
+    contest* open(const std::string& path);
 
 private:
+    CliMessageSink& messages_;
     bool started_;
 };
+
+// A command whose one argument is a contest file: run works on the contest, opened after the
+// start-up; a contest that does not open fails the command (status 1).
+struct CliContext;
+namespace CLI {
+class App;
+}
+void addContestCommand(CLI::App& program, CliContext& context, const std::string& name,
+                       const std::string& description, int (*run)(contest& log, CliContext& context));

@@ -5,9 +5,6 @@
 #include <string>
 #include <vector>
 
-// Runs one command line (without the program name). Messages of the model go to err,
-// one line each. Returns the exit status.
+// Runs one command line (without the program name): output on out, messages on err, one line
+// each. Returns the exit status: 0 done, 1 failed, 2 a usage error.
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-
-// The usage text: every command with its arguments and summary.
-void writeUsage(std::ostream& to);

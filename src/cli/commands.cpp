@@ -1,24 +1,47 @@
 #include "cli/commands.h"
 
-int convertCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
-int distanceCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
-int exportCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
-int initCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
-int tableCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
-int totalsCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
+#include <cctype>
 
-const std::vector<CliCommand>& cliCommands()
+CLI::App& addCommand(CLI::App& program, CliContext& context, const std::string& name,
+                     const std::string& description, std::function<int()> run)
 {
-    static const std::vector<CliCommand> commands = {
-        {"convert", "KIND TEXT", "a position as locator, lat/long and NGR (KIND: loc, latlong, ngr)", 2, 2,
-         convertCommand},
-        {"distance", "LOC1 LOC2", "distance and bearing from LOC1 to LOC2", 2, 2, distanceCommand},
-        {"totals", "CONTEST", "open a contest file as the window does and print its score totals", 1, 1,
-         totalsCommand},
-        {"export", "KIND CONTEST OUTPUT", "writes CONTEST as KIND: prn, log, adi, listing, summary or mults", 3, 3,
-         exportCommand},
-        {"table", "CONTEST", "the QSO grid of CONTEST as tab-separated text", 1, 1, tableCommand},
-        {"init", "", "puts the default working set into the current directory", 0, 0, initCommand},
-    };
-    return commands;
+    CLI::App* command = program.add_subcommand(name, description);
+    context.commands.push_back({command, std::move(run)});
+    return *command;
+}
+
+void addCommands(CLI::App& program, CliContext& context)
+{
+    addConvertCommand(program, context);
+    addDistanceCommand(program, context);
+    addTotalsCommand(program, context);
+    addExportCommand(program, context);
+    addTableCommand(program, context);
+    addInitCommand(program, context);
+}
+
+std::string alternatives(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+    return text;
+}
+
+CLI::Validator oneOf(std::vector<std::string> names)
+{
+    return CLI::Validator(
+        [names](std::string& value) -> std::string {
+            std::string lower = value;
+            for (char& c : lower)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (const std::string& name : names) {
+                if (lower == name) {
+                    value = lower;
+                    return {};
+                }
+            }
+            return "\"" + value + "\" is not " + alternatives(names);
+        },
+        "");
 }

@@ -26,23 +26,32 @@ bool writeFile(const char* name, std::string_view bytes, std::string& reason)
     return false;
 }
 
-} // namespace
-
-int initCommand(const CliArgs&, std::ostream& out, std::ostream& err)
+int init(CliContext& context)
 {
     int status = 0;
     for (const EmbeddedFile& file : defaultWorkingSet()) {
         std::error_code error;
         std::string reason;
         if (std::filesystem::exists(file.name, error)) {
-            out << "kept " << file.name << " (already there)\n";
+            context.out << "kept " << file.name << " (already there)\n";
         } else if (writeFile(file.name, file.bytes, reason)) {
-            out << "wrote " << file.name << "\n";
+            context.out << "wrote " << file.name << "\n";
         } else {
             std::filesystem::remove(file.name, error);
-            err << "init: cannot write " << file.name << ": " << reason << "\n";
+            MessagesAbout about(context.messages, file.name);
+            showMessage("cannot write: " + reason);
             status = 1;
         }
     }
     return status;
+}
+
+} // namespace
+
+void addInitCommand(CLI::App& program, CliContext& context)
+{
+    addCommand(program, context, "init",
+               "Put the default working set (Contest.ini, reference files, cover-sheet template) into the "
+               "current folder, keeping the files already there",
+               [&context] { return init(context); });
 }

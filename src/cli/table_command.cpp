@@ -5,7 +5,6 @@
 #include "cli/commands.h"
 #include "exchange/qso_table.h"
 #include "log/contest.h"
-#include "session/contest_app.h"
 
 #include <ostream>
 
@@ -18,21 +17,23 @@ void writeRow(std::ostream& out, const std::vector<std::string>& cells)
     out << '\n';
 }
 
-} // namespace
-
-int tableCommand(const CliArgs& args, std::ostream& out, std::ostream&)
+int table(contest& log, CliContext& context)
 {
-    AppSession session;
-    if (!session.started() || !theApp->openLog(args[0], false, false, true, -1))
-        return 1;
-    contest& log = *currentContestLog();
     std::vector<std::string> titles, samples;
     fillColumnLayout(titles, samples);
-    writeRow(out, titles);
+    writeRow(context.out, titles);
     std::vector<std::string> cells;
     for (int i = 0; i < log.contactTotal(); ++i) {
         log.contactAt(i)->displayRow(cells, log);
-        writeRow(out, cells);
+        writeRow(context.out, cells);
     }
     return 0;
+}
+
+} // namespace
+
+void addTableCommand(CLI::App& program, CliContext& context)
+{
+    addContestCommand(program, context, "table",
+                      "Print the QSO grid of a contest as tab-separated text", table);
 }

@@ -5,23 +5,28 @@
 #include "cli/commands.h"
 #include "log/contest.h"
 #include "log/scoring.h"
-#include "session/contest_app.h"
 
 #include <ostream>
 
-int totalsCommand(const CliArgs& args, std::ostream& out, std::ostream&)
+namespace {
+
+int totals(contest& log, CliContext& context)
 {
-    AppSession session;
-    if (!session.started() || !theApp->openLog(args[0], false, false, true, -1))
-        return 1;
-    const contest& log = *currentContestLog();
     const overall_score overall = overallScore(log);
-    out << "scoreTotal=" << log.scoreTotal << "\n"
-        << "countryTotal=" << log.countryTotal << "\n"
-        << "districtTotal=" << log.districtTotal << "\n"
-        << "squareTotal=" << log.squareTotal << "\n"
-        << "maxSerialSent=" << log.maxSerialSent << "\n"
-        << "multipliers=" << overall.multipliers << "\n"
-        << "overallScore=" << overall.score << "\n";
+    context.out << "scoreTotal=" << log.scoreTotal << "\n"
+                << "countryTotal=" << log.countryTotal << "\n"
+                << "districtTotal=" << log.districtTotal << "\n"
+                << "squareTotal=" << log.squareTotal << "\n"
+                << "maxSerialSent=" << log.maxSerialSent << "\n"
+                << "multipliers=" << overall.multipliers << "\n"
+                << "overallScore=" << overall.score << "\n";
     return 0;
+}
+
+} // namespace
+
+void addTotalsCommand(CLI::App& program, CliContext& context)
+{
+    addContestCommand(program, context, "totals",
+                      "Open a contest as the window does and print its score totals, one key=value a line", totals);
 }

@@ -1,4 +1,4 @@
-#include "cli/cli.h"
+#include "cli_run.h"
 #include "log/contest.h"
 #include "support/contest_workspace.h"
 
@@ -12,17 +12,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
 CliRun run(const std::vector<std::string>& args)
 {
-    std::ostringstream out, err;
-    int status = runCli(args, out, err);
-    return {status, out.str(), err.str()};
+    return runTavrinCli(args);
 }
 
 std::string fileText(const fs::path& path)
@@ -77,7 +69,7 @@ TEST_F(ExportCommands, WritesEveryKind)
         CliRun result = run({"export", c.kind, "test.qzv", "out.txt"});
         EXPECT_EQ(result.status, 0);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.err, "wrote out.txt: 2 contacts, claimed score 1346\n");
         EXPECT_EQ(fileText(path("out.txt")).rfind(c.begins, 0), 0u);
     }
     run({"export", "prn", "test.qzv", "out.PRN"});
@@ -94,16 +86,19 @@ TEST_F(ExportCommands, FailuresGiveTheMessagesAndStatusOne)
         std::vector<std::string> args;
         const char* err;
     };
+    // Each message names the file it concerns.
     const Case cases[] = {
-        {{"export", "pdf", "test.qzv", "out.txt"},
-         "export: unknown kind \"pdf\" (prn, log, adi, listing, summary or mults)\n"},
-        {{"export", "prn", "missing.qzv", "out.txt"}, "Failed to open contest file: No such file or directory\n"},
-        {{"export", "prn", "test.qzv", "locked.PRN"}, "File is Read Only\n"},
+        {{"export", "prn", "missing.qzv", "out.txt"},
+         "tavrin-cli: missing.qzv: Failed to open contest file: No such file or directory\n"},
+        {{"export", "prn", "test.qzv", "locked.PRN"}, "tavrin-cli: locked.PRN: File is Read Only\n"},
         {{"export", "prn", "test.qzv", "no/such/folder.PRN"},
-         "Failed to create export file: No such file or directory\n"},
-        {{"export", "prn", "test.qzv", "test.qzv"}, "Cannot export a contest onto its own file\n"},
-        {{"export", "prn", "./test.qzv", "test.qzv"}, "Cannot export a contest onto its own file\n"},
-        {{"table", "missing.qzv"}, "Failed to open contest file: No such file or directory\n"},
+         "tavrin-cli: no/such/folder.PRN: Failed to create export file: No such file or directory\n"},
+        {{"export", "prn", "test.qzv", "test.qzv"}, "tavrin-cli: test.qzv: Cannot export a contest onto its own file\n"},
+        {{"export", "prn", "./test.qzv", "test.qzv"},
+         "tavrin-cli: test.qzv: Cannot export a contest onto its own file\n"},
+        {{"table", "missing.qzv"}, "tavrin-cli: missing.qzv: Failed to open contest file: No such file or directory\n"},
+        {{"export", "prn", "-C", "no-such-folder", "test.qzv", "out.txt"},
+         "tavrin-cli: no-such-folder: cannot change into the folder: No such file or directory\n"},
     };
     std::string contestBytes = fileText(path("test.qzv"));
     for (const Case& c : cases) {
@@ -117,12 +112,70 @@ TEST_F(ExportCommands, FailuresGiveTheMessagesAndStatusOne)
     EXPECT_EQ(fileText(path("test.qzv")), contestBytes);
 }
 
+TEST_F(ExportCommands, KindsInAnyCaseQuietAndStandardOutput)
+{
+    struct Case {
+        std::vector<std::string> args;
+        const std::string* out;    // on standard output; nullptr: none, the file is written
+        const char* err;
+    };
+    const Case cases[] = {
+        {{"export", "PRN", "test.qzv", "out.PRN"}, nullptr, "wrote out.PRN: 2 contacts, claimed score 1346\n"},
+        {{"export", "Prn", "test.qzv", "out.PRN", "--quiet"}, nullptr, ""},
+        {{"export", "-q", "prn", "test.qzv", "out.PRN"}, nullptr, ""},
+        {{"export", "prn", "test.qzv", "-"}, &expectedPrn,
+         "wrote standard output: 2 contacts, claimed score 1346\n"},
+        {{"export", "ADI", "test.qzv", "-", "-q"}, &expectedAdi, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1] + " " + c.args.back());
+        fs::remove(path("out.PRN"));
+        const CliRun result = run(c.args);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, c.err);
+        if (c.out) {
+            EXPECT_EQ(result.out, *c.out);
+            EXPECT_FALSE(fs::exists(path("-")));
+        } else {
+            EXPECT_EQ(result.out, "");
+            EXPECT_EQ(fileText(path("out.PRN")), expectedPrn);
+        }
+    }
+}
+
+TEST_F(ExportCommands, AFailedExportToStandardOutputPrintsNothing)
+{
+    fs::remove(path("cover.427"));
+    CliRun result = run({"export", "log", "test.qzv", "-"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err,
+              "tavrin-cli: standard output: Failed to open RSGB cover sheet defaults file (cover.427)\n");
+}
+
+TEST_F(ExportCommands, DirOptionWorksInThatFolder)
+{
+    TempDir elsewhere;
+    ScopedWorkingDir cwd(elsewhere.path());
+    for (const char* option : {"-C", "--dir"}) {
+        fs::remove(path("out.PRN"));
+        CliRun result = run({option, workspace.dir.path().string(), "export", "prn", "test.qzv", "out.PRN"});
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(fileText(path("out.PRN")), expectedPrn);
+        EXPECT_EQ(fs::current_path(), elsewhere.path()) << "the caller's folder is restored";
+    }
+    CliRun totals = run({"totals", "test.qzv", "-C", workspace.dir.path().string()});
+    EXPECT_EQ(totals.status, 0) << "after the command too";
+    EXPECT_NE(totals.out.find("scoreTotal=673\n"), std::string::npos);
+    EXPECT_TRUE(fs::is_empty(elsewhere.path()));
+}
+
 TEST_F(ExportCommands, AFailedExportLeavesNoFile)
 {
     fs::remove(path("cover.427"));
     CliRun result = run({"export", "log", "test.qzv", "out.LOG"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "Failed to open RSGB cover sheet defaults file (cover.427)\n");
+    EXPECT_EQ(result.err, "tavrin-cli: out.LOG: Failed to open RSGB cover sheet defaults file (cover.427)\n");
     EXPECT_FALSE(fs::exists(path("out.LOG")));
 }
 

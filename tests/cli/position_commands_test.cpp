@@ -28,9 +28,20 @@ TEST(ConvertCommand, PrintsTheStationsThreeFields)
          "Maidenhead=IO91WM41\nLat/Long=51 30 25.3755 N 000 07 30.5767 W\nNGR= tq 301 804\n"},
         {"latlong", "0 7 30 W 51 31 15 N",
          "Maidenhead=IO91WM55\nLat/Long=0 7 30 W 51 31 15 N\nNGR=TQ 30071 81932\n"},
-        // A failed conversion leaves its line empty.
-        {"latlong", "52 N", "Maidenhead=\nLat/Long=52 N\nNGR=\n"},
+        // Beyond the National Grid: its line stays empty.
         {"loc", "PM95VQ", "Maidenhead=PM95VQ\nLat/Long=35 41 15.0000 N 139 47 30.0000 E\nNGR=\n"},
+        // Kinds in any letter case.
+        {"LOC", "io91wm",
+         "Maidenhead=io91wm\nLat/Long=51 31 15.0000 N 000 07 30.0000 W\nNGR=TQ 30071 81932\n"},
+        {"LatLong", "0 7 30 W 51 31 15 N",
+         "Maidenhead=IO91WM55\nLat/Long=0 7 30 W 51 31 15 N\nNGR=TQ 30071 81932\n"},
+        // Decimal degrees are shown in the field's own form.
+        {"latlong", "51.520833333 -0.125",
+         "Maidenhead=IO91WM55\nLat/Long=51 31 15.0000 N 000 07 30.0000 W\nNGR=TQ 30071 81932\n"},
+        {"latlong", "52.5N 1.5W", "Maidenhead=IO92GM00\nLat/Long=52 30 0.0000 N 001 30 0.0000 W\nNGR=SP 33938 89280\n"},
+        {"latlong", "52.06 -2.04", "Maidenhead=IO82XB54\nLat/Long=52 03 36.0000 N 002 02 24.0000 W\nNGR=SO 97257 40227\n"},
+        // Whole degrees with letters read the same in either form.
+        {"latlong", "52 N 1 W", "Maidenhead=IO91LX99\nLat/Long=52 N 1 W\nNGR=SP 68643 34025\n"},
     };
     for (const Case& c : cases)
         expectPrinted({"convert", c.kind, c.text}, c.out);
@@ -62,23 +73,31 @@ TEST(DistanceCommand, IncompleteOrInvalidLocatorPrintsNothingAndFails)
         EXPECT_NE(result.err.find("not a complete, valid locator"), std::string::npos) << from << "/" << to;
     }
     EXPECT_EQ(runTavrinCli({"distance", "SS", "XX"}).err,
-              "distance: \"SS\" is not a complete, valid locator\n"
-              "distance: \"XX\" is not a complete, valid locator\n");
+              "tavrin-cli: \"SS\" is not a complete, valid locator\n"
+              "tavrin-cli: \"XX\" is not a complete, valid locator\n");
 }
 
-TEST(PositionCommands, WrongArgumentsGiveUsage)
+TEST(ConvertCommand, ATextThatIsNotAPositionPrintsNothingAndFails)
 {
-    const std::vector<std::vector<std::string>> cases = {
-        {"convert", "utm", "30U 699375 5710164"}, {"convert", "loc"}, {"convert", "loc", "IO91WM", "x"},
-        {"distance", "IO91WM"}, {"distance", "IO91WM", "JN18AU", "JO01AA"},
+    struct Case {
+        const char* kind;
+        const char* text;
+        const char* form;
     };
-    for (const auto& args : cases) {
-        const CliRun result = runTavrinCli(args);
-        EXPECT_EQ(result.status, 2);
-        EXPECT_EQ(result.out, "");
-        EXPECT_NE(result.err.find("Usage: tavrin-cli"), std::string::npos);
+    const Case cases[] = {
+        {"loc", "IO82", "locator"},
+        {"loc", "ZZ99ZZ", "locator"},
+        {"loc", "", "locator"},
+        {"latlong", "52 N", "latitude/longitude"},
+        {"latlong", "52.5N 1.5N", "latitude/longitude"},
+        {"latlong", "95.5 0", "latitude/longitude"},
+        {"ngr", "TQ 30 80 5", "National Grid reference"},
+        {"ngr", "IQ 301 804", "National Grid reference"},
+    };
+    for (const Case& c : cases) {
+        const CliRun result = runTavrinCli({"convert", c.kind, c.text});
+        EXPECT_EQ(result.status, 1) << c.text;
+        EXPECT_EQ(result.out, "") << c.text;
+        EXPECT_EQ(result.err, std::string("tavrin-cli: \"") + c.text + "\" is not a complete, valid " + c.form + "\n");
     }
-    const std::string usage = runTavrinCli({"--help"}).out;
-    EXPECT_NE(usage.find("convert KIND TEXT"), std::string::npos);
-    EXPECT_NE(usage.find("distance LOC1 LOC2"), std::string::npos);
 }

@@ -99,10 +99,11 @@ TEST_F(Totals, FailuresExitWithOneAndTheSystemsMessages)
     Run run = totals("missing.qzv");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "Failed to open contest file: No such file or directory\n");
+    EXPECT_EQ(run.err, "tavrin-cli: missing.qzv: Failed to open contest file: No such file or directory\n");
 
     std::filesystem::remove(dir.path() / "Contest.ini");
     run = totals("missing.qzv");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Initialisation file \"Contest.ini\" not found.\n");
+    EXPECT_EQ(run.err, "tavrin-cli: Initialisation file \"Contest.ini\" not found.\n"
+                       "tavrin-cli: run `tavrin-cli init` to create the default working set\n");
 }

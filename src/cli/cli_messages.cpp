@@ -1,0 +1,32 @@
+#include "cli/cli_messages.h"
+
+std::string CliMessageSink::prefix() const
+{
+    return "tavrin-cli: " + (file_.empty() ? std::string() : file_ + ": ");
+}
+
+void CliMessageSink::showMessage(const std::string& text)
+{
+    stream_.showMessage(prefix() + text);
+}
+
+bool CliMessageSink::askOkCancel(const std::string& caption, const std::string& text)
+{
+    return stream_.askOkCancel(prefix() + caption, text);
+}
+
+bool CliMessageSink::enquireValue(const std::string& prompt, std::string& value)
+{
+    return stream_.enquireValue(prefix() + prompt, value);
+}
+
+MessagesAbout::MessagesAbout(CliMessageSink& messages, std::string file)
+    : messages_(messages), previous_(messages.file())
+{
+    messages_.setFile(std::move(file));
+}
+
+MessagesAbout::~MessagesAbout()
+{
+    messages_.setFile(previous_);
+}
