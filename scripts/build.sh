@@ -11,6 +11,6 @@ target=${TAVRIN_TARGET:-all}
 if [ ! -f "$root/$dir/build.ninja" ] || (($#)); then
   cmake -S "$root" -B "$root/$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 fi
-if ! ninja -C "$root/$dir" -n "$target" | grep -q '^ninja: no work to do'; then
-  cmake --build "$root/$dir" --target "$target"
-fi
+# Ninja's lines for an up-to-date build (the check of the source globs, "no work to do") are left out.
+cmake --build "$root/$dir" --target "$target" |
+  { grep -v -e '^\[[0-9]*/[0-9]*\] Re-checking globbed directories\.\.\.$' -e '^ninja: no work to do\.$' || true; }
