@@ -1,0 +1,40 @@
+#include "ui/enquire_dlg.h"
+
+#include "ui/qt_text.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TEnquireDlg::TEnquireDlg(QWidget* owner)
+    : QDialog(owner), PromptLabel(new QLabel(QStringLiteral("PromptLabel"))), EnqValue(new QLineEdit),
+      Button1(new QPushButton(QStringLiteral("OK"))), Button2(new QPushButton(QStringLiteral("Cancel")))
+{
+    setWindowTitle(QStringLiteral("Enquire value"));
+    PromptLabel->setWordWrap(true);
+    EnqValue->setMinimumWidth(360);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PromptLabel);
+    layout->addWidget(EnqValue);
+    layout->addLayout(buttons);
+}
+
+bool TEnquireDlg::enquireValue(const std::string& prompt, std::string& value)
+{
+    PromptLabel->setText(toQt(prompt));
+    EnqValue->setText(pathToQt(value));
+    if (exec() != QDialog::Accepted)
+        return false;
+    value = pathFromQt(EnqValue->text());
+    return true;
+}
