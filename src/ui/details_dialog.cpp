@@ -1,5 +1,6 @@
 #include "ui/details_dialog.h"
 
+#include "ui/ok_cancel_row.h"
 #include "ui/qt_text.h"
 
 #include <QComboBox>
@@ -49,16 +50,9 @@ TContestEntryDetails::TContestEntryDetails(QWidget* owner)
     O32InspectorGrid1->setSelectionMode(QAbstractItemView::NoSelection);
     O32InspectorGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(O32InspectorGrid1);
-    layout->addLayout(buttons);
+    layout->addLayout(okCancelRow(this, Button1, Button2));
 }
 
 void TContestEntryDetails::loadDetails(const contest& log)

@@ -1,5 +1,6 @@
 #include "ui/enquire_dlg.h"
 
+#include "ui/ok_cancel_row.h"
 #include "ui/qt_text.h"
 
 #include <QHBoxLayout>
@@ -15,18 +16,10 @@ TEnquireDlg::TEnquireDlg(QWidget* owner)
     setWindowTitle(QStringLiteral("Enquire value"));
     PromptLabel->setWordWrap(true);
     EnqValue->setMinimumWidth(360);
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PromptLabel);
     layout->addWidget(EnqValue);
-    layout->addLayout(buttons);
+    layout->addLayout(okCancelRow(this, Button1, Button2));
 }
 
 bool TEnquireDlg::enquireValue(const std::string& prompt, std::string& value)
