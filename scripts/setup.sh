@@ -2,7 +2,8 @@
 # Installs the system packages the build and the tests need, only those that are missing.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
+packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+          qt6-base-dev adwaita-icon-theme fonts-dejavu-core)
 
 missing=()
 for package in "${packages[@]}"; do
