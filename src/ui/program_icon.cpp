@@ -3,12 +3,12 @@
 #include <QPainter>
 #include <QPixmap>
 
-QIcon programIcon()
+QImage programImage()
 {
     // A Yagi antenna over a log sheet: the program's subject in one glance.
-    QPixmap pixmap(64, 64);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(40, 40, 40), 2));
     painter.setBrush(QColor(250, 250, 240));
@@ -20,5 +20,10 @@ QIcon programIcon()
     for (int x = 34; x <= 58; x += 8)
         painter.drawLine(x, 4, x, 20);
     painter.drawLine(50, 12, 50, 40);
-    return QIcon(pixmap);
+    return image;
+}
+
+QIcon programIcon()
+{
+    return QIcon(QPixmap::fromImage(programImage()));
 }
