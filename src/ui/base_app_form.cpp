@@ -145,6 +145,8 @@ void TBaseAppForm::createActions()
     CloseAction = makeAction(this, QStringLiteral("Close"), {});
     addAction(FileSaveAs1);
 
+    // There is nothing for New to make yet: it shows the hourglass and is disabled at first show.
+    connect(FileNew1, &QAction::triggered, this, [] { const WaitCursor wait; });
     connect(FileOpen1, &QAction::triggered, this, &TBaseAppForm::FileOpen1Execute);
     connect(FileSave1, &QAction::triggered, this, &TBaseAppForm::FileSave1Execute);
     connect(FileSaveAs1, &QAction::triggered, this, &TBaseAppForm::FileSave1Execute);

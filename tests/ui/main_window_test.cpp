@@ -11,6 +11,7 @@
 #include "ui/qso_table_model.h"
 #include "window_fixture.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -138,6 +139,7 @@ private Q_SLOTS:
     void exports();
     void modifyDetails();
     void locCalcIsMadeOnce();
+    void editCommandsActOnTheFocusedField();
 };
 
 void MainWindowTest::startsWithoutSettingsAndCloses()
@@ -361,6 +363,45 @@ void MainWindowTest::locCalcIsMadeOnce()
     QCOMPARE(window.form->locCalc.data(), first.data());
     QVERIFY(first->isVisible());
     QCOMPARE(first->S1Loc->text(), QStringLiteral("IO81QL"));
+}
+
+void MainWindowTest::editCommandsActOnTheFocusedField()
+{
+    WindowWorkspace workspace;
+    MessageRecorder messages;
+    Window window;
+    window.form->LocCalc1->trigger();
+    TLocCalcForm* calc = window.form->locCalc;
+    QVERIFY(QTest::qWaitForWindowActive(calc));
+    QClipboard* clipboard = QApplication::clipboard();
+
+    calc->S1Loc->setText(QStringLiteral("IO81QL"));
+    calc->S1Loc->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), calc->S1Loc);
+    calc->S1Loc->setSelection(0, 4);
+    window.form->EditCopy1->trigger();
+    QCOMPARE(clipboard->text(), QStringLiteral("IO81"));
+    QCOMPARE(calc->S1Loc->text(), QStringLiteral("IO81QL"));
+
+    calc->S1Loc->setSelection(4, 2);
+    window.form->EditCut1->trigger();
+    QCOMPARE(clipboard->text(), QStringLiteral("QL"));
+    QCOMPARE(calc->S1Loc->text(), QStringLiteral("IO81"));
+
+    calc->S2Loc->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), calc->S2Loc);
+    window.form->EditPaste1->trigger();
+    QCOMPARE(calc->S2Loc->text(), QStringLiteral("QL"));
+    QCOMPARE(calc->S1Loc->text(), QStringLiteral("IO81"));
+
+    // Without a text field in focus the commands do nothing.
+    window.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+    window.form->QSOGrid->setFocus();
+    window.form->EditPaste1->trigger();
+    window.form->EditCut1->trigger();
+    QCOMPARE(clipboard->text(), QStringLiteral("QL"));
+    QVERIFY(messages.messages.empty());
 }
 
 QTEST_MAIN(MainWindowTest)
