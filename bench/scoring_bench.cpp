@@ -6,6 +6,7 @@
 
 #include "log/contest.h"
 #include "session/contest_app.h"
+#include "support/open_and_score.h"
 #include "support/working_set.h"
 
 #include <benchmark/benchmark.h>
@@ -23,22 +24,6 @@ extern char** environ;
 namespace fs = std::filesystem;
 
 namespace {
-
-void openAndScore(benchmark::State& state)
-{
-    const int n = static_cast<int>(state.range(0));
-    const std::string file = WorkingSet::instance().contestFile(n);
-    for (auto _ : state) {
-        if (!theApp->openLog(file, false, false, true, -1)) {
-            state.SkipWithError("open failed");
-            break;
-        }
-        benchmark::DoNotOptimize(currentContestLog()->scoreTotal);
-        theApp->closeCurrent();
-    }
-    state.SetComplexityN(n);
-    state.SetItemsProcessed(state.iterations() * n);
-}
 
 // Peak resident memory of a fresh tavrin-cli (built beside this program) opening the contest.
 void openPeakMemory(benchmark::State& state)

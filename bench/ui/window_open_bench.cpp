@@ -5,8 +5,8 @@
 // there is no display.
 
 #include "base/messages.h"
-#include "log/contest.h"
 #include "session/contest_app.h"
+#include "support/open_and_score.h"
 #include "support/working_set.h"
 #include "ui/base_app_form.h"
 
@@ -60,23 +60,6 @@ bool waitForPaint(PaintWatch& watch)
     return true;
 }
 
-void openWithoutWindow(benchmark::State& state)
-{
-    const int n = static_cast<int>(state.range(0));
-    const std::string file = WorkingSet::instance().contestFile(n);
-    for (auto _ : state) {
-        if (!theApp->openLog(file, false, false, true, -1)) {
-            state.SkipWithError("open failed");
-            break;
-        }
-        benchmark::DoNotOptimize(currentContestLog()->scoreTotal);
-        state.PauseTiming();
-        theApp->closeCurrent();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * n);
-}
-
 void openInWindow(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
@@ -108,7 +91,7 @@ void openInWindow(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(openWithoutWindow)->Arg(60000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(openAndScore)->Arg(60000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(openInWindow)->Arg(60000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)
