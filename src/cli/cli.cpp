@@ -18,7 +18,7 @@ void writeUsage(std::ostream& to)
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    StreamMessageSink sink(err);
+    CollapsingMessageSink sink(err);
     ScopedMessageSink scope(sink);
 
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {

@@ -132,10 +132,10 @@ public:
     // useOwnFile), taking the next block if it has none; or appends it to a copy target with a
     // new key. Without a target the header is rewritten and the contact scored afterwards.
     // False for the blank entry and, after a message, when the file would need a block beyond
-    // 65535.
+    // 65535 or a write failed (the header is then left as it was).
     bool save(QZVParams* target = nullptr);
-    // Reads block blockNo of the owner; false after "Invalid block number in
-    // contact block" when the block carries another number.
+    // Reads block blockNo of the owner; false after "Invalid block number in contact block"
+    // and the block number when the block carries another number.
     bool load();
 
     // The ADIF record without "<EOR>"; empty when the entry yields none (exchange/adif_export.cpp).
