@@ -15,7 +15,7 @@ const std::vector<CliCommand>& cliCommands()
         {"distance", "LOC1 LOC2", "distance and bearing from LOC1 to LOC2", 2, 2, distanceCommand},
         {"totals", "CONTEST", "open a contest file as the window does and print its score totals", 1, 1,
          totalsCommand},
-        {"export", "KIND CONTEST OUTPUT", "writes CONTEST as KIND: prn, log, adi, listing, summary or mults", 3, 3,
+        {"export", "KIND CONTEST OUTPUT", "writes CONTEST as KIND: prn, log, adi, edi, listing, summary or mults", 3, 3,
          exportCommand},
         {"table", "CONTEST", "the QSO grid of CONTEST as tab-separated text", 1, 1, tableCommand},
         {"init", "", "puts the default working set into the current directory", 0, 0, initCommand},
