@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+int checkCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
 int convertCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
 int distanceCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
 int exportCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
@@ -17,6 +18,8 @@ const std::vector<CliCommand>& cliCommands()
          totalsCommand},
         {"export", "KIND CONTEST OUTPUT", "writes CONTEST as KIND: prn, log, adi, edi, listing, summary or mults", 3, 3,
          exportCommand},
+        {"check", "CONTEST", "what an adjudicator would question in CONTEST: errors, warnings and their counts", 1, 1,
+         checkCommand},
         {"table", "CONTEST", "the QSO grid of CONTEST as tab-separated text", 1, 1, tableCommand},
         {"init", "", "puts the default working set into the current directory", 0, 0, initCommand},
     };
