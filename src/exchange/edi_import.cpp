@@ -87,7 +87,9 @@ public:
             return;
         }
         auto c = std::make_unique<log_contact>(log_);
-        std::string_view date = trimBoth(fields[0]).size() == 8 ? trimBoth(fields[0]).substr(2) : trimBoth(fields[0]);
+        std::string date = trimBoth(fields[0]);
+        if (date.size() == 8)
+            date.erase(0, 2); // the century
         c->when.setDate(date, false);
         c->when.setTime(trimBoth(fields[1]), false);
         c->setCall(upper(fields[2]));

@@ -8,31 +8,12 @@
 #include "log/scoring.h"
 #include "support/contest_workspace.h"
 #include "support/memory_contest.h"
-#include "support/output_file.h"
+#include "support/temp_dir.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
-
-namespace {
-
-std::string fileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-std::string ediOf(contest& log)
-{
-    OutputFile file;
-    EXPECT_EQ(exportLog(log, file.handle(), ekEdi), 0);
-    return file.contents();
-}
-
-} // namespace
 
 TEST(EdiExport, TheExampleContestAsItsGoldenEntry)
 {
