@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+int checkCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
 int convertCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
 int distanceCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
 int exportCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
@@ -16,7 +17,9 @@ const std::vector<CliCommand>& cliCommands()
         {"totals", "CONTEST", "open a contest file as the window does and print its score totals", 1, 1,
          totalsCommand},
         {"export", "[--partial] KIND CONTEST OUTPUT",
-         "writes CONTEST as KIND: prn, log, adi, listing, summary or mults", 3, 4, exportCommand},
+         "writes CONTEST as KIND: prn, log, adi, edi, listing, summary or mults", 3, 4, exportCommand},
+        {"check", "CONTEST", "what an adjudicator would question in CONTEST: errors, warnings and their counts", 1, 1,
+         checkCommand},
         {"table", "CONTEST", "the QSO grid of CONTEST as tab-separated text", 1, 1, tableCommand},
         {"init", "", "puts the default working set into the current directory", 0, 0, initCommand},
     };

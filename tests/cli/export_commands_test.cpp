@@ -70,7 +70,8 @@ TEST_F(ExportCommands, WritesEveryKind)
         const char* begins;
     };
     for (const Case& c : {Case{"prn", "    Contest 144MHz Trophy"}, Case{"log", "Entry for 144MHz Trophy\r\n"},
-                          Case{"adi", "Exported by Tavrin"}, Case{"listing", "    Band 144 MHz"},
+                          Case{"adi", "Exported by Tavrin"}, Case{"edi", "[REG1TEST;1]\r\nTName=144MHz Trophy\r\n"},
+                          Case{"listing", "    Band 144 MHz"},
                           Case{"summary", " \r\n    SUMMARY OF CONTEST"},
                           Case{"mults", "     Locator Multiplier List"}}) {
         SCOPED_TRACE(c.kind);
@@ -96,7 +97,7 @@ TEST_F(ExportCommands, FailuresGiveTheMessagesAndStatusOne)
     };
     const Case cases[] = {
         {{"export", "pdf", "test.qzv", "out.txt"},
-         "export: unknown kind \"pdf\" (prn, log, adi, listing, summary or mults)\n"},
+         "export: unknown kind \"pdf\" (prn, log, adi, edi, listing, summary or mults)\n"},
         {{"export", "prn", "missing.qzv", "out.txt"}, "Failed to open contest file: No such file or directory\n"},
         {{"export", "prn", "test.qzv", "locked.PRN"}, "File is Read Only\n"},
         {{"export", "prn", "test.qzv", "no/such/folder.PRN"},

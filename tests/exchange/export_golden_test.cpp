@@ -2,8 +2,10 @@
 // files under golden/. Run with TAVRIN_UPDATE_GOLDEN=1 to write them afresh; every change to them
 // is to be checked column by column before it is committed.
 
+#include "edi_checks.h"
 #include "exchange/export_formats.h"
 #include "log/contest.h"
+#include "log/scoring.h"
 #include "support/contest_workspace.h"
 #include "support/message_recorder.h"
 
@@ -150,6 +152,11 @@ protected:
         expectGolden(name + ".PRN", prn);
         expectGolden(name + ".LOG", ContestWorkspace::exportText(log, ekRsgbLog));
         expectGolden(name + ".ADI", ContestWorkspace::exportText(log, ekAdif));
+        std::string edi = ContestWorkspace::exportText(log, ekEdi);
+        expectGolden(name + ".EDI", edi);
+        expectEdiWellFormed(edi);
+        expectEdiClaimsMatchRecords(edi);
+        EXPECT_EQ(ediHeaderValue(edi, "CToSc"), std::to_string(overallScore(log).score)) << "as the summary claims";
         if (listing)
             expectGolden(name + ".LST", ContestWorkspace::exportText(log, ekListing));
         std::string tail = ContestWorkspace::exportText(log, ekMultiplierLists) +
@@ -206,7 +213,7 @@ TEST_F(ExportGolden, KindsWithoutAWriterWriteNothing)
 {
     workspace.write("mixed.qzv", mixedSetup, mixedContacts());
     contest& log = workspace.open("mixed.qzv");
-    for (int kind : {int(ekCustomText), int(ekReserved), 9, -1}) {
+    for (int kind : {int(ekCustomText), int(ekReserved), 10, -1}) {
         int result = 0;
         EXPECT_EQ(ContestWorkspace::exportText(log, kind, &result), "") << kind;
         EXPECT_EQ(result, -1) << kind;
