@@ -35,8 +35,7 @@ public:
                 fail("contacts not numbered in order");
         if (!log.contactAt(log.contactTotal() - 1)->isBlank())
             fail("the blank entry is not last");
-        static ContestContext context;
-        contest again(context);
+        contest again(context());
         again.readOnly = true;
         if (!again.open(path_, false, -1) || again.contactTotal() != log.contactTotal())
             fail("the new file does not open with its contacts");

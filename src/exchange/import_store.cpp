@@ -16,8 +16,8 @@ ImportStore storeImportedContact(contest& log, std::unique_ptr<log_contact>& ent
     entry->key = keyOfBlock(blockNo);
     log_contact* added = entry.get();
     if (log.contacts.insert(added)) {
-        log.nextBlock = blockNo + 1;
         if (added->save()) {
+            log.nextBlock = blockNo + 1;
             entry.release();
             return ImportStore::stored;
         }
