@@ -1,9 +1,12 @@
 #include "cli/commands.h"
 
+#include <cstdint>
+
 int checkCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
 int convertCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
 int distanceCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
 int exportCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
+int importCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
 int initCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
 int tableCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
 int totalsCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
@@ -21,6 +24,9 @@ const std::vector<CliCommand>& cliCommands()
         {"check", "CONTEST", "what an adjudicator would question in CONTEST: errors, warnings and their counts", 1, 1,
          checkCommand},
         {"table", "CONTEST", "the QSO grid of CONTEST as tab-separated text", 1, 1, tableCommand},
+        {"import", "SOURCE [--replace] [--set \"Caption=Value\"]...",
+         "a new contest file from an RSGB .log or ADIF .adi file, with the entry details set", 1, SIZE_MAX,
+         importCommand},
         {"init", "", "puts the default working set into the current directory", 0, 0, initCommand},
     };
     return commands;

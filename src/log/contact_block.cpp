@@ -16,13 +16,13 @@ enum Width {
     wManualCountry = 4,
 };
 
+} // namespace
+
 bool refuseFullFile()
 {
     showMessage("Contest file is full: a contest file holds at most 65535 contacts");
     return false;
 }
-
-} // namespace
 
 bool log_contact::save(QZVParams* target)
 {

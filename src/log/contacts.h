@@ -41,6 +41,8 @@ constexpr std::uint32_t blankKey = 0xFFFFFFFFu;
 // Keys are block number * 65536 in 32 bits, so a file holds blocks 1 to 65535.
 constexpr int maxContactBlock = 65535;
 constexpr std::uint32_t keyOfBlock(int blockNo) { return static_cast<std::uint32_t>(blockNo) << 16; }
+// Tells the user that the contest file holds no more contacts; returns false.
+bool refuseFullFile();
 
 class ProtoContact : public MObject {
 public:

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,11 @@ public:
     // and is saved (and scored). Returns it, or nullptr when the file holds no more contacts
     // (after a message), another entry has its key, or the save failed; the contact is destroyed then.
     log_contact* appendContact(std::unique_ptr<log_contact> entry);
+
+    // Fills the contest, just created, with the contacts of an RSGB log (.LOG) read from in:
+    // blocks 1, 2, 3 ... in file order, each saved and scored as it is read. Returns 0.
+    // Defined with the other readers in exchange/.
+    int readRsgbLog(std::istream& in);
 
     // Keeps the file at least highestBlock + 10 blocks long, adding ten zero blocks at a time.
     bool extendFile();

@@ -15,10 +15,8 @@ int contest::writeBlock(int handle, int n)
     if (leadingNumber(block.bytes()) != n)
         showMessage("Invalid block number for write!!");
     off_t offset = static_cast<off_t>(n) * blockSize;
-    ssize_t written = -1;
-    // A block written at the wrong place would overwrite another one.
-    if (lseek(handle, offset, SEEK_SET) == offset)
-        written = ::write(handle, block.bytes(), blockSize);
+    // One call that writes at the block's place: an import writes two blocks per contact.
+    ssize_t written = ::pwrite(handle, block.bytes(), blockSize, offset);
     if (written != blockSize) {
         // A copy target's writer learns of it through the handle's fault.
         noteWriteFault(handle, written < 0 ? errno : ENOSPC);
