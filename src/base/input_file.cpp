@@ -18,8 +18,10 @@ int openInputFile(const std::string& path, bool forWriting, InputFault& fault, i
         error = errno;
         struct stat status {};
         // A directory opened for writing fails with EISDIR: say what it is instead.
-        fault = ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) ? InputFault::notRegular
-                                                                               : InputFault::missing;
+        if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+            fault = InputFault::notRegular;
+        else
+            fault = error == ENOENT || error == ENOTDIR ? InputFault::missing : InputFault::unreadable;
         return -1;
     }
     struct stat status {};

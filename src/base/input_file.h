@@ -6,9 +6,9 @@
 
 enum class InputFault {
     none,       // opened (and, for readInputFile, read whole)
-    missing,    // could not be opened; errno-style reason in error
+    missing,    // no such file
     notRegular, // a directory, FIFO, device or socket
-    unreadable, // opened but a read failed; reason in error
+    unreadable, // there but could not be opened or read (no permission, a read error); errno in error
 };
 
 // Opens path for reading, or for reading and writing with forWriting; the descriptor, or -1

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -98,17 +97,19 @@ bool SafeFile::open()
     bool exists = ::stat(path_.c_str(), &target) == 0;
     if (exists && !S_ISREG(target.st_mode)) {
         handle_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
-        return handle_ >= 0 || fail(errno);
+        if (handle_ < 0)
+            return fail(errno);
+    } else {
+        temporary_ = temporaryName(path_);
+        handle_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (handle_ < 0) {
+            temporary_.clear();
+            return fail(errno);
+        }
+        // The new file takes the place of the old one, so it takes its permissions too.
+        if (exists && ::fchmod(handle_, target.st_mode & 07777) != 0)
+            return fail(errno);
     }
-    temporary_ = temporaryName(path_);
-    handle_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (handle_ < 0) {
-        temporary_.clear();
-        return fail(errno);
-    }
-    // The new file takes the place of the old one, so it takes its permissions too.
-    if (exists && ::fchmod(handle_, target.st_mode & 07777) != 0)
-        return fail(errno);
     takeWriteFault(handle_); // a fault left by an earlier user of the number is not ours
     return true;
 }
