@@ -121,5 +121,5 @@ void BM_Export(benchmark::State& state)
 // between them skews the ratios as little as it can.
 BENCHMARK(BM_Export)
     ->ArgNames({"contacts", "kind"})
-    ->ArgsProduct({{600, 6000, 60000}, {ekListing, ekPrintListing, ekRsgbLog, ekSummary, ekMultiplierLists, ekAdif}})
+    ->ArgsProduct({{600, 6000, 60000}, {ekListing, ekPrintListing, ekRsgbLog, ekSummary, ekMultiplierLists, ekAdif, ekEdi}})
     ->Unit(benchmark::kMillisecond);

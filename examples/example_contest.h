@@ -6,6 +6,6 @@
 #include <string>
 
 // Writes the example as a new contest file at path; false (after the store's message) when
-// the file exists or cannot be made. The contest is written in a bare context, apart from any
-// running application.
+// the file exists or cannot be made, or a contact cannot be written. The contest is written in
+// a bare context, apart from any running application.
 bool writeExampleContest(const std::string& path);

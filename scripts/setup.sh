@@ -5,7 +5,8 @@
 #   setup.sh package   to build the Debian package (scripts/package.sh)
 set -euo pipefail
 
-program=(g++ cmake ninja-build libcli11-dev)
+# The window needs Qt, a font to draw its text with and the icon theme of its tool bar.
+program=(g++ cmake ninja-build libcli11-dev qt6-base-dev adwaita-icon-theme fonts-dejavu-core)
 case "${1:-}" in
   program) packages=("${program[@]}") ;;
   tests) packages=("${program[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev) ;;

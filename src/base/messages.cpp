@@ -1,6 +1,7 @@
 #include "base/messages.h"
 
 #include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -17,19 +18,28 @@ MessageSink& sink()
     return currentSink ? *currentSink : defaultSink();
 }
 
+} // namespace
+
 // Messages may carry their own line end (file errors do); one line each on a stream.
-std::string asOneLine(const std::string& text)
+std::string printableLine(const std::string& text)
 {
-    std::string line = text;
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-        line.pop_back();
-    for (char& c : line)
+    std::string_view rest = text;
+    while (!rest.empty() && (rest.back() == '\n' || rest.back() == '\r'))
+        rest.remove_suffix(1);
+    static const char hex[] = "0123456789ABCDEF";
+    std::string line;
+    line.reserve(rest.size());
+    for (char c : rest) {
+        unsigned char byte = static_cast<unsigned char>(c);
         if (c == '\n' || c == '\r')
-            c = ' ';
+            line += ' ';
+        else if (byte < 0x20 || byte == 0x7F)
+            line += {'\\', 'x', hex[byte >> 4], hex[byte & 15]};
+        else
+            line += c;
+    }
     return line;
 }
-
-} // namespace
 
 MessageSink* setMessageSink(MessageSink* next)
 {
@@ -55,17 +65,52 @@ bool enquireValue(const std::string& prompt, std::string& value)
 
 void StreamMessageSink::showMessage(const std::string& text)
 {
-    out_ << asOneLine(text) << '\n';
+    out_ << printableLine(text) << '\n';
 }
 
 bool StreamMessageSink::askOkCancel(const std::string& caption, const std::string& text)
 {
-    out_ << asOneLine(caption + ": " + text) << " (Cancel)\n";
+    out_ << printableLine(caption + ": " + text) << " (Cancel)\n";
     return false;
 }
 
 bool StreamMessageSink::enquireValue(const std::string& prompt, std::string& value)
 {
-    out_ << asOneLine(prompt + " " + value) << " (Cancel)\n";
+    out_ << printableLine(prompt + " " + value) << " (Cancel)\n";
     return false;
+}
+
+void CollapsingMessageSink::showMessage(const std::string& text)
+{
+    if (repeats_ > 0 && text == pending_) {
+        ++repeats_;
+        return;
+    }
+    flush();
+    pending_ = text;
+    repeats_ = 1;
+}
+
+void CollapsingMessageSink::flush()
+{
+    if (repeats_ == 0)
+        return;
+    std::string text = pending_;
+    if (repeats_ > 1)
+        text = printableLine(text) + " (repeated " + std::to_string(repeats_) + " times)";
+    repeats_ = 0;
+    pending_.clear();
+    StreamMessageSink::showMessage(text);
+}
+
+bool CollapsingMessageSink::askOkCancel(const std::string& caption, const std::string& text)
+{
+    flush();
+    return StreamMessageSink::askOkCancel(caption, text);
+}
+
+bool CollapsingMessageSink::enquireValue(const std::string& prompt, std::string& value)
+{
+    flush();
+    return StreamMessageSink::enquireValue(prompt, value);
 }

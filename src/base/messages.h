@@ -37,6 +37,27 @@ private:
     std::ostream& out_;
 };
 
+// A message as one line for a terminal: its own line ends dropped, inner ones made spaces, and
+// every other byte below 0x20 and 0x7F shown as \xNN, so bytes from a file cannot steer it.
+std::string printableLine(const std::string& text);
+
+// A StreamMessageSink that writes a run of identical messages once, followed by
+// " (repeated N times)" with the length of the run. A message is written when a different one
+// arrives, before a question, on flush() and at the end of the sink's life.
+class CollapsingMessageSink : public StreamMessageSink {
+public:
+    explicit CollapsingMessageSink(std::ostream& out) : StreamMessageSink(out) {}
+    ~CollapsingMessageSink() override { flush(); }
+    void showMessage(const std::string& text) override;
+    bool askOkCancel(const std::string& caption, const std::string& text) override;
+    bool enquireValue(const std::string& prompt, std::string& value) override;
+    void flush();
+
+private:
+    std::string pending_;
+    long repeats_ = 0;
+};
+
 // Shows nothing and answers every question with Cancel: for fuzzing and benchmarks, where
 // messages are expected and nobody reads them.
 class SilentMessageSink : public MessageSink {

@@ -2,6 +2,7 @@
 
 #include "cli/commands.h"
 #include "session/contest_app.h"
+#include "session/load_report.h"
 
 #include <filesystem>
 #include <memory>
@@ -25,14 +26,24 @@ contest* AppSession::open(const std::string& path)
     return started_ && theApp->openLog(path, false, false, true, -1) ? currentContestLog() : nullptr;
 }
 
-void addContestCommand(CLI::App& program, CliContext& context, const std::string& name,
+CLI::App& addContestCommand(CLI::App& program, CliContext& context, const std::string& name,
                        const std::string& description, int (*run)(contest& log, CliContext& context))
 {
     auto contestPath = std::make_shared<std::string>();
     CLI::App& command = addCommand(program, context, name, description, [=, &context] {
         AppSession session(context.messages);
         contest* log = session.open(*contestPath);
-        return log ? run(*log, context) : 1;
+        if (!log)
+            return 1;
+        const int status = run(*log, context);
+        // What was printed is short of what the file holds (or scored without a reference
+        // list): say so, and fail.
+        const LoadReport report = loadReport(log);
+        if (report.clean())
+            return status;
+        showMessage(report.summary("printed what could be read"));
+        return 1;
     });
     command.add_option("CONTEST", *contestPath, "The contest file (.qzv)")->required();
+    return command;
 }

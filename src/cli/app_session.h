@@ -16,6 +16,9 @@ public:
     AppSession(const AppSession&) = delete;
     AppSession& operator=(const AppSession&) = delete;
 
+    // False when the settings file could not be opened (its message has been shown).
+    bool started() const { return started_; }
+
     // Opens a contest read-only as the window's Open command does and makes it current; its
     // messages name the file. nullptr when it did not open or the start-up failed.
     contest* open(const std::string& path);
@@ -26,10 +29,11 @@ private:
 };
 
 // A command whose one argument is a contest file: run works on the contest, opened after the
-// start-up; a contest that does not open fails the command (status 1).
+// start-up; a contest that does not open fails the command (status 1), and so does one that
+// start-up or the open could not load whole, after run has printed what was read.
 struct CliContext;
 namespace CLI {
 class App;
 }
-void addContestCommand(CLI::App& program, CliContext& context, const std::string& name,
+CLI::App& addContestCommand(CLI::App& program, CliContext& context, const std::string& name,
                        const std::string& description, int (*run)(contest& log, CliContext& context));

@@ -1,5 +1,7 @@
 #include "cli/cli_messages.h"
 
+#include <ostream>
+
 std::string CliMessageSink::prefix() const
 {
     return "tavrin-cli: " + (file_.empty() ? std::string() : file_ + ": ");
@@ -7,7 +9,14 @@ std::string CliMessageSink::prefix() const
 
 void CliMessageSink::showMessage(const std::string& text)
 {
+    ++shown_;
     stream_.showMessage(prefix() + text);
+}
+
+void CliMessageSink::note(const std::string& line)
+{
+    stream_.flush();
+    err_ << printableLine(line) << '\n';
 }
 
 bool CliMessageSink::askOkCancel(const std::string& caption, const std::string& text)

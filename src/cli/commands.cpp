@@ -16,7 +16,9 @@ void addCommands(CLI::App& program, CliContext& context)
     addDistanceCommand(program, context);
     addTotalsCommand(program, context);
     addExportCommand(program, context);
+    addCheckCommand(program, context);
     addTableCommand(program, context);
+    addImportCommand(program, context);
     addInitCommand(program, context);
 }
 

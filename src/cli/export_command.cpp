@@ -1,11 +1,15 @@
-// tavrin-cli export KIND CONTEST OUTPUT: opens the contest as the window's Open command does,
-// then writes it as its export commands do; "-" as OUTPUT writes to standard output.
+// tavrin-cli export [--partial] KIND CONTEST OUTPUT: opens the contest as the window's Open
+// command does, then writes it as its export commands do; "-" as OUTPUT writes to standard
+// output. When start-up or the open could not load everything, the figures would be wrong:
+// nothing is written (with --partial, what could be read is), one line says what happened, and
+// the status is 1.
 
 #include "cli/app_session.h"
 #include "cli/commands.h"
 #include "exchange/export_formats.h"
 #include "log/contest.h"
 #include "log/scoring.h"
+#include "session/load_report.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -22,6 +26,7 @@ struct ExportRequest {
     std::string contestPath;
     std::string outputPath; // "-" for standard output
     bool quiet = false;     // no line saying what was written
+    bool partial = false;   // write what could be read of a contest that did not load whole
 };
 
 constexpr const char* standardOutput = "standard output";
@@ -70,24 +75,33 @@ int contactCount(contest& log)
     return count;
 }
 
-int exportContest(const ExportRequest& request, CliContext& context)
+// Writes the export where the request says; false when it failed (the messages say why).
+bool writeExport(contest& log, const ExportRequest& request, const std::string& outputName, CliContext& context)
 {
     const ExportFormat* format = exportFormatNamed(request.kind);
+    MessagesAbout about(context.messages, outputName);
+    return request.outputPath == "-" ? exportToStream(log, format->kind, context.out)
+                                     : exportToFile(log, request.outputPath, format->kind);
+}
+
+int exportContest(const ExportRequest& request, CliContext& context)
+{
     AppSession session(context.messages);
     contest* log = session.open(request.contestPath);
     if (!log)
         return 1;
-    const bool toStream = request.outputPath == "-";
-    const std::string outputName = toStream ? standardOutput : request.outputPath;
-    {
-        MessagesAbout about(context.messages, outputName);
-        if (!(toStream ? exportToStream(*log, format->kind, context.out)
-                       : exportToFile(*log, request.outputPath, format->kind)))
-            return 1;
+    const std::string outputName = request.outputPath == "-" ? standardOutput : request.outputPath;
+    const LoadReport report = loadReport(log);
+    if (!report.clean()) {
+        const bool written = request.partial && writeExport(*log, request, outputName, context);
+        showMessage(report.summary(written ? "wrote what could be read to " + outputName : "nothing written"));
+        return 1;
     }
+    if (!writeExport(*log, request, outputName, context))
+        return 1;
     if (!request.quiet)
-        context.err << "wrote " << outputName << ": " << contactCount(*log) << " contacts, claimed score "
-                    << overallScore(*log).score << "\n";
+        context.messages.note("wrote " + outputName + ": " + std::to_string(contactCount(*log)) +
+                              " contacts, claimed score " + std::to_string(overallScore(*log).score));
     return 0;
 }
 
@@ -98,7 +112,7 @@ void addExportCommand(CLI::App& program, CliContext& context)
     auto request = std::make_shared<ExportRequest>();
     const std::vector<std::string> kinds = kindNames();
     CLI::App& command = addCommand(program, context, "export",
-                                   "Write a contest as an RSGB entry, a print listing, ADIF or a report",
+                                   "Write a contest as an RSGB entry, a print listing, ADIF, an EDI entry or a report",
                                    [=, &context] { return exportContest(*request, context); });
     command.add_option("KIND", request->kind, "What to write, in any letter case: " + alternatives(kinds))
         ->required()
@@ -106,5 +120,8 @@ void addExportCommand(CLI::App& program, CliContext& context)
     command.add_option("CONTEST", request->contestPath, "The contest file (.qzv)")->required();
     command.add_option("OUTPUT", request->outputPath, "The file to write; - for standard output")->required();
     command.add_flag("-q,--quiet", request->quiet, "Do not say what was written");
-    command.footer("A failed export leaves no file behind.");
+    command.add_flag("--partial", request->partial,
+                     "Write what could be read of a contest that did not load whole (the status is still 1)");
+    command.footer("Nothing is written when the contest or a reference file could not be read whole,\n"
+                   "unless --partial is given. A failed export leaves what was at OUTPUT as it was.");
 }

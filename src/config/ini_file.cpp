@@ -1,14 +1,14 @@
 #include "config/ini_file.h"
 
+#include "base/input_file.h"
 #include "base/messages.h"
+#include "base/safe_file.h"
 #include "base/text.h"
 
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -116,14 +116,24 @@ bool INI_File::refresh()
         loaded = false;
     }
     loaded = true;
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) {
+    std::string text;
+    int error = 0;
+    switch (readInputFile(fileName, text, error)) {
+    case InputFault::none:
+        break;
+    case InputFault::missing:
         showMessage("Initialisation file \"" + fileName + "\" not found.");
         doNotWrite = false; // a later flush may create it
         return false;
+    case InputFault::notRegular:
+        showMessage("Initialisation file \"" + fileName + "\" is not a regular file.");
+        doNotWrite = true;
+        return false;
+    case InputFault::unreadable:
+        showMessage("Initialisation file \"" + fileName + "\" could not be read: " + std::strerror(error));
+        doNotWrite = true; // what is there was not read, so it must not be replaced
+        return false;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
     readLines(text);
     changedOnDisk();
 
@@ -192,12 +202,11 @@ bool INI_File::flush()
         });
         return true;
     });
-    std::FILE* out = std::fopen(fileName.c_str(), "wb");
-    if (!out)
-        return false;
-    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    if (std::fclose(out) != 0 || !written)
+    int error = 0;
+    if (!writeFileSafely(fileName, text, error)) {
+        showMessage("Failed to write initialisation file \"" + fileName + "\": " + std::strerror(error));
         return false; // the memory copy stays modified for a later attempt
+    }
     modified = false;
     changedOnDisk(); // our own write is no outside change
     return true;

@@ -1,13 +1,37 @@
 #include "base/messages.h"
+#include "base/safe_file.h"
 #include "exchange/export_formats.h"
+#include "exchange/working_set.h"
 #include "log/contest.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
-#include <unistd.h>
+
+namespace {
+
+bool sameFile(const std::string& a, const std::string& b)
+{
+    std::error_code ignored;
+    return !b.empty() && std::filesystem::equivalent(a, b, ignored);
+}
+
+// Exporting onto a file the program reads would destroy the contest or the working set.
+bool refuseReadFile(const contest& log, const std::string& path)
+{
+    if (sameFile(path, log.fileName)) {
+        showMessage("Cannot export a contest onto its own file");
+        return true;
+    }
+    for (const std::string& name : workingSetFiles(log)) {
+        if (sameFile(path, name)) {
+            showMessage("Cannot export onto a file the program reads: " + path);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 bool exportToFile(contest& log, const std::string& path, int kind)
 {
@@ -16,21 +40,17 @@ bool exportToFile(contest& log, const std::string& path, int kind)
         showMessage("File is Read Only");
         return false;
     }
-    // Creating the export would empty the log it is made from.
-    std::error_code ignored;
-    if (!log.fileName.empty() && std::filesystem::equivalent(path, log.fileName, ignored)) {
-        showMessage("Cannot export a contest onto its own file");
+    if (refuseReadFile(log, path))
+        return false;
+    SafeFile file(path);
+    if (!file.open()) {
+        showMessage(std::string("Failed to create export file") + ": " + file.reason() + "\n");
         return false;
     }
-    int handle = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0666);
-    if (handle < 0) {
-        showMessage(std::string("Failed to create export file") + ": " + std::strerror(errno) + "\n");
-        return false;
-    }
-    int result = exportLog(log, handle, kind);
-    ::close(handle);
-    if (result == -1) {
-        ::unlink(path.c_str());
+    if (exportLog(log, file.handle(), kind) == -1)
+        return false; // the writer has said why; the file is abandoned
+    if (!file.commit()) {
+        showMessage("Failed to write export file: " + file.reason());
         return false;
     }
     return true;

@@ -6,11 +6,12 @@
 
 namespace {
 
-constexpr std::array<ExportFormat, 7> formats{{
+constexpr std::array<ExportFormat, 8> formats{{
     {ekPrintListing, "prn", "PRN", "print output files (*.prn)|*.PRN|All Files (*.*)|*.*", ".PRN", 2,
      writePrintListing},
     {ekRsgbLog, "log", "LOG", "RSGB Log files (*.log)|*.LOG|All Files (*.*)|*.*", ".LOG", 1, writeRsgbLog},
     {ekAdif, "adi", "ADI", "ADIF files (*.adi)|*.ADI|All Files (*.*)|*.*", ".ADI", 3, writeAdif},
+    {ekEdi, "edi", "EDI", "EDI entry files (*.edi)|*.EDI|All Files (*.*)|*.*", ".EDI", 4, writeEdi},
     {ekListing, "listing", "", "", "", 0, writePlainListing},
     {ekSummary, "summary", "", "", "", 0, writeSummary},
     {ekMultiplierLists, "mults", "", "", "", 0, writeMultiplierLists},

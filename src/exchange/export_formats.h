@@ -18,6 +18,7 @@ enum ExportKind {
     ekCustomText = 6,      // no writer
     ekAdif = 7,            // ADIF (.ADI)
     ekReserved = 8,        // no writer
+    ekEdi = 9,             // EDI (REG1TEST) entry (.EDI)
 };
 
 struct ExportFormat {

@@ -14,18 +14,26 @@ inline void prefetchContact(contest& log, int i)
             __builtin_prefetch(reinterpret_cast<const char*>(ahead) + offset);
 }
 
-// Calls visit for each contact a listing shows: in contest order up to the blank entry,
-// deleted contacts left out.
+// Calls visit for each stored contact in contest order, up to the blank entry.
 template <class Visit>
-void forEachListedContact(contest& log, Visit visit)
+void forEachStoredContact(contest& log, Visit visit)
 {
     for (int i = 0; i < log.contactTotal(); ++i) {
         prefetchContact(log, i);
         const log_contact& c = *log.contactAt(i);
         if (c.blockNo == -1)
             break;
-        if (c.flags & cfDeleted)
-            continue;
         visit(c);
     }
+}
+
+// Calls visit for each contact a listing shows: in contest order up to the blank entry,
+// deleted contacts left out.
+template <class Visit>
+void forEachListedContact(contest& log, Visit visit)
+{
+    forEachStoredContact(log, [&visit](const log_contact& c) {
+        if (!(c.flags & cfDeleted))
+            visit(c);
+    });
 }

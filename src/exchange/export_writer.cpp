@@ -1,6 +1,6 @@
 #include "exchange/export_writer.h"
 
-#include <unistd.h>
+#include "base/safe_file.h"
 
 namespace {
 // Large enough that a long export takes few system calls, small enough to stay in the caches.
@@ -17,13 +17,8 @@ long writer::writeBytes(std::string_view bytes)
 
 void writer::flush()
 {
-    std::string_view rest = pending_;
-    while (!rest.empty()) {
-        ssize_t n = ::write(handle, rest.data(), rest.size());
-        if (n <= 0)
-            break;
-        rest.remove_prefix(std::size_t(n));
-    }
+    if (!failed_ && !pending_.empty())
+        failed_ = !writeAll(handle, pending_);
     pending_.clear();
 }
 

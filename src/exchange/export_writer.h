@@ -8,7 +8,8 @@
 // Writes the lines of a text export to an open low-level file handle, which it does not own.
 // Lines are collected and written in large pieces: on flush(), when enough has gathered, and
 // at the end of the writer's life; so two writers on one handle must not be alive and writing
-// at the same time. Short or failed writes are ignored, as its callers do not look at them.
+// at the same time. A failed write is noted against the handle (base/safe_file.h), where the
+// export's SafeFile finds it; what is written after it is dropped.
 struct writer {
     int handle;
     LineBuffer buffer; // where a line is built before writeBuffer
@@ -33,4 +34,5 @@ struct writer {
 
 private:
     std::string pending_;
+    bool failed_ = false;
 };

@@ -10,4 +10,5 @@ int writeSummary(contest& log, int handle);
 int writeMultiplierLists(contest& log, int handle);
 int writeRsgbLog(contest& log, int handle);
 int writeAdif(contest& log, int handle);
+int writeEdi(contest& log, int handle);
 int writeContestCopy(contest& log, int handle);

@@ -138,10 +138,10 @@ void writePageHeader(contest& log, writer& out, int page, int pageCount, bool wi
     out.writeNewLine();
 }
 
-void writePageFooter(writer& out, int subtotal)
+void writePageFooter(writer& out, long long subtotal)
 {
     out.writeRule();
-    out.buffer.format("\r\n%51sSubtotal for this Page %6ld", "", long(subtotal));
+    out.buffer.format("\r\n%51sSubtotal for this Page %6lld", "", subtotal);
     out.writeBuffer();
     out.writePageBreak();
 }
@@ -156,7 +156,8 @@ void writePages(contest& log, int handle)
     int pageCount = 0;
     std::string text;
     for (bool writing : {false, true}) {
-        int onPage = 0, subtotal = 0, lines = 0, pages = 0;
+        int onPage = 0, lines = 0, pages = 0;
+        long long subtotal = 0;
         std::string lastDate;
         forEachListedContact(log, [&](const log_contact& c) {
             if (onPage == 0) {

@@ -26,7 +26,7 @@ OperatorNames operatorNames(contest& log);
 // number, the contest line; then the band line, the column titles (or an empty line) and a rule.
 void writePageHeader(contest& log, writer& out, int page, int pageCount, bool withTitles,
                      const std::string& title);
-void writePageFooter(writer& out, int subtotal);
+void writePageFooter(writer& out, long long subtotal);
 // "Score: ... pts : n countries : n districts : n locators ", counts of unused kinds in brackets.
 void scoreLineText(const contest& log, LineBuffer& destination);
 

@@ -1,18 +1,20 @@
 // The RSGB log (.LOG): the cover sheet from its template, then one 250-column line per contact.
 
-#include "base/text.h"
+#include "base/input_file.h"
 #include "config/profile.h"
+#include "base/text.h"
 #include "exchange/cover_sheet.h"
 #include "exchange/export_walk.h"
 #include "exchange/export_writers.h"
 #include "exchange/qso_table.h"
 #include "exchange/report.h"
+#include "exchange/working_set.h"
 #include "log/contest.h"
 #include "log/scoring.h"
 #include "mults/mult_entries.h"
 
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -124,10 +126,11 @@ void contest_contact::rsgbLine(std::string& out, int width) const
 
 int writeRsgbLog(contest& log, int handle)
 {
-    std::string templateName = getProfileString(log.profileSection, "template", "template.427");
-    std::ifstream in(templateName, std::ios::binary);
-    if (!checkOpen(in, templateName, "RSGB cover sheet defaults file"))
+    std::string templateName = coverSheetTemplateName(log);
+    std::string templateText;
+    if (!readNamedInput(templateName, "RSGB cover sheet defaults file", templateText))
         return -1;
+    std::istringstream in(templateText);
     writer out(handle);
     writeCoverSheet(in, out, coverSheetValues(log));
     std::string text;

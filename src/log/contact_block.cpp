@@ -16,13 +16,13 @@ enum Width {
     wManualCountry = 4,
 };
 
+} // namespace
+
 bool refuseFullFile()
 {
     showMessage("Contest file is full: a contest file holds at most 65535 contacts");
     return false;
 }
-
-} // namespace
 
 bool log_contact::save(QZVParams* target)
 {
@@ -34,12 +34,14 @@ bool log_contact::save(QZVParams* target)
 
     int handle;
     int number;
+    bool tookBlock = false;
     if (!target || target->useOwnFile) {
         handle = log.fileHandle;
         if (blockNo == 0) {
             if (log.nextBlock > maxContactBlock)
                 return refuseFullFile();
             blockNo = log.nextBlock++;
+            tookBlock = true;
         }
         if (blockNo > maxContactBlock)
             return refuseFullFile();
@@ -77,11 +79,19 @@ bool log_contact::save(QZVParams* target)
     block.putField(manualCountry, wManualCountry);
     block.end();
 
-    log.writeBlock(handle, number);
+    // A contact that did not reach the file is not announced by the header, and gives its block back.
+    if (log.writeBlock(handle, number) != blockSize) {
+        if (tookBlock) {
+            blockNo = 0;
+            --log.nextBlock;
+        }
+        return false;
+    }
     if (target)
         return true;
 
-    log.writeHeader();
+    if (!log.writeHeader())
+        return false;
     callParts.valRes = CS_NOT_PARSED;
     locValue.valRes = -1;
     locValue.validate();
@@ -101,7 +111,7 @@ bool log_contact::load()
     std::string text;
     block.getField(text, wBlock);
     if (leadingNumber(text) != blockNo) {
-        showMessage("Invalid block number in contact block");
+        showMessage("Invalid block number in contact block " + std::to_string(blockNo));
         return false;
     }
     block.getField(text, wKey);
@@ -147,6 +157,12 @@ log_contact* contest::appendContact(std::unique_ptr<log_contact> entry)
     if (!contacts.insert(added))
         return nullptr;
     entry.release();
-    added->save();
+    if (!added->save()) {
+        if (added->blockNo == nextBlock - 1)
+            --nextBlock;
+        contacts.remove(added);
+        delete added;
+        return nullptr;
+    }
     return added;
 }

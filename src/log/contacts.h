@@ -41,6 +41,8 @@ constexpr std::uint32_t blankKey = 0xFFFFFFFFu;
 // Keys are block number * 65536 in 32 bits, so a file holds blocks 1 to 65535.
 constexpr int maxContactBlock = 65535;
 constexpr std::uint32_t keyOfBlock(int blockNo) { return static_cast<std::uint32_t>(blockNo) << 16; }
+// Tells the user that the contest file holds no more contacts; returns false.
+bool refuseFullFile();
 
 class ProtoContact : public MObject {
 public:
@@ -132,10 +134,10 @@ public:
     // useOwnFile), taking the next block if it has none; or appends it to a copy target with a
     // new key. Without a target the header is rewritten and the contact scored afterwards.
     // False for the blank entry and, after a message, when the file would need a block beyond
-    // 65535.
+    // 65535 or a write failed (the header is then left as it was).
     bool save(QZVParams* target = nullptr);
-    // Reads block blockNo of the owner; false after "Invalid block number in
-    // contact block" when the block carries another number.
+    // Reads block blockNo of the owner; false after "Invalid block number in contact block"
+    // and the block number when the block carries another number.
     bool load();
 
     // The ADIF record without "<EOR>"; empty when the entry yields none (exchange/adif_export.cpp).

@@ -1,9 +1,10 @@
 #include "log/contest.h"
 
+#include "base/input_file.h"
 #include "base/messages.h"
 
-#include <cerrno>
 #include <cstring>
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,9 +47,12 @@ bool contest::open(const std::string& path, bool create, int index)
         struct stat status {};
         if (::stat(path.c_str(), &status) == 0 && !(status.st_mode & S_IWUSR))
             readOnly = true;
-        fileHandle = ::open(path.c_str(), readOnly ? O_RDONLY : O_RDWR);
+        InputFault fault;
+        int error = 0;
+        fileHandle = openInputFile(path, !readOnly, fault, error);
         if (fileHandle < 0) {
-            showMessage(std::string("Failed to open contest file") + ": " + std::strerror(errno) + "\n");
+            std::string reason = fault == InputFault::notRegular ? notRegularFileText(path) : std::strerror(error);
+            showMessage(std::string("Failed to open contest file") + ": " + reason + "\n");
             return false;
         }
         if (!readHeader())
@@ -71,21 +75,19 @@ bool contest::open(const std::string& path, bool create, int index)
 bool contest::readContacts()
 {
     isList = false;
-    nextBlock = 1;
+    contactsRead = 0;
     // Keys hold the block number in their upper 16 bits, so no file holds more contacts.
-    int count = contactCount < maxContactBlock ? contactCount : maxContactBlock;
-    for (int i = 0; i < count; ++i) {
+    int count = std::clamp(contactCount, 0, maxContactBlock);
+    for (int n = 1; n <= count; ++n) {
         auto* entry = new log_contact(*this, false, false);
-        entry->blockNo = nextBlock;
+        entry->blockNo = n;
         if (!entry->load()) {
             delete entry;
-            // A block cut short by the end of the file would fail the same way at every later
-            // repetition: report it once and stop.
+            // Past the end of the file every later block would fail the same way.
             if (lastReadCount < blockSize)
                 break;
-            continue;
+            continue; // a damaged block hides none of the contacts after it
         }
-        ++nextBlock;
         // The blank entry's key is reserved: such a contact takes the key of its block.
         if (entry->key == blankKey)
             entry->key = keyOfBlock(entry->blockNo);
@@ -93,10 +95,14 @@ bool contest::readContacts()
             delete entry;
             continue;
         }
+        ++contactsRead;
         long serial = leadingNumber(entry->serialSent);
         if (serial > maxSerialSent)
             maxSerialSent = static_cast<int>(serial);
     }
+    // Every block the header claims stays claimed, read or not, so that no save writes over a
+    // contact this open could not read.
+    nextBlock = count + 1;
     return true;
 }
 

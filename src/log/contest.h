@@ -10,7 +10,9 @@
 #include "log/proto_contest.h"
 #include "log/sortvector.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +43,7 @@ public:
 
     sortvector<log_contact*> contacts; // entries by unsigned key; owned; the blank entry last
     int contactCount = 0;              // contacts the header announced
+    int contactsRead = 0;              // contacts the open loaded; fewer when blocks were damaged or missing
     contest_contact* scoringContact = nullptr; // the entry the running pass scores
     std::vector<int> districtCounts;   // per district index: times worked in the last pass
     std::vector<int> countryCounts;    // per country index: times worked in the last pass
@@ -61,7 +64,7 @@ public:
     bool powerInWatts = true;          // "Power Units": false "dbW", true "Watts"
     std::uint8_t scoring = 0;          // 0 "Points/Km", 1 "Points/QSO", 2 "G = 5 pts; rest = 1 pt"
     int maxSerialSent = 0;             // highest sent serial among the loaded contacts
-    int scoreTotal = 0;                // points of the last pass
+    long long scoreTotal = 0;          // points of the last pass
     int countryTotal = 0;              // countries worked
     int districtTotal = 0;             // districts worked
     int squareTotal = 0;               // locator squares worked
@@ -86,11 +89,18 @@ public:
 
     // Appends a new contact: it takes the next block and that block's key, joins the contacts
     // and is saved (and scored). Returns it, or nullptr when the file holds no more contacts
-    // (after a message) or another entry has its key; the contact is destroyed then.
+    // (after a message), another entry has its key, or the save failed; the contact is destroyed then.
     log_contact* appendContact(std::unique_ptr<log_contact> entry);
+
+    // Fills the contest, just created, with the contacts of an RSGB log (.LOG) read from in:
+    // blocks 1, 2, 3 ... in file order, each saved and scored as it is read. Returns 0.
+    // Defined with the other readers in exchange/.
+    int readRsgbLog(std::istream& in);
 
     // Keeps the file at least highestBlock + 10 blocks long, adding ten zero blocks at a time.
     bool extendFile();
+    // True when the open loaded every contact the header announced.
+    bool loadedWhole() const { return contactsRead >= std::clamp(contactCount, 0, maxContactBlock); }
     // Closes fileHandle if open.
     void closeFile();
 

@@ -1,8 +1,10 @@
 // Block writes and the pre-extension of the contest file.
 
 #include "base/messages.h"
+#include "base/safe_file.h"
 #include "log/contest.h"
 
+#include <cerrno>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -13,12 +15,13 @@ int contest::writeBlock(int handle, int n)
     if (leadingNumber(block.bytes()) != n)
         showMessage("Invalid block number for write!!");
     off_t offset = static_cast<off_t>(n) * blockSize;
-    ssize_t written = -1;
-    // A block written at the wrong place would overwrite another one.
-    if (lseek(handle, offset, SEEK_SET) == offset)
-        written = ::write(handle, block.bytes(), blockSize);
-    if (written != blockSize)
+    // One call that writes at the block's place: an import writes two blocks per contact.
+    ssize_t written = ::pwrite(handle, block.bytes(), blockSize, offset);
+    if (written != blockSize) {
+        // A copy target's writer learns of it through the handle's fault.
+        noteWriteFault(handle, written < 0 ? errno : ENOSPC);
         showMessage("bad reply from write!");
+    }
     if (handle == fileHandle && n > highestBlock) {
         highestBlock = n;
         needsExtension = true;

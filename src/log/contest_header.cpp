@@ -56,12 +56,13 @@ bool contest::writeHeader(QZVParams* target)
         return true;
     block.begin();
     block.cursor = 0;
-    putHeaderFields(target ? target->written : contactTotal() - 1);
+    // The count covers every claimed block, so it never drops below what the file holds.
+    putHeaderFields(target ? target->written : std::max(contactTotal() - 1, nextBlock - 1));
     block.end();
     int handle = target ? target->handle : fileHandle;
-    writeBlock(handle, 0);
+    bool written = writeBlock(handle, 0) == blockSize;
     headerWritten(handle);
-    return true;
+    return written;
 }
 
 bool contest::readHeader()

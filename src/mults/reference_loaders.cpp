@@ -1,5 +1,7 @@
 #include "mults/reference_loaders.h"
 
+#include "base/input_file.h"
+#include "base/messages.h"
 #include "base/text.h"
 #include "geo/position_text.h"
 #include "mults/continent_flags.h"
@@ -7,24 +9,28 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace {
 
-// Longer lines end the reading of a file; what follows them is ignored.
+// Longer lines end the reading of a file; what follows them is ignored, after a message.
 constexpr std::size_t maxLineLength = 254;
 
 template <class Handler>
-void forEachLine(std::istream& in, Handler&& handle)
+void forEachLine(std::istream& in, std::string_view fileName, Handler&& handle)
 {
     std::string line;
-    while (std::getline(in, line)) {
+    for (long number = 1; std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (line.size() > maxLineLength)
+        if (line.size() > maxLineLength) {
+            showMessage("Line " + std::to_string(number) + " of " + std::string(fileName) + " is longer than " +
+                        std::to_string(maxLineLength) + " characters; the rest of the file is not read");
             break;
+        }
         handle(line.data());
     }
 }
@@ -32,10 +38,11 @@ void forEachLine(std::istream& in, Handler&& handle)
 template <class Reader>
 bool readFile(const char* fileName, const char* description, reference_lists& lists, Reader read)
 {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!checkOpen(in, fileName, description))
+    std::string bytes;
+    if (!readNamedInput(fileName, description, bytes))
         return false;
-    read(in, lists);
+    std::istringstream in(bytes);
+    read(in, lists, fileName);
     return true;
 }
 
@@ -49,9 +56,9 @@ constexpr int maxFields = 255;
 
 // The lines of a synonym or district file that start like a prefix or a code, split at commas.
 template <class Handler>
-void forEachDataLine(std::istream& in, Handler&& handle)
+void forEachDataLine(std::istream& in, std::string_view fileName, Handler&& handle)
 {
-    forEachLine(in, [&](char* line) {
+    forEachLine(in, fileName, [&](char* line) {
         if (!isDataLine(line))
             return;
         char* fields[maxFields];
@@ -134,24 +141,26 @@ private:
 
 } // namespace
 
-void readCountryFile(std::istream& in, reference_lists& lists)
+const char* const referenceFileNames[4] = {"cty.dat", "cty.SYN", "district.CTL", "district.SYN"};
+
+void readCountryFile(std::istream& in, reference_lists& lists, std::string_view fileName)
 {
     CountryFileReader reader(lists);
-    forEachLine(in, [&](char* line) { reader.line(line); });
+    forEachLine(in, fileName, [&](char* line) { reader.line(line); });
     numberEntries(lists.countries);
 }
 
-void readCountrySynonymFile(std::istream& in, reference_lists& lists)
+void readCountrySynonymFile(std::istream& in, reference_lists& lists, std::string_view fileName)
 {
-    forEachDataLine(in, [&](char** fields) {
+    forEachDataLine(in, fileName, [&](char** fields) {
         for (int i = 1; i < maxFields && fields[i][0] != '\0'; ++i)
             addCountrySynonym(lists, fields[i], fields[0]);
     });
 }
 
-void readDistrictFile(std::istream& in, reference_lists& lists)
+void readDistrictFile(std::istream& in, reference_lists& lists, std::string_view fileName)
 {
-    forEachDataLine(in, [&](char** fields) {
+    forEachDataLine(in, fileName, [&](char** fields) {
         auto district = std::make_unique<district_entry>();
         // The code and the country prefixes are taken as written, blanks before a comma included.
         district->code = fields[0];
@@ -164,9 +173,9 @@ void readDistrictFile(std::istream& in, reference_lists& lists)
     numberEntries(lists.districts);
 }
 
-void readDistrictSynonymFile(std::istream& in, reference_lists& lists)
+void readDistrictSynonymFile(std::istream& in, reference_lists& lists, std::string_view fileName)
 {
-    forEachDataLine(in, [&](char** fields) {
+    forEachDataLine(in, fileName, [&](char** fields) {
         district_entry* district = lists.districts.find(fields[0]);
         if (!district)
             return;
@@ -180,28 +189,32 @@ void readDistrictSynonymFile(std::istream& in, reference_lists& lists)
 bool loadCountries(reference_lists& lists)
 {
     readContinentFlags();
-    return readFile("cty.dat", "CT9 Country File", lists, readCountryFile);
+    return readFile(referenceFileNames[0], "CT9 Country File", lists, readCountryFile);
 }
 
 bool loadCountrySynonyms(reference_lists& lists)
 {
-    return readFile("cty.SYN", "Country Synonym File", lists, readCountrySynonymFile);
+    return readFile(referenceFileNames[1], "Country Synonym File", lists, readCountrySynonymFile);
 }
 
 bool loadDistricts(reference_lists& lists)
 {
-    return readFile("district.CTL", "District Control File", lists, readDistrictFile);
+    return readFile(referenceFileNames[2], "District Control File", lists, readDistrictFile);
 }
 
 bool loadDistrictSynonyms(reference_lists& lists)
 {
-    return readFile("district.SYN", "District Synonym File", lists, readDistrictSynonymFile);
+    return readFile(referenceFileNames[3], "District Synonym File", lists, readDistrictSynonymFile);
 }
 
-void loadReferenceLists(reference_lists& lists)
+std::vector<std::string> loadReferenceLists(reference_lists& lists)
 {
-    loadCountries(lists);
-    loadCountrySynonyms(lists);
-    loadDistricts(lists);
-    loadDistrictSynonyms(lists);
+    bool (*const loaders[])(reference_lists&) = {loadCountries, loadCountrySynonyms, loadDistricts,
+                                                  loadDistrictSynonyms};
+    static_assert(std::size(loaders) == std::size(referenceFileNames));
+    std::vector<std::string> unread;
+    for (std::size_t i = 0; i < std::size(loaders); ++i)
+        if (!loaders[i](lists))
+            unread.push_back(referenceFileNames[i]);
+    return unread;
 }

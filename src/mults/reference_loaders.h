@@ -6,6 +6,9 @@
 #include "mults/reference_lists.h"
 
 #include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
 
 // The continent flags, then the CT9 country file "cty.dat": countries and their prefixes.
 bool loadCountries(reference_lists& lists);
@@ -15,11 +18,16 @@ bool loadCountrySynonyms(reference_lists& lists);
 bool loadDistricts(reference_lists& lists);
 // "district.SYN": CODE,SYNONYM.
 bool loadDistrictSynonyms(reference_lists& lists);
-// All four in their order; whatever a loader manages to read is kept.
-void loadReferenceLists(reference_lists& lists);
+// All four in their order; whatever a loader manages to read is kept. Returns the names of
+// the files that could not be read at all, whose lists stay empty.
+std::vector<std::string> loadReferenceLists(reference_lists& lists);
 
-// The same readers on an already open stream (the loaders above open the files by name).
-void readCountryFile(std::istream& in, reference_lists& lists);
-void readCountrySynonymFile(std::istream& in, reference_lists& lists);
-void readDistrictFile(std::istream& in, reference_lists& lists);
-void readDistrictSynonymFile(std::istream& in, reference_lists& lists);
+// The four file names, in loading order.
+extern const char* const referenceFileNames[4];
+
+// The same readers on an already open stream (the loaders above open the files by name);
+// fileName is the name messages give the stream.
+void readCountryFile(std::istream& in, reference_lists& lists, std::string_view fileName = "cty.dat");
+void readCountrySynonymFile(std::istream& in, reference_lists& lists, std::string_view fileName = "cty.SYN");
+void readDistrictFile(std::istream& in, reference_lists& lists, std::string_view fileName = "district.CTL");
+void readDistrictSynonymFile(std::istream& in, reference_lists& lists, std::string_view fileName = "district.SYN");

@@ -156,7 +156,7 @@ bool appStart()
         return false;
     delete theApp;
     theApp = new TContestApp();
-    loadReferenceLists(*theApp);
+    theApp->unreadReferenceFiles = loadReferenceLists(*theApp);
     return true;
 }
 

@@ -45,3 +45,32 @@ TEST(Messages, ScopedSinkRestoresThePreviousOne)
     showMessage("outer");
     EXPECT_EQ(outer.messages, std::vector<std::string>{"outer"});
 }
+
+TEST(Messages, ControlBytesAreShownAsHexSoAFileCannotSteerTheTerminal)
+{
+    EXPECT_EQ(printableLine("Invalid contest file format (\x1B[2J, 0.41 expected)"),
+              "Invalid contest file format (\\x1B[2J, 0.41 expected)");
+    EXPECT_EQ(printableLine(std::string("a\tb\x7F" "c\0d\xC3\xA9\r\n", 11)), std::string("a\\x09b\\x7Fc\\x00d\xC3\xA9"));
+}
+
+TEST(Messages, CollapsingSinkWritesARunOfIdenticalMessagesOnce)
+{
+    std::ostringstream out;
+    {
+        CollapsingMessageSink sink(out);
+        ScopedMessageSink scope(sink);
+        for (int i = 0; i < 3; ++i)
+            showMessage("Short read\n");
+        showMessage("Invalid block number in contact block 2");
+        showMessage("Short read");
+        showMessage("Short read");
+        askOkCancel("Contest", "Do you wish to edit the file?"); // a question ends the run
+        showMessage("\x1B[2J");
+        showMessage("\x1B[2J");
+    }
+    EXPECT_EQ(out.str(), "Short read (repeated 3 times)\n"
+                         "Invalid block number in contact block 2\n"
+                         "Short read (repeated 2 times)\n"
+                         "Contest: Do you wish to edit the file? (Cancel)\n"
+                         "\\x1B[2J (repeated 2 times)\n");
+}

@@ -17,7 +17,7 @@ TEST(Cli, UsageErrorsAreOneLineWithTheHintAndStatusTwo)
         std::vector<std::string> args;
         std::string line;
     };
-    const std::string commands = "convert, distance, totals, export, table or init";
+    const std::string commands = "convert, distance, totals, export, check, table, import or init";
     const Case cases[] = {
         {{}, "a command is required: " + commands},
         {{"-C", "somewhere"}, "a command is required: " + commands},
@@ -29,10 +29,12 @@ TEST(Cli, UsageErrorsAreOneLineWithTheHintAndStatusTwo)
         {{"convert", "loc", "IO91WM", "x"}, "The following argument was not expected: x"},
         {{"distance", "IO91WM"}, "LOC2 is required"},
         {{"export", "pdf", "test.qzv", "out.txt"},
-         "KIND: \"pdf\" is not prn, log, adi, listing, summary or mults"},
+         "KIND: \"pdf\" is not prn, log, adi, edi, listing, summary or mults"},
         {{"export", "prn", "test.qzv"}, "OUTPUT is required"},
         {{"export", "prn", "test.qzv", "out.txt", "--loud"}, "The following argument was not expected: --loud"},
         {{"totals"}, "CONTEST is required"},
+        {{"check", "a.qzv", "b.qzv"}, "The following argument was not expected: b.qzv"},
+        {{"import"}, "SOURCE is required"},
         {{"init", "here"}, "The following argument was not expected: here"},
     };
     for (const Case& c : cases) {
@@ -60,8 +62,10 @@ TEST(Cli, HelpForTheProgramAndForEachCommand)
         {"convert", "Usage: tavrin-cli convert [OPTIONS] KIND TEXT", "decimal degrees"},
         {"distance", "Usage: tavrin-cli distance [OPTIONS] LOC1 LOC2", "LOC2"},
         {"totals", "Usage: tavrin-cli totals [OPTIONS] CONTEST", "score totals"},
-        {"export", "Usage: tavrin-cli export [OPTIONS] KIND CONTEST OUTPUT", "prn, log, adi, listing, summary or mults"},
+        {"export", "Usage: tavrin-cli export [OPTIONS] KIND CONTEST OUTPUT", "prn, log, adi, edi, listing, summary or mults"},
+        {"check", "Usage: tavrin-cli check [OPTIONS] CONTEST", "adjudicator"},
         {"table", "Usage: tavrin-cli table [OPTIONS] CONTEST", "tab-separated"},
+        {"import", "Usage: tavrin-cli import [OPTIONS] SOURCE", "--set"},
         {"init", "Usage: tavrin-cli init [OPTIONS]", "default working set"},
     };
     for (const Case& c : cases) {

@@ -62,7 +62,8 @@ TEST_F(ExportCommands, WritesEveryKind)
         const char* begins;
     };
     for (const Case& c : {Case{"prn", "    Contest 144MHz Trophy"}, Case{"log", "Entry for 144MHz Trophy\r\n"},
-                          Case{"adi", "Exported by Tavrin"}, Case{"listing", "    Band 144 MHz"},
+                          Case{"adi", "Exported by Tavrin"}, Case{"edi", "[REG1TEST;1]\r\nTName=144MHz Trophy\r\n"},
+                          Case{"listing", "    Band 144 MHz"},
                           Case{"summary", " \r\n    SUMMARY OF CONTEST"},
                           Case{"mults", "     Locator Multiplier List"}}) {
         SCOPED_TRACE(c.kind);

@@ -1,8 +1,10 @@
 #include "config/ini_file.h"
+#include "support/file_size_limit.h"
 #include "support/message_recorder.h"
 #include "support/temp_dir.h"
 
 #include <climits>
+#include <sys/stat.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -252,3 +254,40 @@ TEST(IniFile, FailedWriteKeepsTheChangesForTheNextFlush)
 }
 
 } // namespace
+
+TEST(IniFile, AFlushThatFailsPartWayLeavesTheFileAsItWas)
+{
+    MessageRecorder recorder;
+    TempDir dir;
+    const std::string earlier = "[CurrentContests]\r\n1=a.qzv\r\n[General]\r\nCall=G4XYZ\r\n";
+    dir.write("t.ini", earlier);
+    const std::string path = dir.file("t.ini");
+    INI_File ini(path);
+    ini.writeString("General", "Location", std::string(4000, 'x'));
+    {
+        FileSizeLimit disk(100);
+        EXPECT_FALSE(ini.flush());
+    }
+    EXPECT_EQ(recorder.messages,
+              std::vector<std::string>{"Failed to write initialisation file \"" + path + "\": File too large"});
+    EXPECT_EQ(dir.read("t.ini"), earlier);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+    EXPECT_TRUE(ini.modified);
+}
+
+TEST(IniFile, ADirectoryOrFifoIsReportedAndNeverRead)
+{
+    MessageRecorder recorder;
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "folder.ini");
+    ASSERT_EQ(::mkfifo(dir.file("pipe.ini").c_str(), 0600), 0);
+    for (const char* name : {"folder.ini", "pipe.ini"}) {
+        recorder.messages.clear();
+        INI_File ini(dir.file(name));
+        EXPECT_FALSE(ini.refresh());
+        EXPECT_EQ(recorder.messages,
+                  std::vector<std::string>{"Initialisation file \"" + dir.file(name) + "\" is not a regular file."});
+        ini.writeString("S", "k", "v");
+        EXPECT_FALSE(ini.flush()) << "what is there is not ours to replace";
+    }
+}

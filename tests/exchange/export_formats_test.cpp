@@ -21,13 +21,13 @@ TEST(ExportFormats, EveryRowIsFoundByItsKindAndName)
             EXPECT_EQ(exportFormatNamed(format.name), &format);
         }
     }
-    for (int kind : {int(ekCustomText), int(ekReserved), -1, 9})
+    for (int kind : {int(ekCustomText), int(ekReserved), -1, 10})
         EXPECT_EQ(exportFormatOfKind(kind), nullptr) << kind;
     EXPECT_EQ(exportFormatNamed(""), nullptr);
     EXPECT_EQ(exportFormatNamed("PRN"), nullptr);
 }
 
-TEST(ExportFormats, TheExportMenuOffersLogPrnAndAdi)
+TEST(ExportFormats, TheExportMenuOffersLogPrnAdiAndEdi)
 {
     std::vector<const ExportFormat*> menu;
     for (const ExportFormat& format : exportFormats())
@@ -40,8 +40,8 @@ TEST(ExportFormats, TheExportMenuOffersLogPrnAndAdi)
         captions.push_back(format->menuCaption);
         extensions.push_back(format->extension);
     }
-    EXPECT_EQ(captions, (std::vector<std::string>{".LOG", ".PRN", ".ADI"}));
-    EXPECT_EQ(extensions, (std::vector<std::string>{"LOG", "PRN", "ADI"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{".LOG", ".PRN", ".ADI", ".EDI"}));
+    EXPECT_EQ(extensions, (std::vector<std::string>{"LOG", "PRN", "ADI", "EDI"}));
     EXPECT_EQ(std::string(exportFormatOfKind(ekContestCopy)->filter),
               "QZV contest files (*.qzv)|*.QZV|All Files (*.*)|*.*");
 }

@@ -1,3 +1,4 @@
+#include "support/file_size_limit.h"
 #include "support/log_fixture.h"
 
 #include <cstring>
@@ -264,4 +265,33 @@ TEST_F(Contacts, LoadingUpperCasesTheCallAndResetsTheChecks)
     EXPECT_EQ(c.when.date, "031214");
     EXPECT_EQ(c.when.time, "0905");
     EXPECT_EQ(c.serialRcvd, "012");
+}
+
+TEST_F(Contacts, ASaveThatCannotBeWrittenFailsAndTheHeaderClaimsOnlyWhatWasWritten)
+{
+    const std::string path = dir.file("disk.qzv");
+    contest* log = createCurrent(path);
+    ASSERT_NE(log, nullptr);
+    ASSERT_NE(addContact(*log, "G1AAA"), nullptr);
+    const std::string before = dir.read("disk.qzv");
+    int accepted = 1;
+    {
+        // The disk is full from the present end of the file on.
+        FileSizeLimit disk(before.size());
+        for (int n = 0; n < 20 && addContact(*log, "G2BBB") != nullptr; ++n)
+            ++accepted;
+    }
+    ASSERT_FALSE(messages.messages.empty());
+    EXPECT_EQ(messages.messages.back(), "bad reply from write!");
+    EXPECT_EQ(log->contactTotal(), accepted + 1);
+    EXPECT_EQ(log->nextBlock, accepted + 1);
+    theApp->closeCurrent();
+    EXPECT_EQ(dir.read("disk.qzv").substr(256, 256), before.substr(256, 256)) << "the first contact is intact";
+
+    messages.messages.clear();
+    log = openCurrent(path);
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->contactCount, accepted) << "the header counts only what was written";
+    EXPECT_TRUE(log->loadedWhole());
+    EXPECT_TRUE(messages.messages.empty());
 }

@@ -207,33 +207,50 @@ TEST_F(ContestOpen, BadHeadersAreRefusedWithTheirMessage)
     EXPECT_EQ(messages.messages, (Strings{"Short read", "Invalid contest file format (, 0.41 expected)"}));
 }
 
-TEST_F(ContestOpen, AContactBlockWithTheWrongNumberStopsTheLoadOncePerRepetition)
+TEST_F(ContestOpen, ADamagedBlockIsReportedOnceAndSkipped)
 {
-    std::string path = writeFile("wrong.qzv", headerFields(3),
-                                 {contactFields(1, "65536", "G1AAA"), contactFields(7, "131072", "G2BBB"),
-                                  contactFields(3, "196608", "G3CCC")});
-    contest* log = openCurrent(path);
+    std::string path = writeFile("wrong.qzv", headerFields(5),
+                                 {contactFields(1, "65536", "G1AAA"), contactFields(1, "131072", "G2BBB"),
+                                  contactFields(3, "196608", "G3CCC"), contactFields(4, "262144", "G4DDD"),
+                                  contactFields(5, "327680", "G5EEE")});
+    contest* log = openCurrent(path, false);
     ASSERT_NE(log, nullptr);
-    EXPECT_EQ(messages.messages,
-              (Strings{"Invalid block number in contact block", "Invalid block number in contact block"}));
-    ASSERT_EQ(log->contactTotal(), 2);
-    EXPECT_EQ(log->contactAt(0)->callText, "G1AAA");
-    EXPECT_EQ(log->nextBlock, 2);
+    EXPECT_EQ(messages.messages, Strings{"Invalid block number in contact block 2"});
+    Strings calls;
+    for (log_contact* c : log->contacts)
+        calls.push_back(c->callText);
+    EXPECT_EQ(calls, (Strings{"G1AAA", "G3CCC", "G4DDD", "G5EEE", ""}));
+    EXPECT_EQ(log->contactsRead, 4);
+    EXPECT_FALSE(log->loadedWhole());
+
+    // A new contact takes the block after the highest one, and the count never shrinks.
+    EXPECT_EQ(log->nextBlock, 6);
+    ASSERT_NE(addContact(*log, "G6FFF"), nullptr);
+    theApp->closeCurrent();
+    std::string bytes = dir.read("wrong.qzv");
+    EXPECT_EQ(bytes.substr(0, 256), qzvBlock(headerFields(6)));
+    EXPECT_EQ(bytes.substr(2 * 256, 256), qzvBlock(contactFields(1, "131072", "G2BBB"))) << "the damaged block stays";
+
+    messages.messages.clear();
+    log = openCurrent(path);
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(messages.messages, Strings{"Invalid block number in contact block 2"});
+    calls.clear();
+    for (log_contact* c : log->contacts)
+        calls.push_back(c->callText);
+    EXPECT_EQ(calls, (Strings{"G1AAA", "G3CCC", "G4DDD", "G5EEE", "G6FFF", ""}));
 }
 
-TEST_F(ContestOpen, AFileShorterThanItsHeaderSaysLoadsWhatIsThere)
+TEST_F(ContestOpen, ADamagedFirstBlockOfAFullFileIsReportedOnce)
 {
-    std::string path = writeFile("short.qzv", headerFields(3), {contactFields(1, "65536", "G1AAA")});
-    contest* log = openCurrent(path);
+    std::vector<std::vector<std::string>> contacts;
+    contacts.push_back(contactFields(9, "65536", "G1AAA"));
+    for (int n = 2; n <= maxContactBlock; ++n)
+        contacts.push_back(contactFields(n, std::to_string(std::uint32_t(n) << 16), "G4ABC"));
+    contest* log = openCurrent(writeFile("full.qzv", headerFields(maxContactBlock), contacts));
     ASSERT_NE(log, nullptr);
-    EXPECT_EQ(messages.messages, (Strings{"Short read", "Invalid block number in contact block"}));
-    EXPECT_EQ(log->contactTotal(), 2);
-
-    // A huge announced count is no reason to read on past the end of the file.
-    messages.messages.clear();
-    theApp->closeCurrent();
-    ASSERT_NE(openCurrent(writeFile("huge.qzv", headerFields(2000000000))), nullptr);
-    EXPECT_EQ(messages.messages.size(), 2u);
+    EXPECT_EQ(messages.messages, Strings{"Invalid block number in contact block 1"});
+    EXPECT_EQ(log->contactsRead, maxContactBlock - 1);
 }
 
 TEST_F(ContestOpen, StoredKeysAreReadAsThirtyTwoBitsAndARepeatedKeyIsDropped)
@@ -284,17 +301,16 @@ TEST_F(ContestOpen, OpeningFailuresAndPermissions)
     EXPECT_TRUE(messages.messages.empty());
 }
 
-TEST_F(ContestOpen, ReadWriteOpenKeepsTheHandleAndRewritesTheCount)
+TEST_F(ContestOpen, ReadWriteOpenKeepsTheHandleAndNeverLowersTheCount)
 {
     Strings header = headerFields(2);
     std::string path = writeFile("rw.qzv", header, {contactFields(1, "65536", "G1AAA"), contactFields(2, "65536", "G2BBB")});
     contest* log = openCurrent(path, false);
     ASSERT_NE(log, nullptr);
     EXPECT_GE(log->fileHandle, 0);
-    EXPECT_EQ(log->contactTotal(), 2);
+    EXPECT_EQ(log->contactTotal(), 2); // the repeated key is dropped ...
     theApp->closeCurrent();
-    header[10] = "1";
-    EXPECT_EQ(dir.read("rw.qzv").substr(0, 256), qzvBlock(header));
+    EXPECT_EQ(dir.read("rw.qzv").substr(0, 256), qzvBlock(header)); // ... but its block stays counted
 }
 
 TEST_F(ContestOpen, ASecondOpenOfTheSamePathIsRefused)

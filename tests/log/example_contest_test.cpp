@@ -1,22 +1,9 @@
 #include "example_contest.h"
 #include "log/contest.h"
 #include "support/contest_workspace.h"
+#include "support/temp_dir.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
-
-namespace {
-
-std::string fileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-} // namespace
 
 TEST(ExampleContest, TheShippedFileIsWhatTheGeneratorWrites)
 {

@@ -349,3 +349,17 @@ TEST_F(Scoring, DuplicateIndexMarksWhatTheWalkMarks)
         EXPECT_GT(duplicates, 1000u);
     }
 }
+
+TEST_F(Scoring, PointsAreSummedBeyondThirtyTwoBits)
+{
+    // 22,000 distinct calls G0AAA, G0AAB, ... each with a hand-entered 99,999 points.
+    for (int n = 0; n < 22000; ++n) {
+        std::string call = "G" + std::to_string(n / 17576);
+        for (int k = 17576 / 26, rest = n % 17576; k >= 1; rest %= k, k /= 26)
+            call += char('A' + rest / k);
+        add(call, "JO01AA", "", cfManualScore).score = 99999;
+    }
+    log.scoring = 0;
+    rescore();
+    EXPECT_EQ(log.scoreTotal, 22000LL * 99999);
+}

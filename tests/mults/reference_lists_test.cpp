@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <sstream>
 
 namespace {
@@ -162,6 +163,7 @@ TEST(CountryFile, LineRules)
     EXPECT_EQ(recorder.messages, (std::vector<std::string>{
                                      "Synonym ranges no longer allowed : G0-G9  for G",
                                      "Synonym ranges no longer allowed : G1-G3 for JA",
+                                     "Line 15 of cty.dat is longer than 254 characters; the rest of the file is not read",
                                  }));
 }
 
@@ -196,6 +198,26 @@ TEST(CountryFile, MissingFilesAreReportedAndLeaveEmptyLists)
                                  }));
     EXPECT_EQ(countryOfCall(folder.lists, "G4ABC"), nullptr);
     EXPECT_EQ(findDistrict(folder.lists, "KT"), nullptr);
+}
+
+TEST(CountryFile, WhatCannotBeReadIsReportedAndNamed)
+{
+    MessageRecorder recorder;
+    ReferenceFolder folder;
+    folder.write("cty.dat", "England: 14: 27: EU: 52.77: 1.47: 0.0: G:\n    G,M;\n# " + std::string(300, 'x') +
+                                "\nFrance: 14: 27: EU: 46.0: -2.0: 0.0: F:\n    F;\n");
+    std::filesystem::create_directory(folder.dir.path() / "cty.SYN");
+    ASSERT_EQ(::mkfifo(folder.dir.file("district.CTL").c_str(), 0600), 0);
+    folder.write("district.SYN", "");
+    EXPECT_EQ(loadReferenceLists(folder.lists), (std::vector<std::string>{"cty.SYN", "district.CTL"}));
+    EXPECT_EQ(recorder.messages,
+              (std::vector<std::string>{
+                  "Line 3 of cty.dat is longer than 254 characters; the rest of the file is not read",
+                  "Failed to open Country Synonym File (cty.SYN): cty.SYN is not a regular file",
+                  "Failed to open District Control File (district.CTL): district.CTL is not a regular file",
+              }));
+    EXPECT_EQ(prefixOf(countryOfCall(folder.lists, "G4ABC")), "G");
+    EXPECT_EQ(countryOfCall(folder.lists, "F6ABC"), nullptr);
 }
 
 namespace {

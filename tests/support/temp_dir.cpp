@@ -29,7 +29,12 @@ void TempDir::write(const std::string& name, const std::string& bytes) const
 
 std::string TempDir::read(const std::string& name) const
 {
-    std::ifstream in(path_ / name, std::ios::binary);
+    return fileBytes(path_ / name);
+}
+
+std::string fileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();

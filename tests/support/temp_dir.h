@@ -33,5 +33,8 @@ private:
     std::filesystem::path previous_;
 };
 
+// The bytes of a file, or empty when it cannot be read.
+std::string fileBytes(const std::filesystem::path& path);
+
 // A file of the project's default working set (data/).
 std::string projectDataPath(const std::string& name);

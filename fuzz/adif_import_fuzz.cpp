@@ -1,0 +1,23 @@
+// Imports arbitrary bytes as an ADIF file into a new contest file: never a crash nor a read
+// past a buffer, and whatever was read is stored as contacts numbered in file order.
+#include "exchange/adif_import.h"
+#include "import_target.h"
+
+#include <cstdint>
+#include <sstream>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    ImportTarget target("tavrin_adif_import_fuzz");
+    const std::string source = target.path() + ".adi";
+    std::FILE* out = std::fopen(source.c_str(), "wb");
+    if (!out || (size && std::fwrite(data, 1, size, out) != size) || std::fclose(out) != 0)
+        std::abort();
+    std::istringstream unused;
+    // District multipliers on makes OPT_EXCH reach the contacts too.
+    target.log.districtMult = size % 2 == 1;
+    readAdifInto(target.log, unused, source);
+    unlink(source.c_str());
+    target.check();
+    return 0;
+}

@@ -1,0 +1,18 @@
+// The window program: the main window with its message boxes and the enquiry dialog.
+
+#include "ui/application_title.h"
+#include "ui/base_app_form.h"
+#include "ui/gui_message_sink.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(applicationTitle);
+    GuiMessageSink messages;
+    ScopedMessageSink seam(messages);
+    TBaseAppForm form;
+    form.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,61 @@
+// tavrin-screenshots DIR CONTEST: pictures of the main window with CONTEST open, of the entry
+// details dialog and of the locator calculator, written as PNG files into DIR. Run it in a
+// working folder (settings and reference files) on any Qt platform, offscreen included.
+
+#include "ui/base_app_form.h"
+#include "ui/core.h"
+#include "ui/details_dialog.h"
+#include "ui/loc_calc_form.h"
+#include "ui/qt_text.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+
+#include <iostream>
+
+namespace {
+
+bool save(QWidget& widget, const QDir& dir, const QString& name)
+{
+    widget.show();
+    QApplication::processEvents();
+    const QString path = dir.filePath(name);
+    if (!widget.grab().save(path)) {
+        std::cerr << "cannot write " << path.toStdString() << '\n';
+        return false;
+    }
+    std::cout << path.toStdString() << '\n';
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    if (argc != 3) {
+        std::cerr << "usage: tavrin-screenshots DIR CONTEST\n";
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    TBaseAppForm form;
+    form.show();
+    if (!theApp || !theApp->openLog(argv[2], false, false, true, -1))
+        return 1;
+    form.fillQsoGrid();
+    form.rebuildSlotsMenu();
+    bool written = save(form, dir, QStringLiteral("main-window.png"));
+
+    TContestEntryDetails details(&form);
+    details.loadDetails(*currentContestLog());
+    written = save(details, dir, QStringLiteral("details-dialog.png")) && written;
+
+    TLocCalcForm calculator;
+    calculator.S1Loc->setText(QStringLiteral("IO81QL"));
+    calculator.convertFromField(locator_calculator::S1Loc);
+    calculator.S2Loc->setText(QStringLiteral("JO01EH"));
+    calculator.calculate();
+    written = save(calculator, dir, QStringLiteral("locator-calculator.png")) && written;
+    return written ? 0 : 1;
+}

@@ -1,0 +1,80 @@
+#include "base/input_file.h"
+
+#include "base/messages.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+int openInputFile(const std::string& path, bool forWriting, InputFault& fault, int& error)
+{
+    fault = InputFault::none;
+    error = 0;
+    // Without O_NONBLOCK opening a FIFO would wait for a writer.
+    int handle = ::open(path.c_str(), (forWriting ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0) {
+        error = errno;
+        struct stat status {};
+        // A directory opened for writing fails with EISDIR: say what it is instead.
+        if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+            fault = InputFault::notRegular;
+        else
+            fault = error == ENOENT || error == ENOTDIR ? InputFault::missing : InputFault::unreadable;
+        return -1;
+    }
+    struct stat status {};
+    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(handle);
+        fault = InputFault::notRegular;
+        return -1;
+    }
+    ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
+    return handle;
+}
+
+InputFault readInputFile(const std::string& path, std::string& bytes, int& error)
+{
+    bytes.clear();
+    InputFault fault;
+    int handle = openInputFile(path, false, fault, error);
+    if (handle < 0)
+        return fault;
+    char chunk[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(handle, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            error = errno;
+            ::close(handle);
+            return InputFault::unreadable;
+        }
+        if (n == 0)
+            break;
+        bytes.append(chunk, std::size_t(n));
+    }
+    ::close(handle);
+    return InputFault::none;
+}
+
+std::string notRegularFileText(const std::string& path)
+{
+    return path + " is not a regular file";
+}
+
+bool readNamedInput(const std::string& path, const std::string& description, std::string& bytes)
+{
+    int error = 0;
+    InputFault fault = readInputFile(path, bytes, error);
+    if (fault == InputFault::none)
+        return true;
+    std::string text = "Failed to open " + description + " (" + path + ")";
+    if (fault == InputFault::notRegular)
+        text += ": " + notRegularFileText(path);
+    else if (fault == InputFault::unreadable)
+        text += ": " + std::string(std::strerror(error));
+    showMessage(text);
+    return false;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Writing files so that a failure never leaves a file cut off or reports success. A regular
+// file (or a new name) is written as a new temporary file in the same folder, flushed to disk
+// and renamed over the target only when complete; on any failure the temporary file goes and
+// whatever was at the target stays as it was. A target that exists and is not a regular file
+// (a device, a FIFO) is written in place and never deleted or renamed over.
+
+#include <string>
+#include <string_view>
+
+class SafeFile {
+public:
+    explicit SafeFile(std::string path);
+    // Abandons the file unless it was committed.
+    ~SafeFile();
+    SafeFile(const SafeFile&) = delete;
+    SafeFile& operator=(const SafeFile&) = delete;
+
+    // Creates the temporary file (or opens the device); false with error() set.
+    bool open();
+    // The descriptor to write to while open; -1 otherwise.
+    int handle() const { return handle_; }
+    // Checks the writes made through the handle (see noteWriteFault), flushes, closes and puts
+    // the file in place. False with error() set; the target is untouched then.
+    bool commit();
+    // Closes and removes the temporary file; the target is untouched.
+    void abandon();
+
+    // The errno of the first failure; 0 when none.
+    int error() const { return error_; }
+    // The platform's description of error().
+    std::string reason() const;
+    const std::string& path() const { return path_; }
+
+private:
+    bool fail(int error);
+
+    std::string path_;      // where the file ends up (symbolic links followed)
+    std::string temporary_; // the temporary file; empty when writing in place
+    int handle_ = -1;
+    int error_ = 0;
+};
+
+// Writes all bytes to a descriptor, going on after short writes; false with errno set (and
+// the fault noted for the descriptor) when a write fails.
+bool writeAll(int handle, std::string_view bytes);
+
+// Writers that cannot return a failure through their callers note it against their
+// descriptor; SafeFile::commit takes it. The first fault of a descriptor is kept.
+void noteWriteFault(int handle, int error);
+// The fault noted for a descriptor (an errno), which is then forgotten; 0 when none.
+int takeWriteFault(int handle);
+
+// The whole of a file written through a SafeFile; false with error set to the errno.
+bool writeFileSafely(const std::string& path, std::string_view bytes, int& error);

@@ -1,0 +1,169 @@
+// tavrin-cli import SOURCE [--replace] [--set "Caption=Value"]...: makes a new contest file
+// from an RSGB log or an ADIF file as the window's Import command does, with the entry details
+// given as settings, and opens it as the Open command does.
+
+#include "cli/app_session.h"
+#include "cli/commands.h"
+#include "exchange/import_formats.h"
+#include "log/contest.h"
+#include "session/contest_app.h"
+#include "session/log_import.h"
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct ImportRequest {
+    std::string source;
+    bool replace = false;
+    std::vector<std::string> settings; // "Caption=Value", in the order given
+};
+
+// The details a new contest starts with.
+EntryDetails newContestDetails()
+{
+    ContestContext bare;
+    contest fresh(bare);
+    EntryDetails items = entryDetailItems();
+    loadDetails(items, &fresh);
+    return items;
+}
+
+// Applies one "Caption=Value" to items: empty, or why it cannot be applied.
+std::string applySetting(EntryDetails& items, const std::string& setting)
+{
+    const std::size_t equals = setting.find('=');
+    if (equals == std::string::npos)
+        return "\"" + setting + "\" is not \"Caption=Value\"";
+    const std::string caption = setting.substr(0, equals);
+    const std::string value = setting.substr(equals + 1);
+    switch (setDetail(items, caption, value)) {
+    case DetailSet::set:
+        return {};
+    case DetailSet::unknownCaption:
+        return "no entry detail is called \"" + caption + "\"";
+    case DetailSet::badValue:
+        return "\"" + value + "\" is not a value of \"" + caption + "\"";
+    }
+    return {};
+}
+
+bool locatorValid(const EntryDetails& items)
+{
+    ContestContext bare;
+    contest trial(bare);
+    applyDetails(items, &trial);
+    return trial.homeValid;
+}
+
+// The command line's side of the import: the source and the details are given, the enquiry is
+// answered by --replace, and there is no cursor or menu to update.
+class CliImportUI : public ImportUI {
+public:
+    CliImportUI(const ImportRequest& request, EntryDetails details, CliMessageSink& messages)
+        : request_(request), details_(std::move(details)), messages_(messages)
+    {
+    }
+
+    bool chooseImportFile(const ImportFormat&, std::string& path) override
+    {
+        path = request_.source;
+        return true;
+    }
+    // The only enquiry is whether to replace the target.
+    bool enquireValue(const std::string&, std::string&) override
+    {
+        if (!request_.replace) {
+            MessagesAbout about(messages_, importTargetName(request_.source));
+            showMessage("already exists; --replace replaces it");
+        }
+        return request_.replace;
+    }
+    bool editDetails(EntryDetails& items) override
+    {
+        // The locator was checked beforehand: asking again could only repeat the same answer.
+        if (detailsGiven_)
+            return false;
+        detailsGiven_ = true;
+        items = details_;
+        return true;
+    }
+    void showBusy(bool) override {}
+    void logsChanged() override {}
+
+private:
+    const ImportRequest& request_;
+    EntryDetails details_;
+    CliMessageSink& messages_;
+    bool detailsGiven_ = false;
+};
+
+int importSource(const ImportRequest& request, CliContext& context)
+{
+    EntryDetails details = newContestDetails();
+    for (const std::string& setting : request.settings)
+        applySetting(details, setting);
+    if (!locatorValid(details)) {
+        showMessage("Invalid locator: give the station's with --set \"Locator=IO91WM\"");
+        return 1;
+    }
+    AppSession session(context.messages);
+    if (!session.started())
+        return 1;
+    MessagesAbout about(context.messages, request.source);
+    const long messagesBefore = context.messages.shown();
+    CliImportUI ui(request, std::move(details), context.messages);
+    if (!importLog(importFormatOfPath(request.source)->kind, ui))
+        return 1;
+    contest& log = *currentContestLog();
+    context.out << log.fileName << ": " << log.contactTotal() - 1 << " contacts\n";
+    // Each message of the import reports something it could not take.
+    return context.messages.shown() == messagesBefore ? 0 : 1;
+}
+
+std::string importExtensions()
+{
+    std::vector<std::string> names;
+    for (const ImportFormat& format : importFormats())
+        names.push_back(std::string(".") + format.extension);
+    return alternatives(names);
+}
+
+} // namespace
+
+void addImportCommand(CLI::App& program, CliContext& context)
+{
+    auto request = std::make_shared<ImportRequest>();
+    CLI::App& command = addCommand(program, context, "import",
+                                   "Make a new contest file from an RSGB log or an ADIF file, with the entry details set",
+                                   [=, &context] { return importSource(*request, context); });
+    const std::string extensions = importExtensions();
+    command
+        .add_option("SOURCE", request->source,
+                    "The log to import (" + extensions + "); the new contest file is its name with .QZV")
+        ->required()
+        ->check(CLI::Validator(
+            [extensions](const std::string& source) -> std::string {
+                return importFormatOfPath(source) ? "" : "\"" + source + "\" does not end in " + extensions;
+            },
+            ""));
+    command.add_flag("--replace", request->replace, "Replace a contest file of the new file's name");
+    command
+        .add_option("--set", request->settings,
+                    "Set an entry detail by its caption, as in the window's Details of Contest Entry; "
+                    "may be given again")
+        ->type_name("\"Caption=Value\"")
+        ->allow_extra_args(false)
+        ->check(CLI::Validator(
+            [](const std::string& setting) {
+                EntryDetails items = newContestDetails();
+                return applySetting(items, setting);
+            },
+            ""));
+    command.footer("The entry details start as a new contest's; the locator is required\n"
+                   "(--set \"Locator=IO91WM\"). Captions and list values may be written in any letter case.");
+}

@@ -1,0 +1,31 @@
+#pragma once
+// An EDI (REG1TEST) log made into a contest: header values into the contest's details, records
+// into contacts appended to it (stored and scored as every new contact is).
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class contest;
+
+struct EdiImportProblem {
+    int line; // from 1
+    std::string text;
+};
+
+struct EdiImport {
+    // Every header value as read, in file order; those a contest keeps are also set in it,
+    // the others (section, club, address ...) are for the entry details.
+    std::vector<std::pair<std::string, std::string>> header;
+    std::vector<EdiImportProblem> problems; // the records left out, each with its reason
+    int contacts = 0;                       // contacts appended
+};
+
+// Reads the EDI bytes into log: TName, PCall, PWWLo, PAdr1, PBand ("144 MHz", "145 MHz",
+// "1,3 GHz" ... become "144", "1296" ...; a band the list does not know is kept as written),
+// SPowe (watts), RCall and MOpe1/MOpe2 (the operators). Each record becomes a contact with its
+// date, time, call, mode, reports, serials, exchange (as QTH) and locator; points, new
+// multiplier and duplicate marks are left to scoring. "ERROR" records and records without a
+// date, time or call, or with too few fields, are left out and reported.
+EdiImport importEdi(std::string_view bytes, contest& log);

@@ -1,0 +1,45 @@
+#include "exchange/import_formats.h"
+
+#include "base/text.h"
+#include "exchange/adif_import.h"
+#include "log/contest.h"
+
+namespace {
+
+void readRsgbInto(contest& target, std::istream& in, const std::string&)
+{
+    target.readRsgbLog(in);
+}
+
+const ImportFormat formats[] = {
+    {2, "LOG", "RSGB Log files (*.log)|*.LOG|All Files (*.*)|*.*", readRsgbInto},
+    {7, "ADI", "ADIF files (*.adi)|*.ADI|All Files (*.*)|*.*", readAdifInto},
+};
+
+} // namespace
+
+std::span<const ImportFormat> importFormats()
+{
+    return formats;
+}
+
+const ImportFormat* importFormatOfKind(int kind)
+{
+    for (const ImportFormat& format : formats)
+        if (format.kind == kind)
+            return &format;
+    return nullptr;
+}
+
+const ImportFormat* importFormatOfPath(std::string_view path)
+{
+    std::size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos || path.find('/', dot) != std::string_view::npos)
+        return nullptr;
+    std::string_view extension = path.substr(dot + 1);
+    for (const ImportFormat& format : formats)
+        if (extension.size() == std::char_traits<char>::length(format.extension) &&
+            compareNoCase(extension, format.extension) == 0)
+            return &format;
+    return nullptr;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The import formats: one row per kind of source file, read by importLog, the command line and
+// the window's Import menu. A new format is one reader plus one row.
+
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+
+class contest;
+
+struct ImportFormat {
+    int kind;              // the ExportKind of the same files: 2 (.LOG), 7 (.ADI)
+    const char* extension; // the open dialog's default extension, without the dot
+    const char* filter;    // the open dialog's filter
+    // Reads the source into the new contest, whose file has just been created and holds the
+    // entry details. in is the source opened as a stream; path is its name.
+    void (*read)(contest& target, std::istream& in, const std::string& path);
+};
+
+std::span<const ImportFormat> importFormats();
+// The format of a kind, or nullptr.
+const ImportFormat* importFormatOfKind(int kind);
+// The format whose extension the path has, in any letter case, or nullptr.
+const ImportFormat* importFormatOfPath(std::string_view path);

@@ -1,0 +1,144 @@
+#include "session/entry_details.h"
+
+#include "base/text.h"
+#include "log/contest.h"
+
+#include <array>
+
+namespace {
+
+const std::vector<std::string> logicalChoices = {"True", "False"};
+const std::vector<std::string> powerChoices = {"dbW", "Watts"};
+const std::vector<std::string> scoringChoices = {"Points/Km", "Points/QSO", "G = 5 pts; rest = 1 pt"};
+
+// One item: where its value lives in a contest. The two list items have no field of their own
+// type and are handled by index.
+struct Binding {
+    const char* caption;
+    DetailType type;
+    std::string* (*text)(contest&);
+    bool* (*flag)(contest&);
+};
+
+constexpr int powerUnitsItem = 6;
+constexpr int scoringItem = 9;
+constexpr int locationItem = 5;
+
+#define TEXT(caption, field) {caption, DetailType::text, [](contest& c) { return &c.field; }, nullptr}
+#define FLAG(caption, field) {caption, DetailType::logical, nullptr, [](contest& c) { return &c.field; }}
+
+const std::array<Binding, 23> bindings = {{
+    TEXT("Contest Name", contestName),
+    TEXT("Band", band),
+    TEXT("Callsign", myCall),
+    TEXT("Locator", myLocator.loc),
+    FLAG("Allow Microwave Locs", allowMicrowaveLocs),
+    TEXT("Location", location),
+    {"Power Units", DetailType::list, nullptr, nullptr},
+    TEXT("Power", power),
+    TEXT("Mode", mode),
+    {"Scoring", DetailType::list, nullptr, nullptr},
+    FLAG("Country Mult", countryMult),
+    FLAG("District Mult", districtMult),
+    FLAG("Locator Mult", locatorMult),
+    FLAG("Enter Descriptive Location", descriptiveLocation),
+    FLAG("After Event", afterEvent),
+    FLAG("Read Only", readOnly),
+    FLAG("Don't Include in match", noMatch),
+    TEXT("Operator 1", operator1),
+    TEXT("Operator 2", operator2),
+    FLAG("Include RST", includeRst),
+    FLAG("Include serial", includeSerial),
+    FLAG("Inclode Loc", includeLoc),
+    FLAG("Include QTH", includeQth),
+}};
+
+#undef TEXT
+#undef FLAG
+
+// Position of text among choices, ignoring case, or -1.
+int choiceIndex(const std::vector<std::string>& choices, std::string_view text)
+{
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        if (choices[i].size() == text.size() && compareNoCase(choices[i], text) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace
+
+EntryDetails entryDetailItems()
+{
+    EntryDetails items;
+    for (std::size_t i = 0; i < bindings.size(); ++i) {
+        const Binding& b = bindings[i];
+        DetailItem item{b.caption, b.type, {}, {}, false};
+        if (b.type == DetailType::logical)
+            item.choices = logicalChoices;
+        else if (i == powerUnitsItem)
+            item.choices = powerChoices;
+        else if (i == scoringItem)
+            item.choices = scoringChoices;
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+void loadDetails(EntryDetails& items, contest* log)
+{
+    if (!log)
+        return;
+    for (std::size_t i = 0; i < bindings.size() && i < items.size(); ++i) {
+        const Binding& b = bindings[i];
+        if (b.text)
+            items[i].text = *b.text(*log);
+        else if (b.flag)
+            items[i].flag = *b.flag(*log);
+        else if (i == powerUnitsItem)
+            items[i].text = powerChoices[log->powerInWatts ? 1 : 0];
+        else if (i == scoringItem && log->scoring < scoringChoices.size())
+            items[i].text = scoringChoices[log->scoring];
+    }
+}
+
+void applyDetails(const EntryDetails& items, contest* log)
+{
+    if (!log)
+        return;
+    for (std::size_t i = 0; i < bindings.size() && i < items.size(); ++i) {
+        const Binding& b = bindings[i];
+        if (b.text)
+            *b.text(*log) = items[i].text;
+        else if (b.flag)
+            *b.flag(*log) = items[i].flag;
+        else if (int at = choiceIndex(items[i].choices, items[i].text); at >= 0) {
+            if (i == powerUnitsItem)
+                log->powerInWatts = at != 0;
+            else
+                log->scoring = static_cast<std::uint8_t>(at);
+        }
+        if (i == locationItem)
+            log->setHome();
+    }
+}
+
+DetailSet setDetail(EntryDetails& items, std::string_view caption, std::string_view value)
+{
+    for (DetailItem& item : items) {
+        if (std::string_view(item.caption).size() != caption.size() || compareNoCase(item.caption, caption) != 0)
+            continue;
+        if (item.type == DetailType::text) {
+            item.text = value;
+            return DetailSet::set;
+        }
+        int at = choiceIndex(item.choices, value);
+        if (at < 0)
+            return DetailSet::badValue;
+        if (item.type == DetailType::logical)
+            item.flag = at == 0;
+        else
+            item.text = item.choices[static_cast<std::size_t>(at)];
+        return DetailSet::set;
+    }
+    return DetailSet::unknownCaption;
+}

@@ -1,0 +1,380 @@
+#include "ui/base_app_form.h"
+
+#include "ui/about_box.h"
+#include "ui/application_title.h"
+#include "ui/cell_delegate.h"
+#include "ui/core.h"
+#include "ui/details_dialog.h"
+#include "ui/export_menu_formats.h"
+#include "ui/loc_calc_form.h"
+#include "ui/program_icon.h"
+#include "ui/qso_header_view.h"
+#include "ui/qso_table_model.h"
+#include "ui/qt_text.h"
+#include "ui/wait_cursor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+
+namespace {
+
+const char* const contestFilter = "QZV contest files (*.qzv)|*.QZV|All Files (*.*)|*.*";
+
+// A hint is "short|long": the short part is the tool tip, the long part goes to the status bar.
+void setHint(QAction* action, const QString& hint)
+{
+    const QString shortHint = hint.section(u'|', 0, 0);
+    action->setToolTip(shortHint);
+    action->setStatusTip(hint.contains(u'|') ? hint.section(u'|', 1) : shortHint);
+}
+
+QAction* makeAction(QWidget* owner, const QString& caption, const QString& hint, const QKeySequence& shortcut = {})
+{
+    auto* action = new QAction(caption, owner);
+    if (!hint.isEmpty())
+        setHint(action, hint);
+    action->setShortcut(shortcut);
+    return action;
+}
+
+QFont gridFont()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+// A menu caption shows a file name as it is, not as mnemonics.
+QString menuCaption(const std::string& fileName)
+{
+    return pathToQt(fileName).replace(u'&', QStringLiteral("&&"));
+}
+
+bool ownerCanWrite(const QString& path)
+{
+    return QFileInfo(path).permissions() & QFileDevice::WriteOwner;
+}
+
+} // namespace
+
+TBaseAppForm::TBaseAppForm(QWidget* parent)
+    : QMainWindow(parent), ContestPageControl(new QTabWidget), QSOGrid(new QTableView), qsoModel(new QsoTableModel(this)),
+      aboutBox(new TAboutBox(this)), fileDialogs_(std::make_unique<QtFileDialogs>())
+{
+    setWindowTitle(applicationTitle);
+    setWindowIcon(programIcon());
+    resize(729, 512);
+    createActions();
+    createMenus();
+
+    QToolBar* toolBar = addToolBar(QStringLiteral("ToolBar1"));
+    toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar->setMovable(false);
+    toolBar->addActions({FileNew1, FileOpen1, FileSave1});
+    toolBar->addSeparator();
+    toolBar->addActions({EditCut1, EditCopy1, EditPaste1});
+    statusBar()->setSizeGripEnabled(true);
+
+    QSOGrid->setHorizontalHeader(new QsoHeaderView(QSOGrid));
+    QSOGrid->setModel(qsoModel);
+    QSOGrid->setItemDelegate(new QsoCellDelegate(QSOGrid));
+    QSOGrid->setFont(gridFont());
+    QSOGrid->horizontalHeader()->setFont(gridFont());
+    QSOGrid->setFrameShape(QFrame::NoFrame);
+    QSOGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QSOGrid->setShowGrid(true);
+    QSOGrid->verticalHeader()->hide();
+    QSOGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QSOGrid->verticalHeader()->setDefaultSectionSize(24);
+    QSOGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    QSOGrid->horizontalHeader()->setMinimumSectionSize(1);
+    QSOGrid->horizontalHeader()->setHighlightSections(false);
+    ContestPageControl->addTab(QSOGrid, QStringLiteral("QSOs"));
+    setCentralWidget(ContestPageControl);
+
+    baseCaption = windowTitle();
+    fillQsoGrid();
+}
+
+TBaseAppForm::~TBaseAppForm()
+{
+    stopApplication();
+    delete locCalc;
+}
+
+void TBaseAppForm::createActions()
+{
+    // Without a desktop's icon theme the edit icons come from the theme installed with Qt.
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor")) {
+        QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() +
+                                   QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                             QStandardPaths::LocateDirectory));
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    }
+    QStyle* look = style();
+    FileNew1 = makeAction(this, QStringLiteral("&New"), QStringLiteral("New|Create a new file"), QKeySequence(QStringLiteral("Ctrl+N")));
+    FileNew1->setIcon(QIcon::fromTheme(QStringLiteral("document-new"), look->standardIcon(QStyle::SP_FileIcon)));
+    FileOpen1 = makeAction(this, QStringLiteral("&Open"), QStringLiteral("Open|Open a file"), QKeySequence(QStringLiteral("Ctrl+O")));
+    FileOpen1->setIcon(QIcon::fromTheme(QStringLiteral("document-open"), look->standardIcon(QStyle::SP_DialogOpenButton)));
+    FileSave1 = makeAction(this, QStringLiteral("&Save"), QStringLiteral("Save|Save current file"), QKeySequence(QStringLiteral("Ctrl+S")));
+    FileSave1->setIcon(QIcon::fromTheme(QStringLiteral("document-save"), look->standardIcon(QStyle::SP_DialogSaveButton)));
+    FileSaveAs1 = makeAction(this, QStringLiteral("Save &As..."), QStringLiteral("Save As|Save current file with different name"));
+    FileExit1 = makeAction(this, QStringLiteral("E&xit"), QStringLiteral("Exit|Exit application"));
+    EditCut1 = makeAction(this, QStringLiteral("Cu&t"), QStringLiteral("Cut|Cuts the selection and puts it on the Clipboard"),
+                          QKeySequence(QStringLiteral("Ctrl+X")));
+    EditCut1->setIcon(QIcon::fromTheme(QStringLiteral("edit-cut")));
+    EditCopy1 = makeAction(this, QStringLiteral("&Copy"), QStringLiteral("Copy|Copies the selection and puts it on the Clipboard"),
+                           QKeySequence(QStringLiteral("Ctrl+C")));
+    EditCopy1->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy")));
+    EditPaste1 = makeAction(this, QStringLiteral("&Paste"), QStringLiteral("Paste|Inserts Clipboard contents"),
+                            QKeySequence(QStringLiteral("Ctrl+V")));
+    EditPaste1->setIcon(QIcon::fromTheme(QStringLiteral("edit-paste")));
+    HelpAbout1 = makeAction(this, QStringLiteral("&About..."),
+                            QStringLiteral("About|Displays program information, version number, and copyright"));
+    CloseAction = makeAction(this, QStringLiteral("Close"), {});
+    addAction(FileSaveAs1);
+
+    // There is nothing for New to make yet: it shows the hourglass and is disabled at first show.
+    connect(FileNew1, &QAction::triggered, this, [] { const WaitCursor wait; });
+    connect(FileOpen1, &QAction::triggered, this, &TBaseAppForm::FileOpen1Execute);
+    connect(FileSave1, &QAction::triggered, this, &TBaseAppForm::FileSave1Execute);
+    connect(FileSaveAs1, &QAction::triggered, this, &TBaseAppForm::FileSave1Execute);
+    connect(FileExit1, &QAction::triggered, this, &QWidget::close);
+    connect(EditCut1, &QAction::triggered, this, [] { editFocused("cut"); });
+    connect(EditCopy1, &QAction::triggered, this, [] { editFocused("copy"); });
+    connect(EditPaste1, &QAction::triggered, this, [] { editFocused("paste"); });
+    connect(HelpAbout1, &QAction::triggered, aboutBox, &QDialog::exec);
+    connect(CloseAction, &QAction::triggered, this, &TBaseAppForm::CloseActionExecute);
+}
+
+void TBaseAppForm::createMenus()
+{
+    ContestMenu = menuBar()->addMenu(QStringLiteral("&Contest"));
+    ContestMenu->menuAction()->setStatusTip(QStringLiteral("File related commands"));
+    ContestMenu->addActions({FileNew1, FileOpen1, CloseAction, FileSave1});
+    ContestMenu->addSeparator();
+    Modifydetails1 = ContestMenu->addAction(QStringLiteral("Modify details"), this, &TBaseAppForm::Modifydetails1Click);
+    Import1 = ContestMenu->addMenu(QStringLiteral("Import"));
+    LoadLOG1 = Import1->addAction(QStringLiteral(".LOG"));
+    LoadADI1 = Import1->addAction(QStringLiteral(".ADI"));
+    Export1 = ContestMenu->addMenu(QStringLiteral("Export"));
+    CustomExport1 = Export1->addAction(QStringLiteral("Custom Export"));
+    for (const ExportFormat* format : exportMenuFormats())
+        Export1->addAction(QString::fromLatin1(format->menuCaption), this, [this, kind = format->kind] { runExport(kind); });
+    ContestMenu->addSeparator();
+    ContestMenu->addAction(FileExit1);
+
+    EditMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
+    EditMenu->menuAction()->setStatusTip(QStringLiteral("Edit commands"));
+    EditMenu->addActions({EditCut1, EditCopy1, EditPaste1});
+
+    Slots1 = menuBar()->addMenu(QStringLiteral("Slots"));
+    LocCalc1 = menuBar()->addAction(QStringLiteral("LocCalc"), this, &TBaseAppForm::LocCalc1Click);
+
+    HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    HelpMenu->menuAction()->setStatusTip(QStringLiteral("Help topics"));
+    HelpMenu->addAction(HelpAbout1);
+}
+
+void TBaseAppForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    FileNew1->setEnabled(false);
+    CustomExport1->setEnabled(false);
+    started_ = appStart();
+    if (!started_) {
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
+    fillQsoGrid();
+    rebuildSlotsMenu();
+}
+
+void TBaseAppForm::closeEvent(QCloseEvent* event)
+{
+    stopApplication();
+    event->accept();
+}
+
+void TBaseAppForm::stopApplication()
+{
+    if (!started_)
+        return;
+    appStop();
+    started_ = false;
+    qsoModel->refill();
+}
+
+void TBaseAppForm::fillQsoGrid()
+{
+    WaitCursor wait;
+    qsoModel->refill();
+    const QFontMetrics metrics(QSOGrid->font());
+    QHeaderView* header = QSOGrid->horizontalHeader();
+    if (qsoModel->hasContest()) {
+        header->show();
+        for (int i = 0; i < qsoModel->widthSamples().size(); ++i)
+            QSOGrid->setColumnWidth(i, metrics.horizontalAdvance(qsoModel->widthSamples()[i]));
+    } else {
+        header->hide();
+        QSOGrid->setColumnWidth(0, metrics.horizontalAdvance(QsoTableModel::noContestText + QString(29, u'X')));
+    }
+}
+
+void TBaseAppForm::rebuildSlotsMenu()
+{
+    // The item being clicked may be the one that asked for the rebuild, so it goes later.
+    for (QAction* item : Slots1->actions()) {
+        Slots1->removeAction(item);
+        item->deleteLater();
+    }
+    setWindowTitle(baseCaption);
+    const int slotCount = theApp ? static_cast<int>(theApp->slots.size()) : 0;
+    for (int i = 0; i < slotCount; ++i) {
+        const ContestSlot* slot = theApp->slots[i];
+        auto* item = new QAction(Slots1);
+        item->setShortcut(QKeySequence(QString::number(i).left(1)));
+        item->setData(i);
+        if (slot->contest) {
+            item->setText(menuCaption(slot->contest->fileName));
+            connect(item, &QAction::triggered, this, [this, item] { selectSlot(item); });
+            if (slot->contest == currentContest) {
+                item->setCheckable(true);
+                item->setChecked(true);
+                setWindowTitle(baseCaption + QStringLiteral(" : ") + pathToQt(slot->contest->fileName));
+            }
+        } else {
+            item->setText(QStringLiteral("No Entry"));
+            item->setEnabled(false);
+        }
+        Slots1->addAction(item);
+    }
+    Export1->menuAction()->setEnabled(currentContest != nullptr);
+    Import1->menuAction()->setEnabled(currentContest == nullptr);
+}
+
+void TBaseAppForm::selectSlot(QAction* sender)
+{
+    if (sender && theApp) {
+        const int index = sender->data().toInt();
+        if (index >= 0 && index < static_cast<int>(theApp->slots.size())) {
+            ProtoContest* log = theApp->slots[index]->contest;
+            if (!log) {
+                showMessage("No contest in this slot");
+            } else if (log != currentContest) {
+                currentContest = log;
+                fillQsoGrid();
+            }
+        }
+    }
+    rebuildSlotsMenu();
+}
+
+void TBaseAppForm::FileOpen1Execute()
+{
+    if (!theApp)
+        return;
+    const FileRequest request{QStringLiteral("."), {}, QStringLiteral("QZV"), QString::fromLatin1(contestFilter)};
+    const QString path = fileDialogs_->openFile(this, QStringLiteral("Open contest file"), request);
+    if (path.isEmpty())
+        return;
+    WaitCursor wait;
+    theApp->openLog(pathFromQt(path), false, false, true, -1);
+    fillQsoGrid();
+    rebuildSlotsMenu();
+}
+
+void TBaseAppForm::FileSave1Execute()
+{
+    contest* log = currentContestLog();
+    if (!log)
+        return;
+    FileRequest request = saveDefaults_;
+    request.directory = QFileInfo(pathToQt(log->fileName)).path();
+    request.fileName = pathToQt(log->fileName);
+    const QString path = fileDialogs_->saveFile(this, request);
+    if (path.isEmpty())
+        return;
+    WaitCursor wait;
+    if (!QFileInfo::exists(path) || ownerCanWrite(path))
+        log->writeHeader();
+    else
+        showMessage("File is Read Only");
+}
+
+void TBaseAppForm::runExport(int kind)
+{
+    contest* log = currentContestLog();
+    if (!log)
+        return;
+    const ExportFormat* format = exportFormatOfKind(kind);
+    if (!format)
+        return;
+    const QFileInfo contestFile(pathToQt(log->fileName));
+    saveDefaults_.defaultExtension = QString::fromLatin1(format->extension);
+    saveDefaults_.filter = QString::fromLatin1(format->filter);
+    FileRequest request = saveDefaults_;
+    request.directory = contestFile.path();
+    request.fileName = contestFile.completeBaseName();
+    const QString path = fileDialogs_->saveFile(this, request);
+    if (path.isEmpty())
+        return;
+    WaitCursor wait;
+    exportToFile(*log, pathFromQt(path), kind);
+}
+
+void TBaseAppForm::CloseActionExecute()
+{
+    if (!theApp)
+        return;
+    WaitCursor wait;
+    theApp->closeCurrent();
+    currentContest = theApp->firstOpenContest();
+    rebuildSlotsMenu();
+    fillQsoGrid();
+}
+
+void TBaseAppForm::Modifydetails1Click()
+{
+    contest* log = currentContestLog();
+    if (!log)
+        return;
+    TContestEntryDetails dialog(this);
+    dialog.loadDetails(*log);
+    while (dialog.exec() == QDialog::Accepted) {
+        dialog.applyDetails(*log);
+        if (log->homeValid)
+            break;
+        showMessage("Invalid locator");
+    }
+}
+
+void TBaseAppForm::LocCalc1Click()
+{
+    if (!locCalc)
+        locCalc = new TLocCalcForm;
+    locCalc->show();
+    locCalc->raise();
+    locCalc->activateWindow();
+}
+
+void TBaseAppForm::editFocused(const char* operation)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && focused->metaObject()->indexOfMethod(QByteArray(operation) + "()") >= 0)
+        QMetaObject::invokeMethod(focused, operation);
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The parts of the core the window works with, gathered in one place so that the window's
+// files depend on the core's layout only here.
+
+#include "base/messages.h"
+#include "geo/locator_calculator.h"
+#include "session/contest_app.h"
+#include "log/contest.h"
+#include "exchange/export_formats.h"
+#include "exchange/qso_table.h"

@@ -1,0 +1,25 @@
+#include "ui/gui_message_sink.h"
+
+#include "ui/application_title.h"
+#include "ui/qt_text.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+void GuiMessageSink::showMessage(const std::string& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle, toQt(text), QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+bool GuiMessageSink::askOkCancel(const std::string& caption, const std::string& text)
+{
+    QMessageBox box(QMessageBox::Question, toQt(caption), toQt(text), QMessageBox::Ok | QMessageBox::Cancel,
+                    QApplication::activeWindow());
+    return box.exec() == QMessageBox::Ok;
+}
+
+bool GuiMessageSink::enquireValue(const std::string& prompt, std::string& value)
+{
+    return enquiry_.enquireValue(prompt, value);
+}

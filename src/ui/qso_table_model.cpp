@@ -1,0 +1,69 @@
+#include "ui/qso_table_model.h"
+
+#include "ui/core.h"
+#include "ui/qt_text.h"
+
+namespace {
+
+QStringList toQtList(const std::vector<std::string>& texts)
+{
+    QStringList list;
+    for (const std::string& text : texts)
+        list.append(toQt(text));
+    return list;
+}
+
+} // namespace
+
+void QsoTableModel::refill()
+{
+    beginResetModel();
+    log_ = currentContestLog();
+    cachedRow_ = -1;
+    titles_.clear();
+    samples_.clear();
+    if (log_) {
+        std::vector<std::string> titles, samples;
+        fillColumnLayout(titles, samples);
+        titles_ = toQtList(titles);
+        samples_ = toQtList(samples);
+    }
+    endResetModel();
+}
+
+int QsoTableModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return log_ ? log_->contactTotal() : 1;
+}
+
+int QsoTableModel::columnCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return log_ ? static_cast<int>(titles_.size()) : 1;
+}
+
+QVariant QsoTableModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid())
+        return {};
+    if (!log_)
+        return noContestText;
+    if (cachedRow_ != index.row()) {
+        const log_contact* entry = log_->contactAt(index.row());
+        if (!entry)
+            return {};
+        entry->displayRow(cells_, *log_);
+        cachedRow_ = index.row();
+    }
+    return index.column() < static_cast<int>(cells_.size()) ? toQt(cells_[index.column()]) : QVariant();
+}
+
+QVariant QsoTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section >= titles_.size())
+        return {};
+    return titles_[section];
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The core keeps 8-bit texts in the system code page and file paths in the local encoding;
+// these turn them into Qt's strings and back.
+
+#include <QFile>
+#include <QString>
+
+#include <string>
+
+inline QString toQt(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline std::string fromQt(const QString& text)
+{
+    return text.toLatin1().toStdString();
+}
+
+inline QString pathToQt(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+inline std::string pathFromQt(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}

@@ -1,0 +1,113 @@
+// tavrin-cli import in a folder holding the working set.
+
+#include "cli_run.h"
+#include "log/contest.h"
+#include "session/contest_app.h"
+#include "support/contest_workspace.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const records = "<CALL:5>G4AAA<QSO_DATE:8>20031214<TIME_ON:4>1200<OPT_EXCH:2>WI<EOR>\n"
+                            "<CALL:5>G4BBB<QSO_DATE:8>20031214<TIME_ON:4>1201<EOR>\n";
+
+class ImportCommand : public ::testing::Test {
+protected:
+    ImportCommand()
+    {
+        workspace.stop();
+        workspace.dir.write("test.adi", records);
+    }
+
+    contest& reopen(const std::string& name)
+    {
+        restarted = std::make_unique<ContestWorkspace>();
+        return restarted->open((workspace.dir.path() / name).string());
+    }
+
+    ContestWorkspace workspace;
+    std::unique_ptr<ContestWorkspace> restarted;
+};
+
+TEST_F(ImportCommand, ImportsWithTheDetailsSetAndPrintsTheNewFile)
+{
+    CliRun run = runTavrinCli({"import", "test.adi", "--set", "Locator=IO91WM", "--set", "Scoring=points/qso",
+                               "--set", "district mult=True", "--set", "Contest Name=Trophy = Cup"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "test.QZV: 2 contacts\n");
+    EXPECT_EQ(run.err, "");
+    contest& log = reopen("test.QZV");
+    EXPECT_EQ(log.myLocator.loc, "IO91WM");
+    EXPECT_EQ(log.scoring, 1);
+    EXPECT_TRUE(log.districtMult);
+    EXPECT_EQ(log.contestName, "Trophy = Cup");
+    EXPECT_EQ(log.contactAt(0)->qth, "WI") << "OPT_EXCH carries the district";
+}
+
+TEST_F(ImportCommand, UsageErrorsAndAnInvalidLocatorCreateNothing)
+{
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    };
+    const std::string hint = "\nRun with --help for more information.\n";
+    const std::string invalidLocator =
+        "tavrin-cli: Invalid locator: give the station's with --set \"Locator=IO91WM\"\n";
+    const Case cases[] = {
+        {{"import", "test.adi", "--set", "Colour=Red"}, 2,
+         "tavrin-cli: --set: no entry detail is called \"Colour\"" + hint},
+        {{"import", "test.adi", "--set", "Read Only=maybe"}, 2,
+         "tavrin-cli: --set: \"maybe\" is not a value of \"Read Only\"" + hint},
+        {{"import", "test.adi", "--set", "Locator"}, 2, "tavrin-cli: --set: \"Locator\" is not \"Caption=Value\"" + hint},
+        {{"import", "test.adi", "--set"}, 2, "tavrin-cli: --set: 1 required \"Caption=Value\" missing" + hint},
+        {{"import", "test.txt", "--set", "Locator=IO91WM"}, 2,
+         "tavrin-cli: SOURCE: \"test.txt\" does not end in .LOG or .ADI" + hint},
+        {{"import", "test.adi", "--force"}, 2, "tavrin-cli: The following argument was not expected: --force" + hint},
+        {{"import", "test.adi"}, 1, invalidLocator},
+        {{"import", "test.adi", "--set", "Locator=IO91"}, 1, invalidLocator},
+    };
+    for (const Case& c : cases) {
+        CliRun run = runTavrinCli(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args.back();
+        EXPECT_EQ(run.err, c.err) << c.args.back();
+        EXPECT_FALSE(fs::exists(workspace.dir.path() / "test.QZV")) << c.args.back();
+    }
+}
+
+TEST_F(ImportCommand, AnExistingTargetNeedsReplace)
+{
+    workspace.dir.write("test.QZV", "old");
+    CliRun run = runTavrinCli({"import", "test.adi", "--set", "Locator=IO91WM"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "tavrin-cli: test.QZV: already exists; --replace replaces it\n");
+    EXPECT_EQ(workspace.dir.read("test.QZV"), "old");
+
+    run = runTavrinCli({"import", "test.adi", "--replace", "--set", "Locator=IO91WM"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "test.QZV: 2 contacts\n");
+
+    ::chmod(workspace.dir.file("test.QZV").c_str(), 0444);
+    run = runTavrinCli({"import", "test.adi", "--replace", "--set", "Locator=IO91WM"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "tavrin-cli: test.adi: File test.QZV is Read Only\n");
+}
+
+TEST_F(ImportCommand, AnRsgbLogAndAFailureMessageExitOne)
+{
+    workspace.dir.write("entry.LOG", "Cover sheet\n031214 1200 144  J3E  G4AAA\n");
+    CliRun run = runTavrinCli({"import", "entry.LOG", "--set", "Locator=IO91WM"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "entry.QZV: 1 contacts\n");
+
+    run = runTavrinCli({"import", "missing.log", "--set", "Locator=IO91WM"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "tavrin-cli: missing.log: Failed to open import file\n");
+}
+
+} // namespace

@@ -1,0 +1,301 @@
+// The two readers of the import into a new contest held in a bare context: the RSGB log's
+// columns and lines, the ADIF fields as other loggers write them.
+
+#include "base/messages.h"
+#include "exchange/adif_import.h"
+#include "exchange/import_formats.h"
+#include "exchange/import_store.h"
+#include "log/contest.h"
+#include "support/message_recorder.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+// A new contest file in a folder of its own, filled by one of the readers.
+class NewContest {
+public:
+    NewContest()
+    {
+        EXPECT_TRUE(log.open(dir.file("new.QZV"), true, -1));
+        log.myLocator.loc = "IO81QL";
+        log.setHome();
+    }
+
+    // The contacts in order, the blank entry left out.
+    std::vector<log_contact*> contacts() const
+    {
+        std::vector<log_contact*> all(log.contacts.begin(), log.contacts.end());
+        all.pop_back();
+        return all;
+    }
+    void readLog(const std::string& bytes)
+    {
+        std::istringstream in(bytes);
+        log.readRsgbLog(in);
+    }
+    void readAdif(const std::string& bytes)
+    {
+        dir.write("in.adi", bytes);
+        std::istringstream unused;
+        readAdifInto(log, unused, dir.file("in.adi"));
+    }
+
+    TempDir dir;
+    ContestContext context;
+    contest log{context};
+};
+
+// An RSGB contact line as the export lays it out.
+std::string rsgbLine(const std::string& date, const std::string& call, const std::string& points,
+                     const std::string& district, const std::string& remark)
+{
+    std::string line(93, ' ');
+    auto put = [&line](std::size_t at, const std::string& text) { line.replace(at, text.size(), text); };
+    put(0, date);
+    put(7, "1405");
+    put(12, "144");
+    put(17, "J3E");
+    put(21, call);
+    put(37, "59");
+    put(41, " 007");
+    put(46, "57");
+    put(50, " 012");
+    put(59, points);
+    put(65, "G4XYZ");
+    put(72, "IO91VL");
+    put(81, district);
+    return line + remark;
+}
+
+TEST(RsgbLogImport, TakesEachColumnOfAContactLine)
+{
+    NewContest target;
+    target.log.mode = "A1A";
+    target.readLog(rsgbLine("031214", "G4ABC", "  123", "   ", " Bristol Downs") + "\n");
+    ASSERT_EQ(target.contacts().size(), 1u);
+    const log_contact& c = *target.contacts()[0];
+    EXPECT_EQ(c.when.date, "031214");
+    EXPECT_EQ(c.when.time, "1405");
+    EXPECT_EQ(c.callText, "G4ABC");
+    EXPECT_EQ(c.rstSent, "59");
+    EXPECT_EQ(c.serialSent, "007");
+    EXPECT_EQ(c.rstRcvd, "57");
+    EXPECT_EQ(c.serialRcvd, "012");
+    EXPECT_EQ(c.op1, "G4XYZ");
+    EXPECT_EQ(c.locValue.loc, "IO91VL");
+    EXPECT_EQ(c.qth, "Bristol Downs");
+    EXPECT_EQ(c.comments, "");
+    EXPECT_EQ(c.flags & cfNonScoring, 0);
+    EXPECT_EQ(c.mode, "A1A") << "the mode stays the contest's";
+    EXPECT_EQ(c.blockNo, 1);
+    EXPECT_EQ(c.key, 1u << 16);
+}
+
+TEST(RsgbLogImport, LinesAndColumnsAsTheExportWritesThem)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> calls; // in order
+        std::vector<std::string> qths;
+    };
+    const std::string a = rsgbLine("031214", "G4AAA", "   10", "WI ", " Swindon");
+    const std::string b = rsgbLine("031214", "G4BBB", "   20", "   ", " Bath");
+    const Case cases[] = {
+        {"cover sheet skipped up to the first line with a digit", "Entry for Trophy\nCall G4XYZ\n\n" + a + "\n" + b + "\n",
+         {"G4AAA", "G4BBB"}, {"WI", "Bath"}},
+        {"a cover sheet line beginning with a digit starts the contacts", "Cover\n2 operators\n" + a + "\n",
+         {"", "G4AAA"}, {"", "WI"}},
+        {"blank lines anywhere skipped", "\n\n" + a + "\n   \n\t\r\n\n" + b, {"G4AAA", "G4BBB"}, {"WI", "Bath"}},
+        {"CR LF line ends", "Cover\r\n" + a + "\r\n" + b + "\r\n", {"G4AAA", "G4BBB"}, {"WI", "Bath"}},
+        {"a line over 254 characters stops the reading", a + "\n" + b + std::string(200, 'x') + "\n" + b + "\n",
+         {"G4AAA"}, {"WI"}},
+        {"254 characters and CR LF are one line", b + std::string(254 - b.size(), ' ') + "\r\n" + a,
+         {"G4BBB", "G4AAA"}, {"Bath", "WI"}},
+        {"three-letter district codes", rsgbLine("031214", "GW4AAA", "   10", "GWT", " Gwent place"),
+         {"GW4AAA"}, {"GWT"}},
+        {"one letter at column 81 is no district", rsgbLine("031214", "G4CCC", "   10", "W  ", " Here"),
+         {"G4CCC"}, {"Here"}},
+        {"a short line reads blank columns", "031214 1405\n", {""}, {""}},
+        {"bytes kept as they are", rsgbLine("031214", "G4DDD", "   10", "   ", " K\xf6ln \x01"), {"G4DDD"},
+         {"K\xf6ln"}},
+        {"nothing but a cover sheet", "Entry\nCall\n", {}, {}},
+        {"an empty file", "", {}, {}},
+    };
+    for (const Case& c : cases) {
+        NewContest target;
+        MessageRecorder recorder;
+        target.readLog(c.bytes);
+        std::vector<std::string> calls, qths;
+        int block = 0;
+        for (const log_contact* entry : target.contacts()) {
+            calls.push_back(entry->callText);
+            qths.push_back(entry->qth);
+            EXPECT_EQ(entry->blockNo, ++block) << c.what;
+        }
+        EXPECT_EQ(calls, c.calls) << c.what;
+        EXPECT_EQ(qths, c.qths) << c.what;
+        EXPECT_EQ(recorder.messages, std::vector<std::string>{}) << c.what;
+    }
+}
+
+TEST(RsgbLogImport, DistrictCodeMovesTheRemarkToTheCommentAndZeroPointsDoNotScore)
+{
+    NewContest target;
+    target.readLog(rsgbLine("031214", "G4AAA", "    0", "WI ", " by the canal") + "\n" +
+                   rsgbLine("031214", "G4BBB", "     ", "   ", " Bath") + "\n" +
+                   rsgbLine("031214", "G4CCC", "   17", "   ", " Bath") + "\n");
+    auto contacts = target.contacts();
+    ASSERT_EQ(contacts.size(), 3u);
+    EXPECT_EQ(contacts[0]->qth, "WI");
+    EXPECT_EQ(contacts[0]->comments, "by the canal");
+    EXPECT_NE(contacts[0]->flags & cfNonScoring, 0) << "points 0";
+    EXPECT_NE(contacts[1]->flags & cfNonScoring, 0) << "points blank";
+    EXPECT_EQ(contacts[2]->flags & cfNonScoring, 0);
+}
+
+TEST(AdifImport, FieldMapping)
+{
+    struct Case {
+        const char* name;
+        const char* content;
+        const char* field; // which contact field to look at
+        const char* expected;
+        bool districtMult = false;
+    };
+    const Case cases[] = {
+        {"QSO_DATE", "20031225", "date", "031225"},
+        {"QSO_DATE", "031225", "date", "031225"},
+        {"TIME_ON", "1234", "time", "1234"},
+        {"TIME_ON", "123456", "time", "1234"},
+        {"CALL", " g4abc/p ", "call", "g4abc/p"},
+        {"CALL", "VERYLONGCALLSIGN/P/MM", "call", "VERYLONGCALLSIG"},
+        {"RST_SENT", "599", "rstSent", "599"},
+        {"RST_RCVD", "5799", "rstRcvd", "579"},
+        {"SRX", "12345", "serialRcvd", "1234"},
+        {"NO_RCVD", "42", "serialRcvd", "42"},
+        {"STX", "007", "serialSent", "007"},
+        {"NO_SENT", "8", "serialSent", "8"},
+        {"GRIDSQUARE", "IO91vl44", "loc", "IO91vl"},
+        {"QTH", "Bristol", "qth", "Bristol"},
+        {"OPT_EXCH", "WI", "qth", "", false},
+        {"OPT_EXCH", "WI", "qth", "WI", true},
+        {"QSO_PTS", "245", "score", "245"},
+        {"POINTS", "0", "flags", "128"},
+        {"QSO_PTS", "  17 ", "flags", "0"},
+        {"COMMENT", "hello", "comments", ""},
+        {"MODE", "SSB", "mode", ""},
+        {"APP_N1MM_POINTS", "0", "flags", "0"},
+    };
+    for (const Case& c : cases) {
+        log_contact contact;
+        contact.mode.clear();
+        contact.rstSent = contact.rstRcvd = contact.serialSent = contact.serialRcvd = "";
+        applyAdifField(contact, c.name, c.content, c.districtMult);
+        const std::string field = c.field;
+        std::string actual = field == "date"         ? contact.when.date
+                             : field == "time"       ? contact.when.time
+                             : field == "call"       ? contact.callText
+                             : field == "rstSent"    ? contact.rstSent
+                             : field == "rstRcvd"    ? contact.rstRcvd
+                             : field == "serialRcvd" ? contact.serialRcvd
+                             : field == "serialSent" ? contact.serialSent
+                             : field == "loc"        ? contact.locValue.loc
+                             : field == "qth"        ? contact.qth
+                             : field == "score"      ? std::to_string(contact.score)
+                             : field == "flags"      ? std::to_string(contact.flags)
+                             : field == "comments"   ? contact.comments
+                                                     : contact.mode;
+        EXPECT_EQ(actual, c.expected) << c.name << "=" << c.content;
+    }
+}
+
+TEST(AdifImport, ReadsEveryRecordAsOtherLoggersWriteThem)
+{
+    struct Case {
+        const char* style;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"ADIF 3 header, typed and lower-case fields, <eor>, CR LF",
+         "Log of G4XYZ\r\n<ADIF_VER:5>3.1.4<PROGRAMID:6>Logger<PROGRAMVERSION:3>1.2\r\n<eoh>\r\n"
+         "<call:5>G4AAA<qso_date:8:d>20240506<time_on:6>123456<band:2>2m<freq:7:N>144.300<mode:3>SSB"
+         "<rst_sent:2>59<stx:3>001<rst_rcvd:2>57<srx:3>011<gridsquare:6>IO91VL<qso_pts:3>123<eor>\r\n"
+         "<call:5>G4BBB<qso_date:8:d>20240506<time_on:4>1240<rst_sent:2>59<stx:3>002<rst_rcvd:2>55"
+         "<srx:3>012<gridsquare:4>IO80<qso_pts:2>99<eor>\r\n"},
+        {"no header text, LF, upper case",
+         "<CALL:5>G4AAA<QSO_DATE:8>20240506<TIME_ON:4>1234<RST_SENT:2>59<STX:3>001<RST_RCVD:2>57<SRX:3>011"
+         "<GRIDSQUARE:6>IO91VL<QSO_PTS:3>123<EOR>\n"
+         "<CALL:5>G4BBB<QSO_DATE:8>20240506<TIME_ON:4>1240<RST_SENT:2>59<STX:3>002<RST_RCVD:2>55<SRX:3>012"
+         "<GRIDSQUARE:4>IO80<QSO_PTS:2>99<EOR>\n"},
+        {"records split over lines, unmapped and application fields, spaces in tags",
+         "Contest log\n<adif_ver:5>3.0.4\n<programid:4>Test <EOH>\n"
+         "<CALL:5>G4AAA\n<QSO_DATE:8:D>20240506\n<TIME_ON:4>1234\n<RST_SENT:2>59\n<STX:3>001\n"
+         "<RST_RCVD:2>57\n<SRX:3>011\n<GRIDSQUARE:6>IO91VL\n<APP_N1MM_CONTINENT:2>EU\n<OPERATOR:5>G4XYZ\n"
+         "<QSO_PTS:3>123\n<COMMENT:9>two\nlines\n<EoR>\n\n"
+         "< call : 5 >G4BBB < qso_date : 8 : d >20240506<time_on:4>1240<rst_sent:2>59<stx:3>002\n"
+         "<rst_rcvd:2>55<srx:3>012<gridsquare:4>IO80<APP_LOGGER_X:S:1>y<qso_pts:2>99<Eor>\n"},
+    };
+    for (const Case& c : cases) {
+        NewContest target;
+        MessageRecorder recorder;
+        target.readAdif(c.bytes);
+        auto contacts = target.contacts();
+        ASSERT_EQ(contacts.size(), 2u) << c.style;
+        EXPECT_EQ(contacts[0]->callText, "G4AAA") << c.style;
+        EXPECT_EQ(contacts[0]->when.date, "240506") << c.style;
+        EXPECT_EQ(contacts[0]->when.time, "1234") << c.style;
+        EXPECT_EQ(contacts[0]->serialSent, "001") << c.style;
+        EXPECT_EQ(contacts[0]->serialRcvd, "011") << c.style;
+        EXPECT_EQ(contacts[0]->locValue.loc, "IO91VL") << c.style;
+        EXPECT_EQ(contacts[1]->callText, "G4BBB") << c.style;
+        EXPECT_EQ(contacts[1]->rstRcvd, "55") << c.style;
+        EXPECT_EQ(contacts[1]->locValue.loc, "IO80") << c.style;
+        EXPECT_EQ(contacts[1]->blockNo, 2) << c.style;
+        EXPECT_EQ(recorder.messages, std::vector<std::string>{}) << c.style;
+    }
+}
+
+TEST(AdifImport, AnUnfinishedRecordIsNotStoredAndAMissingFileIsReported)
+{
+    NewContest target;
+    MessageRecorder recorder;
+    target.readAdif("<EOH><CALL:5>G4AAA<EOR><CALL:5>G4BBB");
+    ASSERT_EQ(target.contacts().size(), 1u);
+    EXPECT_EQ(target.contacts()[0]->callText, "G4AAA");
+
+    std::istringstream unused;
+    readAdifInto(target.log, unused, target.dir.file("missing.adi"));
+    EXPECT_EQ(recorder.messages,
+              std::vector<std::string>{"ADIF import open failure on file " + target.dir.file("missing.adi")});
+    EXPECT_EQ(target.contacts().size(), 1u);
+}
+
+TEST(ImportStore, StopsAtTheBlockBeyondTheLastWithOneMessage)
+{
+    NewContest target;
+    MessageRecorder recorder;
+    auto entry = std::make_unique<log_contact>(target.log);
+    EXPECT_EQ(storeImportedContact(target.log, entry, 1), ImportStore::stored);
+    EXPECT_EQ(entry, nullptr);
+    entry = std::make_unique<log_contact>(target.log);
+    EXPECT_EQ(storeImportedContact(target.log, entry, maxContactBlock + 1), ImportStore::full);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(target.contacts().size(), 1u);
+    EXPECT_EQ(recorder.messages,
+              std::vector<std::string>{"Contest file is full: a contest file holds at most 65535 contacts"});
+}
+
+TEST(ImportFormats, KindFromTheExtensionInAnyCase)
+{
+    for (auto [path, kind] : std::vector<std::pair<std::string, int>>{
+             {"a.log", 2}, {"dir.x/b.LOG", 2}, {"c.Adi", 7}, {"d.adi", 7}, {"e.adif", 0}, {"dir.adi/f", 0}, {"g", 0}}) {
+        const ImportFormat* format = importFormatOfPath(path);
+        EXPECT_EQ(format ? format->kind : 0, kind) << path;
+    }
+}
+
+} // namespace

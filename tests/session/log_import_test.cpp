@@ -1,0 +1,246 @@
+// The Import command against a working folder: the new file's name and what happens when it
+// exists, the entry details, the failures of the table, and round trips of whole contests
+// through the RSGB log and ADIF exports.
+
+#include "example_contest.h"
+#include "exchange/export_formats.h"
+#include "exchange/report.h"
+#include "exchange/qso_table.h"
+#include "log/contest.h"
+#include "mults/mult_entries.h"
+#include "session/contest_app.h"
+#include "session/log_import.h"
+#include "support/contest_workspace.h"
+#include "support/message_recorder.h"
+#include "support/scripted_import_ui.h"
+#include "support/test_contests.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const twoRecords = "Log\n<EOH>\n<CALL:5>G4AAA<QSO_DATE:8>20031214<TIME_ON:4>1200<EOR>\n"
+                               "<CALL:5>G4BBB<QSO_DATE:8>20031214<TIME_ON:4>1201<EOR>\n";
+
+class LogImport : public ::testing::Test {
+protected:
+    LogImport() { ui.detailsSteps.push_back(ScriptedImportUI::locator("IO81QL")); }
+
+    bool import(const std::string& name, const std::string& bytes, int kind = 7)
+    {
+        if (!bytes.empty())
+            workspace.dir.write(name, bytes);
+        ui.source = name;
+        return importLog(kind, ui);
+    }
+
+    std::vector<std::string> calls() const
+    {
+        std::vector<std::string> all;
+        contest* log = currentContestLog();
+        for (int i = 0; log && i + 1 < log->contactTotal(); ++i)
+            all.push_back(log->contactAt(i)->callText);
+        return all;
+    }
+
+    ContestWorkspace workspace;
+    ScriptedImportUI ui;
+};
+
+TEST_F(LogImport, MakesTheContestBesideTheSourceAndOpensItAsTheOpenCommandDoes)
+{
+    MessageRecorder recorder;
+    ASSERT_TRUE(import("test.adi", twoRecords));
+    contest* log = currentContestLog();
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->fileName, "test.QZV");
+    EXPECT_TRUE(fs::exists(workspace.dir.path() / "test.QZV"));
+    EXPECT_TRUE(log->readOnly && log->recorded) << "opened for viewing";
+    EXPECT_EQ(log->myLocator.loc, "IO81QL");
+    EXPECT_EQ(calls(), (std::vector<std::string>{"G4AAA", "G4BBB"}));
+    EXPECT_EQ(ui.filters, std::vector<std::string>{"ADIF files (*.adi)|*.ADI|All Files (*.*)|*.*"});
+    EXPECT_EQ(ui.detailsShown, 1);
+    EXPECT_FALSE(ui.busy);
+    EXPECT_EQ(ui.busyChanges, 2);
+    EXPECT_EQ(recorder.messages, std::vector<std::string>{});
+}
+
+TEST_F(LogImport, DetailsAreAskedAgainUntilTheLocatorIsValid)
+{
+    MessageRecorder recorder;
+    ui.detailsSteps = {ScriptedImportUI::locator("IO81"), ScriptedImportUI::locator("nonsense"),
+                       [](EntryDetails& items) {
+                           setDetail(items, "Locator", "JO01AB");
+                           setDetail(items, "Contest Name", "Trophy");
+                       }};
+    ASSERT_TRUE(import("test.adi", twoRecords));
+    EXPECT_EQ(ui.detailsShown, 3);
+    EXPECT_EQ(recorder.messages, std::vector<std::string>(2, "Invalid locator"));
+    EXPECT_EQ(currentContestLog()->contestName, "Trophy");
+}
+
+TEST_F(LogImport, DetailsReachTheFileEvenWithoutACompleteRecord)
+{
+    ui.detailsSteps = {[](EntryDetails& items) {
+        setDetail(items, "Locator", "IO81QL");
+        setDetail(items, "Callsign", "G4XYZ");
+        setDetail(items, "Scoring", "Points/QSO");
+    }};
+    ASSERT_TRUE(import("test.adi", "<EOH><CALL:5>G4AAA"));
+    EXPECT_EQ(calls(), std::vector<std::string>{});
+    EXPECT_EQ(currentContestLog()->myCall, "G4XYZ");
+    EXPECT_EQ(currentContestLog()->scoring, 1);
+}
+
+TEST_F(LogImport, AFileWithoutHeaderTextImportsEveryRecord)
+{
+    ASSERT_TRUE(import("bare.adi", "<CALL:5>G4AAA<EOR><CALL:5>G4BBB<EOR>"));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"G4AAA", "G4BBB"}));
+}
+
+TEST_F(LogImport, AnExistingTargetIsReplacedOnlyAfterTheEnquiry)
+{
+    workspace.dir.write("test.QZV", "keep me");
+    MessageRecorder recorder;
+    EXPECT_FALSE(import("test.adi", twoRecords));
+    EXPECT_EQ(ui.prompts, std::vector<std::string>{"File test.QZV already exists; Replace?"});
+    EXPECT_EQ(workspace.dir.read("test.QZV"), "keep me");
+    EXPECT_EQ(ui.detailsShown, 0);
+
+    ui.enquiryOk = true;
+    ui.enquiryValue = "other.QZV";
+    ASSERT_TRUE(import("test.adi", ""));
+    EXPECT_EQ(currentContestLog()->fileName, "other.QZV");
+    EXPECT_EQ(workspace.dir.read("test.QZV"), "keep me");
+
+    theApp->closeCurrent();
+    ui.enquiryValue.clear();
+    ASSERT_TRUE(import("test.adi", ""));
+    EXPECT_EQ(currentContestLog()->fileName, "test.QZV");
+    EXPECT_EQ(calls().size(), 2u);
+    EXPECT_EQ(recorder.messages, std::vector<std::string>{});
+}
+
+TEST_F(LogImport, FailuresOfTheTable)
+{
+    MessageRecorder recorder;
+    ui.source.clear();
+    EXPECT_FALSE(importLog(7, ui)) << "dialog cancelled";
+    EXPECT_EQ(ui.busyChanges, 0);
+
+    EXPECT_FALSE(import("missing.log", "", 2));
+    EXPECT_EQ(recorder.messages, std::vector<std::string>{"Failed to open import file"});
+    EXPECT_FALSE(fs::exists(workspace.dir.path() / "missing.QZV"));
+
+    recorder.messages.clear();
+    workspace.dir.write("locked.QZV", "old");
+    ::chmod(workspace.dir.file("locked.QZV").c_str(), 0444);
+    EXPECT_FALSE(import("locked.adi", twoRecords));
+    EXPECT_EQ(recorder.messages, std::vector<std::string>{"File locked.QZV is Read Only"});
+    EXPECT_EQ(ui.prompts, std::vector<std::string>{});
+    EXPECT_EQ(currentContest, nullptr);
+}
+
+// What a file format carries of a contact, decided from the original.
+struct Carried {
+    bool comment; // an adjudicator's comment: call, date and time only
+    bool place;   // the district code or QTH
+};
+
+Carried carriedOf(const log_contact& c, const contest& log, bool rsgb)
+{
+    // The RSGB remark column holds the QTH only when it holds nothing else.
+    bool remarkIsPlace = claimedPoints(c, log) != 0 && c.comments.empty() &&
+                         !(c.flags & (cfBackpacker | cfDistrictWaived | cfNonScoring));
+    return {(c.flags & cfAdjudicatorComment) != 0, !rsgb || c.district || remarkIsPlace};
+}
+
+// The fields a round trip keeps, as one text.
+std::string tripFields(const log_contact& c, const contest& log, bool rsgb, Carried carried, bool nonScoring)
+{
+    std::string text = c.callText + "|" + c.when.date + "|" + c.when.time;
+    if (carried.comment)
+        return text;
+    text += "|" + c.rstSent + "|" + c.rstRcvd + "|" + std::to_string(serialNumber(c.serialSent)) + "|" +
+            (rsgb && !log.includeSerial ? "" : std::to_string(serialNumber(c.serialRcvd))) + "|" +
+            c.locValue.loc.substr(0, 6) + (nonScoring ? "|non-scoring" : "|scoring");
+    if (carried.place)
+        text += "|" + (c.district ? c.district->code : c.qth.substr(0, 27));
+    return text;
+}
+
+// The listed contacts of a contest in order.
+std::vector<const log_contact*> listed(contest& log)
+{
+    std::vector<const log_contact*> all;
+    for (int i = 0; i + 1 < log.contactTotal(); ++i) {
+        const log_contact& c = *log.contactAt(i);
+        if (!(c.flags & (cfDeleted | cfLocalComment)))
+            all.push_back(&c);
+    }
+    return all;
+}
+
+// The original's contacts as they should come back (whatever claims no points comes back
+// non-scoring), and the imported contacts as they came back.
+void expectSameContacts(contest& original, contest& imported, bool rsgb, const std::string& what)
+{
+    std::vector<const log_contact*> before = listed(original), after = listed(imported);
+    ASSERT_EQ(after.size(), before.size()) << what;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        Carried carried = carriedOf(*before[i], original, rsgb);
+        EXPECT_EQ(tripFields(*after[i], imported, rsgb, carried, after[i]->flags & cfNonScoring),
+                  tripFields(*before[i], original, rsgb, carried, claimedPoints(*before[i], original) == 0))
+            << what << " contact " << i;
+    }
+}
+
+class RoundTrip : public ::testing::Test {
+protected:
+    void expectRoundTrips(const std::string& name)
+    {
+        contest& original = workspace.open(name + ".qzv");
+        EntryDetails details = entryDetailItems();
+        loadDetails(details, &original);
+        for (int kind : {int(ekRsgbLog), int(ekAdif)}) {
+            const bool rsgb = kind == ekRsgbLog;
+            const std::string source = name + "-trip" + (rsgb ? ".LOG" : ".ADI");
+            workspace.dir.write(source, ContestWorkspace::exportText(original, kind));
+
+            ScriptedImportUI ui;
+            ui.source = source;
+            ui.detailsSteps = {[&details](EntryDetails& items) { items = details; }};
+            MessageRecorder recorder;
+            ProtoContest* previous = currentContest;
+            ASSERT_TRUE(importLog(kind, ui)) << source;
+            contest& imported = *currentContestLog();
+            expectSameContacts(original, imported, rsgb, source);
+            EXPECT_EQ(recorder.messages, std::vector<std::string>{}) << source;
+            theApp->closeCurrent();
+            currentContest = previous;
+            fs::remove(workspace.dir.path() / (name + "-trip.QZV"));
+        }
+    }
+
+    ContestWorkspace workspace{true};
+};
+
+TEST_F(RoundTrip, TheExampleContest)
+{
+    ASSERT_TRUE(writeExampleContest(workspace.dir.file("example.qzv")));
+    expectRoundTrips("example");
+}
+
+TEST_F(RoundTrip, TheTestContests)
+{
+    workspace.write("mixed.qzv", mixedSetup, mixedContacts());
+    workspace.write("quiet.qzv", quietSetup, quietContacts());
+    expectRoundTrips("mixed");
+    expectRoundTrips("quiet");
+}
+
+} // namespace

@@ -1,0 +1,409 @@
+// The main window over contests written into a test folder: menus, grid, slots, exports and the
+// entry details, with file dialogs answered by a script and messages recorded.
+
+#include "cli/cli.h"
+#include "support/contest_workspace.h"
+#include "support/message_recorder.h"
+#include "ui/base_app_form.h"
+#include "ui/core.h"
+#include "ui/details_dialog.h"
+#include "ui/loc_calc_form.h"
+#include "ui/qso_table_model.h"
+#include "window_fixture.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTableView>
+#include <QtTest>
+
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+Qso contact(const std::string& call, const std::string& loc, const std::string& comments, const std::string& qth = "")
+{
+    Qso qso;
+    qso.call = call;
+    qso.loc = loc;
+    qso.comments = comments;
+    qso.qth = qth;
+    return qso;
+}
+
+// A long comment, a contact without a full locator, a duplicate.
+const std::vector<Qso> testQsos = {
+    contact("G4ABC", "IO91VL", "a long comment that has to wrap in its cell", "Bristol"),
+    contact("F6XYZ", "IN98", "no locator square"),
+    contact("G4ABC", "IO91VL", ""),
+};
+
+// A folder with contests written into it and the application stopped, for the window to start.
+struct WindowWorkspace {
+    explicit WindowWorkspace(int contests = 1)
+    {
+        for (int i = 0; i < contests; ++i)
+            files.write(name(i), nullptr, testQsos);
+        files.stop();
+    }
+    static std::string name(int i) { return "test" + std::to_string(i) + ".qzv"; }
+    QString path(int i) const { return QString::fromStdString(files.dir.file(name(i))); }
+
+    ContestWorkspace files;
+};
+
+// A shown window whose file dialogs answer from script.
+struct Window {
+    Window() : form(std::make_unique<TBaseAppForm>())
+    {
+        auto scripted = std::make_unique<ScriptedFileDialogs>();
+        dialogs = scripted.get();
+        form->setFileDialogs(std::move(scripted));
+        form->show();
+    }
+    void open(const QString& path)
+    {
+        dialogs->answers.push_back(path);
+        form->FileOpen1->trigger();
+    }
+    QAction* exportItem(const QString& caption) const
+    {
+        for (QAction* item : form->Export1->actions())
+            if (item->text() == caption)
+                return item;
+        return nullptr;
+    }
+    QStringList slotCaptions() const
+    {
+        QStringList captions;
+        for (QAction* item : form->Slots1->actions())
+            captions << item->text() + (item->isChecked() ? "*" : "");
+        return captions;
+    }
+
+    std::unique_ptr<TBaseAppForm> form;
+    ScriptedFileDialogs* dialogs;
+};
+
+const char* const contestMenuAtStart = "&Contest\n"
+                                       "  &New [Ctrl+N] off\n"
+                                       "  &Open [Ctrl+O]\n"
+                                       "  Close\n"
+                                       "  &Save [Ctrl+S]\n"
+                                       "  -\n"
+                                       "  Modify details\n"
+                                       "  Import\n"
+                                       "    .LOG\n"
+                                       "    .ADI\n"
+                                       "  Export off\n"
+                                       "    Custom Export off\n"
+                                       "    .LOG\n"
+                                       "    .PRN\n"
+                                       "    .ADI\n"
+                                       "    .EDI\n"
+                                       "  -\n"
+                                       "  E&xit\n"
+                                       "&Edit\n"
+                                       "  Cu&t [Ctrl+X]\n"
+                                       "  &Copy [Ctrl+C]\n"
+                                       "  &Paste [Ctrl+V]\n"
+                                       "Slots\n";
+
+QString freeSlots(int from, int to)
+{
+    QString out;
+    for (int i = from; i <= to; ++i)
+        out += QStringLiteral("  No Entry [%1] off\n").arg(i);
+    return out;
+}
+
+const char* const menusAfterSlots = "LocCalc\n"
+                                    "&Help\n"
+                                    "  &About...\n";
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startsWithoutSettingsAndCloses();
+    void menusAtStartAndAfterOpenAndClose();
+    void hints();
+    void gridShowsWhatTheTableCommandPrints();
+    void slotsSwitchAndClose();
+    void elevenLogs();
+    void exports();
+    void modifyDetails();
+    void locCalcIsMadeOnce();
+    void editCommandsActOnTheFocusedField();
+};
+
+void MainWindowTest::startsWithoutSettingsAndCloses()
+{
+    TempDir dir;
+    ScopedWorkingDir cwd(dir.path());
+    MessageRecorder messages;
+    Window window;
+    QTRY_VERIFY(!window.form->isVisible());
+    QCOMPARE(messages.messages.size(), std::size_t(1));
+    QVERIFY(theApp == nullptr);
+}
+
+void MainWindowTest::menusAtStartAndAfterOpenAndClose()
+{
+    WindowWorkspace workspace;
+    MessageRecorder messages;
+    Window window;
+    QCOMPARE(window.form->windowTitle(), QStringLiteral("Tavrin Contest Application"));
+    QCOMPARE(window.form->size(), QSize(729, 512));
+    QCOMPARE(menuTree(*window.form->menuBar()), contestMenuAtStart + freeSlots(0, 9) + menusAfterSlots);
+
+    window.open(workspace.path(0));
+    QCOMPARE(window.dialogs->titles, std::vector<QString>{QStringLiteral("Open contest file")});
+    QCOMPARE(window.dialogs->requests.back().defaultExtension, QStringLiteral("QZV"));
+    QCOMPARE(window.dialogs->requests.back().filter, QStringLiteral("QZV contest files (*.qzv)|*.QZV|All Files (*.*)|*.*"));
+    QString opened = QString(contestMenuAtStart)
+                         .replace("  Import\n", "  Import off\n")
+                         .replace("  Export off\n", "  Export\n") +
+                     QStringLiteral("  %1 [0] *\n").arg(workspace.path(0)) + freeSlots(1, 9) + menusAfterSlots;
+    QCOMPARE(menuTree(*window.form->menuBar()), opened);
+    QCOMPARE(window.form->windowTitle(), "Tavrin Contest Application : " + workspace.path(0));
+
+    window.form->CloseAction->trigger();
+    QCOMPARE(menuTree(*window.form->menuBar()), contestMenuAtStart + freeSlots(0, 9) + menusAfterSlots);
+    QCOMPARE(window.form->windowTitle(), QStringLiteral("Tavrin Contest Application"));
+    QCOMPARE(messages.messages, std::vector<std::string>{});
+}
+
+void MainWindowTest::hints()
+{
+    WindowWorkspace workspace;
+    MessageRecorder messages;
+    Window window;
+    QCOMPARE(window.form->FileOpen1->toolTip(), QStringLiteral("Open"));
+    QCOMPARE(window.form->FileOpen1->statusTip(), QStringLiteral("Open a file"));
+    QCOMPARE(window.form->HelpAbout1->statusTip(), QStringLiteral("Displays program information, version number, and copyright"));
+    QCOMPARE(window.form->FileSaveAs1->text(), QStringLiteral("Save &As..."));
+    QCOMPARE(window.form->FileSaveAs1->statusTip(), QStringLiteral("Save current file with different name"));
+    QCOMPARE(window.form->ContestMenu->menuAction()->statusTip(), QStringLiteral("File related commands"));
+    QCOMPARE(window.form->EditMenu->menuAction()->statusTip(), QStringLiteral("Edit commands"));
+    QCOMPARE(window.form->HelpMenu->menuAction()->statusTip(), QStringLiteral("Help topics"));
+}
+
+void MainWindowTest::gridShowsWhatTheTableCommandPrints()
+{
+    WindowWorkspace workspace;
+    MessageRecorder messages;
+    std::ostringstream printed, errors;
+    QCOMPARE(runCli({"table", WindowWorkspace::name(0)}, printed, errors), 0);
+
+    Window window;
+    const QsoTableModel& grid = *window.form->qsoModel;
+    QCOMPARE(grid.rowCount(), 1);
+    QCOMPARE(grid.columnCount(), 1);
+    QCOMPARE(grid.index(0, 0).data().toString(), QStringLiteral("No contest open"));
+
+    window.open(workspace.path(0));
+    QString shown;
+    for (int column = 0; column < grid.columnCount(); ++column)
+        shown += (column ? "\t" : "") + grid.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    shown += "\n";
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        for (int column = 0; column < grid.columnCount(); ++column)
+            shown += (column ? "\t" : "") + grid.index(row, column).data().toString();
+        shown += "\n";
+    }
+    QCOMPARE(grid.rowCount(), int(testQsos.size()) + 1); // the blank entry too
+    QCOMPARE(shown, QString::fromStdString(printed.str()));
+
+    // Columns are as wide as their samples in the grid's font.
+    std::vector<std::string> titles, samples;
+    fillColumnLayout(titles, samples);
+    const QFontMetrics metrics(window.form->QSOGrid->font());
+    QCOMPARE(window.form->QSOGrid->columnWidth(16), metrics.horizontalAdvance(QString::fromStdString(samples[16])));
+    QCOMPARE(window.form->QSOGrid->font().pixelSize(), 11);
+}
+
+void MainWindowTest::slotsSwitchAndClose()
+{
+    WindowWorkspace workspace(3);
+    MessageRecorder messages;
+    Window window;
+    for (int i = 0; i < 3; ++i)
+        window.open(workspace.path(i));
+    QCOMPARE(window.slotCaptions().mid(0, 4),
+             (QStringList{workspace.path(0), workspace.path(1), workspace.path(2) + "*", "No Entry"}));
+
+    window.form->selectSlot(window.form->Slots1->actions()[0]);
+    QCOMPARE(window.slotCaptions().mid(0, 3), (QStringList{workspace.path(0) + "*", workspace.path(1), workspace.path(2)}));
+    QCOMPARE(window.form->windowTitle(), "Tavrin Contest Application : " + workspace.path(0));
+    QCOMPARE(window.form->qsoModel->rowCount(), int(testQsos.size()) + 1);
+
+    window.form->selectSlot(window.form->Slots1->actions()[5]);
+    QCOMPARE(messages.messages, std::vector<std::string>{"No contest in this slot"});
+    QCOMPARE(window.slotCaptions()[0], workspace.path(0) + "*");
+
+    // Closing the current log makes the lowest remaining one current.
+    window.form->selectSlot(window.form->Slots1->actions()[1]);
+    window.form->CloseAction->trigger();
+    QCOMPARE(window.slotCaptions().mid(0, 3), (QStringList{workspace.path(0) + "*", "No Entry", workspace.path(2)}));
+    QCOMPARE(window.form->windowTitle(), "Tavrin Contest Application : " + workspace.path(0));
+    QVERIFY(!window.form->Import1->menuAction()->isEnabled());
+}
+
+void MainWindowTest::elevenLogs()
+{
+    WindowWorkspace workspace(11);
+    MessageRecorder messages;
+    Window window;
+    for (int i = 0; i < 11; ++i)
+        window.open(workspace.path(i));
+    const QList<QAction*> items = window.form->Slots1->actions();
+    QCOMPARE(items.size(), 11);
+    QCOMPARE(items[10]->text(), workspace.path(10));
+    QCOMPARE(items[10]->shortcut(), QKeySequence(QStringLiteral("1")));
+    QCOMPARE(items[9]->shortcut(), QKeySequence(QStringLiteral("9")));
+    QVERIFY(items[10]->isChecked());
+}
+
+void MainWindowTest::exports()
+{
+    WindowWorkspace workspace;
+    MessageRecorder messages;
+    Window window;
+    window.open(workspace.path(0));
+
+    // An existing read-only target is left alone.
+    workspace.files.dir.write("locked.LOG", "keep me");
+    const std::string locked = workspace.files.dir.file("locked.LOG");
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    window.dialogs->answers.push_back(QString::fromStdString(locked));
+    window.exportItem(QStringLiteral(".LOG"))->trigger();
+    QCOMPARE(messages.messages, std::vector<std::string>{"File is Read Only"});
+    QCOMPARE(workspace.files.dir.read("locked.LOG"), std::string("keep me"));
+    const FileRequest& asked = window.dialogs->requests.back();
+    QCOMPARE(asked.fileName, QStringLiteral("test0"));
+    QCOMPARE(asked.directory, QString::fromStdString(workspace.files.dir.path().string()));
+    QCOMPARE(asked.defaultExtension, QStringLiteral("LOG"));
+    QCOMPARE(asked.filter, QStringLiteral("RSGB Log files (*.log)|*.LOG|All Files (*.*)|*.*"));
+
+    // A folder that does not exist cannot take the file.
+    messages.messages.clear();
+    window.dialogs->answers.push_back(QString::fromStdString(workspace.files.dir.file("missing/out.ADI")));
+    window.exportItem(QStringLiteral(".ADI"))->trigger();
+    QCOMPARE(messages.messages, std::vector<std::string>{"Failed to create export file: No such file or directory\n"});
+
+    messages.messages.clear();
+    window.dialogs->answers.push_back(QString::fromStdString(workspace.files.dir.file("out.PRN")));
+    window.exportItem(QStringLiteral(".PRN"))->trigger();
+    QCOMPARE(messages.messages, std::vector<std::string>{});
+    QCOMPARE(window.dialogs->requests.back().defaultExtension, QStringLiteral("PRN"));
+    QCOMPARE(workspace.files.dir.read("out.PRN"), ContestWorkspace::exportText(*currentContestLog(), ekPrintListing));
+}
+
+void MainWindowTest::modifyDetails()
+{
+    WindowWorkspace workspace;
+    MessageRecorder messages;
+    Window window;
+    window.open(workspace.path(0));
+    contest& log = *currentContestLog();
+    const std::string locatorBefore = log.myLocator.loc;
+
+    // Cancel changes nothing.
+    whenModalShows([](QWidget* dialog) {
+        auto* details = static_cast<TContestEntryDetails*>(dialog);
+        static_cast<QLineEdit*>(details->editor(3))->setText(QStringLiteral("JO01EH"));
+        details->Button2->click();
+    });
+    window.form->Modifydetails1->trigger();
+    QCOMPARE(log.myLocator.loc, locatorBefore);
+
+    // A wrong locator is stored, reported and offered again; a right one ends the loop.
+    QString offeredAgain;
+    whenModalShows([&offeredAgain](QWidget* dialog) {
+        auto* details = static_cast<TContestEntryDetails*>(dialog);
+        QCOMPARE(details->windowTitle(), QStringLiteral("Details of Contest Entry"));
+        QCOMPARE(details->O32InspectorGrid1->rowCount(), 23);
+        static_cast<QLineEdit*>(details->editor(3))->setText(QStringLiteral("XX99"));
+        static_cast<QComboBox*>(details->editor(9))->setCurrentText(QStringLiteral("Points/QSO"));
+        whenModalShows([&offeredAgain](QWidget* again) {
+            auto* details = static_cast<TContestEntryDetails*>(again);
+            auto* locator = static_cast<QLineEdit*>(details->editor(3));
+            offeredAgain = locator->text();
+            locator->setText(QStringLiteral("JO01EH"));
+            details->Button1->click();
+        });
+        details->Button1->click();
+    });
+    window.form->Modifydetails1->trigger();
+    QCOMPARE(messages.messages, std::vector<std::string>{"Invalid locator"});
+    QCOMPARE(offeredAgain, QStringLiteral("XX99"));
+    QCOMPARE(log.myLocator.loc, std::string("JO01EH"));
+    QVERIFY(log.homeValid);
+    QCOMPARE(int(log.scoring), 1);
+}
+
+void MainWindowTest::locCalcIsMadeOnce()
+{
+    WindowWorkspace workspace;
+    MessageRecorder messages;
+    Window window;
+    window.form->LocCalc1->trigger();
+    QPointer<TLocCalcForm> first = window.form->locCalc;
+    QVERIFY(first && first->isVisible());
+    first->S1Loc->setText(QStringLiteral("IO81QL"));
+    first->close();
+    QVERIFY(first && !first->isVisible());
+    window.form->LocCalc1->trigger();
+    QCOMPARE(window.form->locCalc.data(), first.data());
+    QVERIFY(first->isVisible());
+    QCOMPARE(first->S1Loc->text(), QStringLiteral("IO81QL"));
+}
+
+void MainWindowTest::editCommandsActOnTheFocusedField()
+{
+    WindowWorkspace workspace;
+    MessageRecorder messages;
+    Window window;
+    window.form->LocCalc1->trigger();
+    TLocCalcForm* calc = window.form->locCalc;
+    QVERIFY(QTest::qWaitForWindowActive(calc));
+    QClipboard* clipboard = QApplication::clipboard();
+
+    calc->S1Loc->setText(QStringLiteral("IO81QL"));
+    calc->S1Loc->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), calc->S1Loc);
+    calc->S1Loc->setSelection(0, 4);
+    window.form->EditCopy1->trigger();
+    QCOMPARE(clipboard->text(), QStringLiteral("IO81"));
+    QCOMPARE(calc->S1Loc->text(), QStringLiteral("IO81QL"));
+
+    calc->S1Loc->setSelection(4, 2);
+    window.form->EditCut1->trigger();
+    QCOMPARE(clipboard->text(), QStringLiteral("QL"));
+    QCOMPARE(calc->S1Loc->text(), QStringLiteral("IO81"));
+
+    calc->S2Loc->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), calc->S2Loc);
+    window.form->EditPaste1->trigger();
+    QCOMPARE(calc->S2Loc->text(), QStringLiteral("QL"));
+    QCOMPARE(calc->S1Loc->text(), QStringLiteral("IO81"));
+
+    // Without a text field in focus the commands do nothing.
+    window.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+    window.form->QSOGrid->setFocus();
+    window.form->EditPaste1->trigger();
+    window.form->EditCut1->trigger();
+    QCOMPARE(clipboard->text(), QStringLiteral("QL"));
+    QVERIFY(messages.messages.empty());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
