@@ -80,6 +80,17 @@ TEST_F(ImportCommand, UsageErrorsAndAnInvalidLocatorCreateNothing)
     }
 }
 
+TEST_F(ImportCommand, DirTakesTheSourceAndTheWorkingSetFromThatFolder)
+{
+    TempDir elsewhere;
+    ScopedWorkingDir cwd(elsewhere.path());
+    CliRun run = runTavrinCli({"-C", workspace.dir.path().string(), "import", "test.adi", "--set", "Locator=IO91WM"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "test.QZV: 2 contacts\n");
+    EXPECT_TRUE(fs::exists(workspace.dir.path() / "test.QZV"));
+    EXPECT_TRUE(fs::is_empty(elsewhere.path()));
+}
+
 TEST_F(ImportCommand, AnExistingTargetNeedsReplace)
 {
     workspace.dir.write("test.QZV", "old");
