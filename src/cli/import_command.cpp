@@ -1,5 +1,5 @@
 // tavrin-cli import SOURCE [--replace] [--set "Caption=Value"]...: makes a new contest file
-// from an RSGB log or an ADIF file as the window's Import command does, with the entry details
+// from an RSGB log, an ADIF file or an EDI file as the window's Import command does, with the entry details
 // given as settings, and opens it as the Open command does.
 
 #include "base/messages.h"
@@ -56,11 +56,15 @@ bool parseImportArgs(const CliArgs& args, ImportRequest& request, std::string& e
     return true;
 }
 
-// The details a new contest starts with, changed by the settings; false with the reason.
-bool detailsFromSettings(const ImportRequest& request, EntryDetails& items, std::string& error)
+// The details a new contest starts with (those the source carries, if any), changed by the
+// settings; false with the reason.
+bool detailsFromSettings(const ImportRequest& request, const ImportFormat& format, EntryDetails& items,
+                         std::string& error)
 {
     ContestContext bare;
     contest fresh(bare);
+    if (format.readDetails)
+        format.readDetails(fresh, request.source);
     items = entryDetailItems();
     loadDetails(items, &fresh);
     for (const auto& [caption, value] : request.settings) {
@@ -158,12 +162,12 @@ int importCommand(const CliArgs& args, std::ostream& out, std::ostream& err)
     EntryDetails details;
     std::string error;
     const ImportFormat* format = nullptr;
-    if (parseImportArgs(args, request, error) && detailsFromSettings(request, details, error)) {
+    if (parseImportArgs(args, request, error)) {
         format = importFormatOfPath(request.source);
         if (!format)
-            error = "SOURCE must end in .log or .adi, not \"" + request.source + "\"";
+            error = "SOURCE must end in " + importExtensionsText() + ", not \"" + request.source + "\"";
     }
-    if (!format) {
+    if (!format || !detailsFromSettings(request, *format, details, error)) {
         err << "import: " << error << "\n";
         return 2;
     }

@@ -61,7 +61,7 @@ TEST_F(ImportCommand, UsageErrorsAndAnInvalidLocatorCreateNothing)
         {{"import", "test.adi", "--set", "Read Only=maybe"}, 2, "import: \"maybe\" is not a value of \"Read Only\"\n"},
         {{"import", "test.adi", "--set"}, 2, "import: --set needs \"Caption=Value\"\n"},
         {{"import", "test.txt", "--set", "Locator=IO91WM"}, 2,
-         "import: SOURCE must end in .log or .adi, not \"test.txt\"\n"},
+         "import: SOURCE must end in .log, .adi or .edi, not \"test.txt\"\n"},
         {{"import", "test.adi", "--force"}, 2, "import: unexpected argument \"--force\"\n"},
         {{"import", "test.adi"}, 1, "Invalid locator\n"},
         {{"import", "test.adi", "--set", "Locator=IO91"}, 1, "Invalid locator\n"},
@@ -102,6 +102,39 @@ TEST_F(ImportCommand, AnRsgbLogAndAFailureMessageExitOne)
     run = runTavrinCli({"import", "missing.log", "--set", "Locator=IO91WM"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "Failed to open import file\n");
+}
+
+// An EDI entry as another logger writes it: LF line ends, a "145 MHz" band, no [END].
+const char* const ediHeader = "[REG1TEST;1]\nTName=May Contest\nPCall=G4XYZ\nPWWLo=IO91WM\nPBand=145 MHz\n"
+                              "PSect=SO\n[QSORecords;4]\n";
+const char* const ediRecords = "160507;1201;G4AAA;1;59;001;59;012;;IO81QL;120;;N;N;\n"
+                               "160507;1203;ERROR;1;59;002;;;;;0;;;;\n"
+                               "160507;12x5;G4CCC;1;59;003;59;004;;IO92;;;;;\n"
+                               "160507;1207;G4DDD;1;59;004;59;005;;JO01;;;;;\n";
+
+TEST_F(ImportCommand, AnEdiEntryGivesItsDetailsAndReportsTheRecordsLeftOut)
+{
+    workspace.dir.write("clean.EDI", std::string(ediHeader) + "160507;1201;G4AAA;1;59;001;59;012;;IO81QL;;;;;\n");
+    CliRun run = runTavrinCli({"import", "clean.EDI"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "clean.QZV: 1 contacts\n");
+
+    workspace.dir.write("entry.edi", std::string(ediHeader) + ediRecords);
+    run = runTavrinCli({"import", "entry.edi", "--set", "Contest Name=Renamed"});
+    EXPECT_EQ(run.status, 1) << "records were left out";
+    EXPECT_EQ(run.out, "entry.QZV: 2 contacts\n");
+    EXPECT_EQ(run.err, "Records not imported: line 9: ERROR record left out; "
+                       "line 10: malformed record (time \"12x5\") left out\n");
+    contest& log = reopen("entry.QZV");
+    EXPECT_EQ(log.contestName, "Renamed") << "a setting goes over the header";
+    EXPECT_EQ(log.myCall, "G4XYZ");
+    EXPECT_EQ(log.myLocator.loc, "IO91WM");
+    EXPECT_EQ(log.band, "144");
+    ASSERT_EQ(log.contactTotal(), 3);
+    EXPECT_EQ(log.contactAt(0)->callText, "G4AAA");
+    EXPECT_EQ(log.contactAt(0)->serialRcvd, "012");
+    EXPECT_EQ(log.contactAt(1)->callText, "G4DDD");
+    EXPECT_EQ(log.contactAt(1)->locValue.loc, "JO01");
 }
 
 } // namespace
