@@ -12,6 +12,7 @@
 #include "ui/qso_table_model.h"
 #include "ui/qt_text.h"
 #include "ui/wait_cursor.h"
+#include "ui/window_import_ui.h"
 
 #include <QAction>
 #include <QApplication>
@@ -166,8 +167,9 @@ void TBaseAppForm::createMenus()
     ContestMenu->addSeparator();
     Modifydetails1 = ContestMenu->addAction(QStringLiteral("Modify details"), this, &TBaseAppForm::Modifydetails1Click);
     Import1 = ContestMenu->addMenu(QStringLiteral("Import"));
-    LoadLOG1 = Import1->addAction(QStringLiteral(".LOG"));
-    LoadADI1 = Import1->addAction(QStringLiteral(".ADI"));
+    for (const ImportFormat& format : importFormats())
+        Import1->addAction(QStringLiteral(".") + QString::fromLatin1(format.extension), this,
+                           [this, kind = format.kind] { runImport(kind); });
     Export1 = ContestMenu->addMenu(QStringLiteral("Export"));
     CustomExport1 = Export1->addAction(QStringLiteral("Custom Export"));
     for (const ExportFormat* format : exportMenuFormats())
@@ -335,6 +337,15 @@ void TBaseAppForm::runExport(int kind)
         return;
     WaitCursor wait;
     exportToFile(*log, pathFromQt(path), kind);
+}
+
+void TBaseAppForm::runImport(int kind)
+{
+    WindowImportUI ui(this, *fileDialogs_, [this] {
+        fillQsoGrid();
+        rebuildSlotsMenu();
+    });
+    importLog(kind, ui);
 }
 
 void TBaseAppForm::CloseActionExecute()

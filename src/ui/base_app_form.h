@@ -31,6 +31,8 @@ public:
     void rebuildSlotsMenu();
     void selectSlot(QAction* sender);
     void runExport(int kind);
+    // The Import command for a kind of the import table, with the window's dialogs.
+    void runImport(int kind);
 
     QString baseCaption;
 
@@ -52,8 +54,6 @@ public:
     QMenu* Import1;
     QMenu* Export1;
     QAction* Modifydetails1;
-    QAction* LoadLOG1;
-    QAction* LoadADI1;
     QAction* CustomExport1;
     QAction* LocCalc1;
 
