@@ -3,6 +3,7 @@
 #include "ui/about_box.h"
 #include "ui/application_title.h"
 #include "ui/cell_delegate.h"
+#include "ui/check_report_dialog.h"
 #include "ui/core.h"
 #include "ui/details_dialog.h"
 #include "ui/export_menu_formats.h"
@@ -174,6 +175,8 @@ void TBaseAppForm::createMenus()
     CustomExport1 = Export1->addAction(QStringLiteral("Custom Export"));
     for (const ExportFormat* format : exportMenuFormats())
         Export1->addAction(QString::fromLatin1(format->menuCaption), this, [this, kind = format->kind] { runExport(kind); });
+    CheckEntry1 = ContestMenu->addAction(QStringLiteral("Check Entry"), this, &TBaseAppForm::CheckEntry1Click);
+    CheckEntry1->setStatusTip(QStringLiteral("What an adjudicator would question in the entry"));
     ContestMenu->addSeparator();
     ContestMenu->addAction(FileExit1);
 
@@ -266,6 +269,7 @@ void TBaseAppForm::rebuildSlotsMenu()
         Slots1->addAction(item);
     }
     Export1->menuAction()->setEnabled(currentContest != nullptr);
+    CheckEntry1->setEnabled(currentContest != nullptr);
     Import1->menuAction()->setEnabled(currentContest == nullptr);
 }
 
@@ -372,6 +376,20 @@ void TBaseAppForm::Modifydetails1Click()
             break;
         showMessage("Invalid locator");
     }
+}
+
+void TBaseAppForm::CheckEntry1Click()
+{
+    contest* log = currentContestLog();
+    if (!log)
+        return;
+    std::vector<std::string> lines;
+    {
+        const WaitCursor wait;
+        lines = checkEntry(*log).lines();
+    }
+    TCheckReportDialog report(this, lines);
+    report.exec();
 }
 
 void TBaseAppForm::LocCalc1Click()

@@ -55,6 +55,7 @@ public:
     QMenu* Export1;
     QAction* Modifydetails1;
     QAction* CustomExport1;
+    QAction* CheckEntry1;
     QAction* LocCalc1;
 
     QTabWidget* ContestPageControl;
@@ -74,6 +75,7 @@ private:
     void FileSave1Execute();
     void CloseActionExecute();
     void Modifydetails1Click();
+    void CheckEntry1Click();
     void LocCalc1Click();
     // Cut, copy or paste in the focused text field.
     static void editFocused(const char* operation);

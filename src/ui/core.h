@@ -8,6 +8,7 @@
 #include "session/entry_details.h"
 #include "session/log_import.h"
 #include "exchange/import_formats.h"
+#include "exchange/entry_check.h"
 #include "log/contest.h"
 #include "exchange/export_formats.h"
 #include "exchange/qso_table.h"

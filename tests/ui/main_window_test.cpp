@@ -6,6 +6,7 @@
 #include "support/message_recorder.h"
 #include "ui/base_app_form.h"
 #include "ui/core.h"
+#include "ui/check_report_dialog.h"
 #include "ui/details_dialog.h"
 #include "ui/enquire_dlg.h"
 #include "ui/gui_message_sink.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTableView>
@@ -112,6 +114,7 @@ const char* const contestMenuAtStart = "&Contest\n"
                                        "    .PRN\n"
                                        "    .ADI\n"
                                        "    .EDI\n"
+                                       "  Check Entry off\n"
                                        "  -\n"
                                        "  E&xit\n"
                                        "&Edit\n"
@@ -145,6 +148,7 @@ private Q_SLOTS:
     void elevenLogs();
     void exports();
     void modifyDetails();
+    void checkEntryShowsTheReport();
     void imports_data();
     void imports();
     void cancelInTheImportDetailsCreatesNothing();
@@ -179,7 +183,8 @@ void MainWindowTest::menusAtStartAndAfterOpenAndClose()
     QCOMPARE(window.dialogs->requests.back().filter, QStringLiteral("QZV contest files (*.qzv)|*.QZV|All Files (*.*)|*.*"));
     QString opened = QString(contestMenuAtStart)
                          .replace("  Import\n", "  Import off\n")
-                         .replace("  Export off\n", "  Export\n") +
+                         .replace("  Export off\n", "  Export\n")
+                         .replace("  Check Entry off\n", "  Check Entry\n") +
                      QStringLiteral("  %1 [0] *\n").arg(workspace.path(0)) + freeSlots(1, 9) + menusAfterSlots;
     QCOMPARE(menuTree(*window.form->menuBar()), opened);
     QCOMPARE(window.form->windowTitle(), "Tavrin Contest Application : " + workspace.path(0));
@@ -357,6 +362,32 @@ void MainWindowTest::modifyDetails()
     QCOMPARE(log.myLocator.loc, std::string("JO01EH"));
     QVERIFY(log.homeValid);
     QCOMPARE(int(log.scoring), 1);
+}
+
+void MainWindowTest::checkEntryShowsTheReport()
+{
+    WindowWorkspace workspace;
+    MessageRecorder messages;
+    std::ostringstream printed, errors;
+    QCOMPARE(runCli({"check", WindowWorkspace::name(0)}, printed, errors), 1);
+
+    Window window;
+    window.open(workspace.path(0));
+    QString shown;
+    bool readOnly = false;
+    whenModalShows([&](QWidget* dialog) {
+        auto* report = qobject_cast<TCheckReportDialog*>(dialog);
+        QVERIFY(report);
+        QCOMPARE(report->windowTitle(), QStringLiteral("Check Entry"));
+        shown = report->Report->toPlainText();
+        readOnly = report->Report->isReadOnly();
+        report->CloseButton->click();
+    });
+    window.form->CheckEntry1->trigger();
+    QVERIFY(readOnly);
+    QCOMPARE(shown + "\n", QString::fromStdString(printed.str()));
+    QVERIFY(shown.contains(QStringLiteral("error: ")));
+    QCOMPARE(messages.messages, std::vector<std::string>{});
 }
 
 void MainWindowTest::imports_data()
