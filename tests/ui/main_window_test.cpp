@@ -48,6 +48,14 @@ const std::vector<Qso> testQsos = {
     contact("G4ABC", "IO91VL", ""),
 };
 
+// What the command line prints for args, run in the current folder, and its exit status.
+QString cliPrints(const std::vector<std::string>& args, int& status)
+{
+    std::ostringstream printed, errors;
+    status = runCli(args, printed, errors);
+    return QString::fromStdString(printed.str());
+}
+
 // A folder with contests written into it and the application stopped, for the window to start.
 struct WindowWorkspace {
     explicit WindowWorkspace(int contests = 1)
@@ -214,8 +222,9 @@ void MainWindowTest::gridShowsWhatTheTableCommandPrints()
 {
     WindowWorkspace workspace;
     MessageRecorder messages;
-    std::ostringstream printed, errors;
-    QCOMPARE(runCli({"table", WindowWorkspace::name(0)}, printed, errors), 0);
+    int status = -1;
+    const QString printed = cliPrints({"table", WindowWorkspace::name(0)}, status);
+    QCOMPARE(status, 0);
 
     Window window;
     const QsoTableModel& grid = *window.form->qsoModel;
@@ -234,7 +243,7 @@ void MainWindowTest::gridShowsWhatTheTableCommandPrints()
         shown += "\n";
     }
     QCOMPARE(grid.rowCount(), int(testQsos.size()) + 1); // the blank entry too
-    QCOMPARE(shown, QString::fromStdString(printed.str()));
+    QCOMPARE(shown, printed);
 
     // Columns are as wide as their samples in the grid's font.
     std::vector<std::string> titles, samples;
@@ -368,8 +377,9 @@ void MainWindowTest::checkEntryShowsTheReport()
 {
     WindowWorkspace workspace;
     MessageRecorder messages;
-    std::ostringstream printed, errors;
-    QCOMPARE(runCli({"check", WindowWorkspace::name(0)}, printed, errors), 1);
+    int status = -1;
+    const QString printed = cliPrints({"check", WindowWorkspace::name(0)}, status);
+    QCOMPARE(status, 1);
 
     Window window;
     window.open(workspace.path(0));
@@ -385,7 +395,7 @@ void MainWindowTest::checkEntryShowsTheReport()
     });
     window.form->CheckEntry1->trigger();
     QVERIFY(readOnly);
-    QCOMPARE(shown + "\n", QString::fromStdString(printed.str()));
+    QCOMPARE(shown + "\n", printed);
     QVERIFY(shown.contains(QStringLiteral("error: ")));
     QCOMPARE(messages.messages, std::vector<std::string>{});
 }
