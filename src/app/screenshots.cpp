@@ -1,6 +1,7 @@
 // tavrin-screenshots DIR CONTEST: pictures of the main window with CONTEST open, of the entry
-// details dialog, of the entry check report and of the locator calculator, written as PNG files into DIR. Run it in a
-// working folder (settings and reference files) on any Qt platform, offscreen included.
+// details dialog, of the entry check report and of the locator calculator, written as PNG
+// files into DIR. Run it in a working folder (settings and reference files) on any Qt
+// platform, offscreen included.
 
 #include "ui/base_app_form.h"
 #include "ui/check_report_dialog.h"
