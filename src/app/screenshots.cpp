@@ -1,8 +1,10 @@
 // tavrin-screenshots DIR CONTEST: pictures of the main window with CONTEST open, of the entry
-// details dialog and of the locator calculator, written as PNG files into DIR. Run it in a
-// working folder (settings and reference files) on any Qt platform, offscreen included.
+// details dialog, of the entry check report and of the locator calculator, written as PNG
+// files into DIR. Run it in a working folder (settings and reference files) on any Qt
+// platform, offscreen included.
 
 #include "ui/base_app_form.h"
+#include "ui/check_report_dialog.h"
 #include "ui/core.h"
 #include "ui/details_dialog.h"
 #include "ui/loc_calc_form.h"
@@ -50,6 +52,9 @@ int main(int argc, char** argv)
     TContestEntryDetails details(&form);
     details.loadDetails(*currentContestLog());
     written = save(details, dir, QStringLiteral("details-dialog.png")) && written;
+
+    TCheckReportDialog report(&form, checkEntry(*currentContestLog()).lines());
+    written = save(report, dir, QStringLiteral("check-entry.png")) && written;
 
     TLocCalcForm calculator;
     calculator.S1Loc->setText(QStringLiteral("IO81QL"));

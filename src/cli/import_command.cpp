@@ -1,5 +1,5 @@
 // tavrin-cli import SOURCE [--replace] [--set "Caption=Value"]...: makes a new contest file
-// from an RSGB log or an ADIF file as the window's Import command does, with the entry details
+// from an RSGB log, an ADIF file or an EDI file as the window's Import command does, with the entry details
 // given as settings, and opens it as the Open command does.
 
 #include "cli/app_session.h"
@@ -23,11 +23,13 @@ struct ImportRequest {
     std::vector<std::string> settings; // "Caption=Value", in the order given
 };
 
-// The details a new contest starts with.
-EntryDetails newContestDetails()
+// The details a new contest starts with: those the source carries, if the format has any.
+EntryDetails newContestDetails(const ImportFormat* format = nullptr, const std::string& source = {})
 {
     ContestContext bare;
     contest fresh(bare);
+    if (format && format->readDetails)
+        format->readDetails(fresh, source);
     EntryDetails items = entryDetailItems();
     loadDetails(items, &fresh);
     return items;
@@ -104,7 +106,8 @@ private:
 
 int importSource(const ImportRequest& request, CliContext& context)
 {
-    EntryDetails details = newContestDetails();
+    const ImportFormat& format = *importFormatOfPath(request.source);
+    EntryDetails details = newContestDetails(&format, request.source);
     for (const std::string& setting : request.settings)
         applySetting(details, setting);
     if (!locatorValid(details)) {
@@ -117,7 +120,7 @@ int importSource(const ImportRequest& request, CliContext& context)
     MessagesAbout about(context.messages, request.source);
     const long messagesBefore = context.messages.shown();
     CliImportUI ui(request, std::move(details), context.messages);
-    if (!importLog(importFormatOfPath(request.source)->kind, ui))
+    if (!importLog(format.kind, ui))
         return 1;
     contest& log = *currentContestLog();
     context.out << log.fileName << ": " << log.contactTotal() - 1 << " contacts\n";
@@ -139,7 +142,7 @@ void addImportCommand(CLI::App& program, CliContext& context)
 {
     auto request = std::make_shared<ImportRequest>();
     CLI::App& command = addCommand(program, context, "import",
-                                   "Make a new contest file from an RSGB log or an ADIF file, with the entry details set",
+                                   "Make a new contest file from an RSGB log, an ADIF file or an EDI entry, with the entry details set",
                                    [=, &context] { return importSource(*request, context); });
     const std::string extensions = importExtensions();
     command
@@ -164,6 +167,7 @@ void addImportCommand(CLI::App& program, CliContext& context)
                 return applySetting(items, setting);
             },
             ""));
-    command.footer("The entry details start as a new contest's; the locator is required\n"
-                   "(--set \"Locator=IO91WM\"). Captions and list values may be written in any letter case.");
+    command.footer("The entry details start as a new contest's, or as an EDI entry's header gives them;\n"
+                   "the locator is required (--set \"Locator=IO91WM\").\n"
+                   "Captions and list values may be written in any letter case.");
 }

@@ -43,15 +43,23 @@ std::vector<std::string> names(std::string_view line)
     return found;
 }
 
+// Which parts of the file go into the contest.
+struct EdiParts {
+    bool header;
+    bool records;
+};
+
 class ContestFiller : public EdiHandler {
 public:
-    ContestFiller(contest& log, EdiImport& result) : log_(log), result_(result) {}
+    ContestFiller(contest& log, EdiImport& result, EdiParts parts) : log_(log), result_(result), parts_(parts) {}
 
     void onSection(std::string_view, std::string_view, int) override {}
     void onRemark(std::string_view, int) override {}
 
     void onHeaderValue(std::string_view key, std::string_view value, int) override
     {
+        if (!parts_.header)
+            return;
         result_.header.emplace_back(key, value);
         std::string text(value);
         if (named(key, "TName")) {
@@ -81,6 +89,9 @@ public:
 
     void onRecord(const std::vector<std::string_view>& fields, int line) override
     {
+        // Once the file is full, the one message about it says what became of the rest.
+        if (!parts_.records || full_)
+            return;
         std::string reason = problemOf(fields);
         if (!reason.empty()) {
             result_.problems.push_back({line, reason});
@@ -103,8 +114,10 @@ public:
         c->locValue.loc = upper(fields[9]);
         if (log_.appendContact(std::move(c)))
             ++result_.contacts;
+        else if (log_.nextBlock > maxContactBlock)
+            full_ = true;
         else
-            result_.problems.push_back({line, "no room for the contact in the contest file"});
+            result_.problems.push_back({line, "contact not saved"});
     }
 
 private:
@@ -141,16 +154,33 @@ private:
 
     contest& log_;
     EdiImport& result_;
+    EdiParts parts_;
+    bool full_ = false;
     std::string responsible_;
     std::vector<std::string> operators_;
 };
+
+EdiImport importParts(std::string_view bytes, contest& log, EdiParts parts)
+{
+    EdiImport result;
+    ContestFiller filler(log, result, parts);
+    readEdi(bytes, filler);
+    return result;
+}
 
 } // namespace
 
 EdiImport importEdi(std::string_view bytes, contest& log)
 {
-    EdiImport result;
-    ContestFiller filler(log, result);
-    readEdi(bytes, filler);
-    return result;
+    return importParts(bytes, log, {true, true});
+}
+
+void importEdiHeader(std::string_view bytes, contest& log)
+{
+    importParts(bytes, log, {true, false});
+}
+
+EdiImport importEdiRecords(std::string_view bytes, contest& log)
+{
+    return importParts(bytes, log, {false, true});
 }

@@ -29,3 +29,8 @@ struct EdiImport {
 // multiplier and duplicate marks are left to scoring. "ERROR" records and records without a
 // date, time or call, or with too few fields, are left out and reported.
 EdiImport importEdi(std::string_view bytes, contest& log);
+
+// The two halves of importEdi, for an import that lets the user see and change the header's
+// details before the records are read.
+void importEdiHeader(std::string_view bytes, contest& log);
+EdiImport importEdiRecords(std::string_view bytes, contest& log);

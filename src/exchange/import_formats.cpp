@@ -2,7 +2,10 @@
 
 #include "base/text.h"
 #include "exchange/adif_import.h"
+#include "exchange/edi_import_source.h"
 #include "log/contest.h"
+
+#include <cctype>
 
 namespace {
 
@@ -12,8 +15,9 @@ void readRsgbInto(contest& target, std::istream& in, const std::string&)
 }
 
 const ImportFormat formats[] = {
-    {2, "LOG", "RSGB Log files (*.log)|*.LOG|All Files (*.*)|*.*", readRsgbInto},
-    {7, "ADI", "ADIF files (*.adi)|*.ADI|All Files (*.*)|*.*", readAdifInto},
+    {2, "LOG", "RSGB Log files (*.log)|*.LOG|All Files (*.*)|*.*", readRsgbInto, nullptr},
+    {7, "ADI", "ADIF files (*.adi)|*.ADI|All Files (*.*)|*.*", readAdifInto, nullptr},
+    {9, "EDI", "EDI entry files (*.edi)|*.EDI|All Files (*.*)|*.*", readEdiInto, readEdiDetails},
 };
 
 } // namespace
@@ -42,4 +46,17 @@ const ImportFormat* importFormatOfPath(std::string_view path)
             compareNoCase(extension, format.extension) == 0)
             return &format;
     return nullptr;
+}
+
+std::string importExtensionsText()
+{
+    std::string text;
+    for (std::size_t i = 0; i < std::size(formats); ++i) {
+        if (i > 0)
+            text += i + 1 == std::size(formats) ? " or " : ", ";
+        text += '.';
+        for (const char* c = formats[i].extension; *c; ++c)
+            text += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+    }
+    return text;
 }

@@ -10,12 +10,15 @@
 class contest;
 
 struct ImportFormat {
-    int kind;              // the ExportKind of the same files: 2 (.LOG), 7 (.ADI)
+    int kind;              // the ExportKind of the same files: 2 (.LOG), 7 (.ADI), 9 (.EDI)
     const char* extension; // the open dialog's default extension, without the dot
     const char* filter;    // the open dialog's filter
     // Reads the source into the new contest, whose file has just been created and holds the
     // entry details. in is the source opened as a stream; path is its name.
     void (*read)(contest& target, std::istream& in, const std::string& path);
+    // Sets the entry details the source carries (name, call, locator ...) in a contest, before
+    // the user sees them; nullptr when the source carries none.
+    void (*readDetails)(contest& target, const std::string& path);
 };
 
 std::span<const ImportFormat> importFormats();
@@ -23,3 +26,5 @@ std::span<const ImportFormat> importFormats();
 const ImportFormat* importFormatOfKind(int kind);
 // The format whose extension the path has, in any letter case, or nullptr.
 const ImportFormat* importFormatOfPath(std::string_view path);
+// The extensions of every format for a message, e.g. ".log, .adi or .edi".
+std::string importExtensionsText();

@@ -29,35 +29,38 @@ void closeAndStop(ImportUI& ui)
 }
 
 // Settles the target's name when a file of that name exists: false when the import stops.
-bool makeRoomFor(std::string& name, ImportUI& ui)
+// replacing tells that the file of the settled name is to be removed before the new one is made.
+bool makeRoomFor(std::string& name, bool& replacing, ImportUI& ui)
 {
     struct stat status {};
-    if (::stat(name.c_str(), &status) != 0)
+    replacing = ::stat(name.c_str(), &status) == 0;
+    if (!replacing)
         return true;
     if (!(status.st_mode & S_IWUSR)) {
         showMessage("File " + name + " is Read Only");
         return false;
     }
-    if (!ui.enquireValue("File " + name + " already exists; Replace?", name))
-        return false;
-    std::remove(name.c_str());
-    return true;
+    return ui.enquireValue("File " + name + " already exists; Replace?", name);
 }
 
-// Asks for the entry details until the locator is valid, then writes them into the new file's
-// header at once, so they are kept whatever the source holds. False when the user gave up.
-bool askDetails(contest& log, ImportUI& ui)
+// Asks for the entry details, starting from those the source carries, until the locator is
+// valid. They are tried on a contest of their own, so that giving up leaves every file as it
+// was. False when the user gave up.
+bool askDetails(const ImportFormat& format, const std::string& source, EntryDetails& items, ImportUI& ui)
 {
-    EntryDetails items = entryDetailItems();
-    loadDetails(items, &log);
-    while (!log.homeValid) {
+    ContestContext bare;
+    contest trial(bare);
+    if (format.readDetails)
+        format.readDetails(trial, source);
+    items = entryDetailItems();
+    loadDetails(items, &trial);
+    do {
         if (!ui.editDetails(items))
             return false;
-        applyDetails(items, &log);
-        if (!log.homeValid)
+        applyDetails(items, &trial);
+        if (!trial.homeValid)
             showMessage("Invalid locator");
-    }
-    log.writeHeader();
+    } while (!trial.homeValid);
     return true;
 }
 
@@ -86,17 +89,20 @@ bool importLog(int kind, ImportUI& ui)
         return false;
     }
     std::string name = importTargetName(source);
-    if (!makeRoomFor(name, ui))
+    bool replacing = false;
+    EntryDetails details;
+    if (!makeRoomFor(name, replacing, ui) || !askDetails(*format, source, details, ui))
         return false;
+    if (replacing)
+        std::remove(name.c_str());
     if (!theApp->openLog(name, true, false, false, -1)) {
         ui.logsChanged();
         return false;
     }
+    // The details reach the file at once, so they are kept whatever the source holds.
     contest& log = *currentContestLog();
-    if (!askDetails(log, ui)) {
-        closeAndStop(ui);
-        return false;
-    }
+    applyDetails(details, &log);
+    log.writeHeader();
     format->read(log, in, source);
 
     theApp->closeCurrent();

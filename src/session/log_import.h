@@ -1,8 +1,9 @@
 #pragma once
-// The Import command: a log kept elsewhere (an RSGB .LOG, an ADIF .ADI) becomes a new contest
-// file beside it, with the entry details the user gives, and is then opened as the Open
-// command opens a contest. What the command needs from the user goes through ImportUI, which
-// the window and the command line each implement; messages go through the message seam.
+// The Import command: a log kept elsewhere (an RSGB .LOG, an ADIF .ADI, an EDI .EDI) becomes
+// a new contest file beside it, with the entry details the user gives, and is then opened as
+// the Open command opens a contest. What the command needs from the user goes through
+// ImportUI, which the window and the command line each implement; messages go through the
+// message seam.
 
 #include "session/entry_details.h"
 
@@ -17,9 +18,9 @@ public:
     virtual bool chooseImportFile(const ImportFormat& format, std::string& path) = 0;
     // The value enquiry: the prompt with value editable; true for OK, value as left.
     virtual bool enquireValue(const std::string& prompt, std::string& value) = 0;
-    // The entry details dialog shown modally over items; OK and Cancel alike go on. It is
-    // shown again, with the items as left, while the locator is invalid; false gives the import
-    // up instead (the empty contest file stays).
+    // The entry details dialog shown modally over items: true for OK with the items as left.
+    // It is shown once, then again with the items as left while the locator is invalid;
+    // false (Cancel) gives the import up before any file is touched.
     virtual bool editDetails(EntryDetails& items) = 0;
     // The hourglass cursor, on from the file's choice to the command's end.
     virtual void showBusy(bool busy) = 0;
@@ -31,6 +32,6 @@ public:
 // ".QZV".
 std::string importTargetName(const std::string& source);
 
-// Runs the import of a kind (2 .LOG, 7 .ADI, or any kind of importFormats()). Returns true when
-// it ended with the new contest file opened as the current log.
+// Runs the import of a kind (2 .LOG, 7 .ADI, 9 .EDI: any kind of importFormats()). Returns
+// true when it ended with the new contest file opened as the current log.
 bool importLog(int kind, ImportUI& ui);

@@ -3,6 +3,7 @@
 #include "ui/about_box.h"
 #include "ui/application_title.h"
 #include "ui/cell_delegate.h"
+#include "ui/check_report_dialog.h"
 #include "ui/core.h"
 #include "ui/details_dialog.h"
 #include "ui/export_menu_formats.h"
@@ -12,6 +13,7 @@
 #include "ui/qso_table_model.h"
 #include "ui/qt_text.h"
 #include "ui/wait_cursor.h"
+#include "ui/window_import_ui.h"
 
 #include <QAction>
 #include <QApplication>
@@ -166,12 +168,15 @@ void TBaseAppForm::createMenus()
     ContestMenu->addSeparator();
     Modifydetails1 = ContestMenu->addAction(QStringLiteral("Modify details"), this, &TBaseAppForm::Modifydetails1Click);
     Import1 = ContestMenu->addMenu(QStringLiteral("Import"));
-    LoadLOG1 = Import1->addAction(QStringLiteral(".LOG"));
-    LoadADI1 = Import1->addAction(QStringLiteral(".ADI"));
+    for (const ImportFormat& format : importFormats())
+        Import1->addAction(QStringLiteral(".") + QString::fromLatin1(format.extension), this,
+                           [this, kind = format.kind] { runImport(kind); });
     Export1 = ContestMenu->addMenu(QStringLiteral("Export"));
     CustomExport1 = Export1->addAction(QStringLiteral("Custom Export"));
     for (const ExportFormat* format : exportMenuFormats())
         Export1->addAction(QString::fromLatin1(format->menuCaption), this, [this, kind = format->kind] { runExport(kind); });
+    CheckEntry1 = ContestMenu->addAction(QStringLiteral("Check Entry"), this, &TBaseAppForm::CheckEntry1Click);
+    CheckEntry1->setStatusTip(QStringLiteral("What an adjudicator would question in the entry"));
     ContestMenu->addSeparator();
     ContestMenu->addAction(FileExit1);
 
@@ -264,6 +269,7 @@ void TBaseAppForm::rebuildSlotsMenu()
         Slots1->addAction(item);
     }
     Export1->menuAction()->setEnabled(currentContest != nullptr);
+    CheckEntry1->setEnabled(currentContest != nullptr);
     Import1->menuAction()->setEnabled(currentContest == nullptr);
 }
 
@@ -337,6 +343,15 @@ void TBaseAppForm::runExport(int kind)
     exportToFile(*log, pathFromQt(path), kind);
 }
 
+void TBaseAppForm::runImport(int kind)
+{
+    WindowImportUI ui(this, *fileDialogs_, [this] {
+        fillQsoGrid();
+        rebuildSlotsMenu();
+    });
+    importLog(kind, ui);
+}
+
 void TBaseAppForm::CloseActionExecute()
 {
     if (!theApp)
@@ -361,6 +376,20 @@ void TBaseAppForm::Modifydetails1Click()
             break;
         showMessage("Invalid locator");
     }
+}
+
+void TBaseAppForm::CheckEntry1Click()
+{
+    contest* log = currentContestLog();
+    if (!log)
+        return;
+    std::vector<std::string> lines;
+    {
+        const WaitCursor wait;
+        lines = checkEntry(*log).lines();
+    }
+    TCheckReportDialog report(this, lines);
+    report.exec();
 }
 
 void TBaseAppForm::LocCalc1Click()

@@ -31,6 +31,8 @@ public:
     void rebuildSlotsMenu();
     void selectSlot(QAction* sender);
     void runExport(int kind);
+    // The Import command for a kind of the import table, with the window's dialogs.
+    void runImport(int kind);
 
     QString baseCaption;
 
@@ -52,9 +54,8 @@ public:
     QMenu* Import1;
     QMenu* Export1;
     QAction* Modifydetails1;
-    QAction* LoadLOG1;
-    QAction* LoadADI1;
     QAction* CustomExport1;
+    QAction* CheckEntry1;
     QAction* LocCalc1;
 
     QTabWidget* ContestPageControl;
@@ -74,6 +75,7 @@ private:
     void FileSave1Execute();
     void CloseActionExecute();
     void Modifydetails1Click();
+    void CheckEntry1Click();
     void LocCalc1Click();
     // Cut, copy or paste in the focused text field.
     static void editFocused(const char* operation);

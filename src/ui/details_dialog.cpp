@@ -13,24 +13,21 @@
 
 namespace {
 
-const QStringList trueFalse = {QStringLiteral("True"), QStringLiteral("False")};
-
+// A logical item's choices are "True", "False": the first one is true.
 QWidget* makeEditor(const DetailItem& item)
 {
-    if (item.kind == DetailItem::Text) {
+    if (item.type == DetailType::text) {
         auto* edit = new QLineEdit(toQt(item.text));
         edit->setFrame(false);
         return edit;
     }
     auto* box = new QComboBox;
-    if (item.kind == DetailItem::Logical) {
-        box->addItems(trueFalse);
+    for (const std::string& choice : item.choices)
+        box->addItem(toQt(choice));
+    if (item.type == DetailType::logical)
         box->setCurrentIndex(item.flag ? 0 : 1);
-    } else {
-        for (const std::string& choice : item.choices)
-            box->addItem(toQt(choice));
-        box->setCurrentIndex(box->findText(toQt(item.text)));
-    }
+    else
+        box->setCurrentIndex(box->findText(toQt(item.text), Qt::MatchFixedString));
     return box;
 }
 
@@ -55,17 +52,19 @@ TContestEntryDetails::TContestEntryDetails(QWidget* owner)
     layout->addLayout(okCancelRow(this, Button1, Button2));
 }
 
-void TContestEntryDetails::loadDetails(const contest& log)
+void TContestEntryDetails::loadDetails(contest& log)
 {
-    showItems(::loadDetails(log));
+    EntryDetails items = entryDetailItems();
+    ::loadDetails(items, &log);
+    showItems(items);
 }
 
 void TContestEntryDetails::applyDetails(contest& log) const
 {
-    ::applyDetails(items(), log);
+    ::applyDetails(items(), &log);
 }
 
-void TContestEntryDetails::showItems(const std::vector<DetailItem>& items)
+void TContestEntryDetails::showItems(const EntryDetails& items)
 {
     items_ = items;
     O32InspectorGrid1->clearContents();
@@ -84,9 +83,9 @@ QWidget* TContestEntryDetails::editor(int i) const
     return O32InspectorGrid1->cellWidget(i, 1);
 }
 
-std::vector<DetailItem> TContestEntryDetails::items() const
+EntryDetails TContestEntryDetails::items() const
 {
-    std::vector<DetailItem> values = items_;
+    EntryDetails values = items_;
     for (int i = 0; i < static_cast<int>(values.size()); ++i) {
         if (auto* edit = qobject_cast<QLineEdit*>(editor(i)))
             values[i].text = fromQt(edit->text());

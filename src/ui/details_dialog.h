@@ -2,7 +2,7 @@
 // The dialog in which the user edits the details of a contest entry: a two-column grid of
 // captions and values, with OK and Cancel.
 
-#include "ui/detail_items.h"
+#include "ui/core.h"
 
 #include <QDialog>
 
@@ -14,11 +14,13 @@ class TContestEntryDetails : public QDialog {
 public:
     explicit TContestEntryDetails(QWidget* owner);
 
-    void loadDetails(const contest& log);
+    void loadDetails(contest& log);
     void applyDetails(contest& log) const;
 
+    // Shows the items' values for editing.
+    void showItems(const EntryDetails& items);
     // The items with the values as the user left them.
-    std::vector<DetailItem> items() const;
+    EntryDetails items() const;
     // The editor of item i: a QLineEdit for text, a QComboBox for the others.
     QWidget* editor(int i) const;
 
@@ -27,7 +29,5 @@ public:
     QPushButton* Button2;
 
 private:
-    void showItems(const std::vector<DetailItem>& items);
-
-    std::vector<DetailItem> items_;
+    EntryDetails items_;
 };

@@ -3,10 +3,16 @@
 
 #include <QApplication>
 
-class WaitCursor {
+// A mouse cursor over the whole program for the length of a scope.
+class CursorScope {
 public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
+    explicit CursorScope(Qt::CursorShape shape) { QApplication::setOverrideCursor(shape); }
+    ~CursorScope() { QApplication::restoreOverrideCursor(); }
+    CursorScope(const CursorScope&) = delete;
+    CursorScope& operator=(const CursorScope&) = delete;
+};
+
+class WaitCursor : public CursorScope {
+public:
+    WaitCursor() : CursorScope(Qt::WaitCursor) {}
 };

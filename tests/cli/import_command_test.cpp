@@ -67,7 +67,7 @@ TEST_F(ImportCommand, UsageErrorsAndAnInvalidLocatorCreateNothing)
         {{"import", "test.adi", "--set", "Locator"}, 2, "tavrin-cli: --set: \"Locator\" is not \"Caption=Value\"" + hint},
         {{"import", "test.adi", "--set"}, 2, "tavrin-cli: --set: 1 required \"Caption=Value\" missing" + hint},
         {{"import", "test.txt", "--set", "Locator=IO91WM"}, 2,
-         "tavrin-cli: SOURCE: \"test.txt\" does not end in .LOG or .ADI" + hint},
+         "tavrin-cli: SOURCE: \"test.txt\" does not end in .LOG, .ADI or .EDI" + hint},
         {{"import", "test.adi", "--force"}, 2, "tavrin-cli: The following argument was not expected: --force" + hint},
         {{"import", "test.adi"}, 1, invalidLocator},
         {{"import", "test.adi", "--set", "Locator=IO91"}, 1, invalidLocator},
@@ -119,6 +119,39 @@ TEST_F(ImportCommand, AnRsgbLogAndAFailureMessageExitOne)
     run = runTavrinCli({"import", "missing.log", "--set", "Locator=IO91WM"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "tavrin-cli: missing.log: Failed to open import file\n");
+}
+
+// An EDI entry as another logger writes it: LF line ends, a "145 MHz" band, no [END].
+const char* const ediHeader = "[REG1TEST;1]\nTName=May Contest\nPCall=G4XYZ\nPWWLo=IO91WM\nPBand=145 MHz\n"
+                              "PSect=SO\n[QSORecords;4]\n";
+const char* const ediRecords = "160507;1201;G4AAA;1;59;001;59;012;;IO81QL;120;;N;N;\n"
+                               "160507;1203;ERROR;1;59;002;;;;;0;;;;\n"
+                               "160507;12x5;G4CCC;1;59;003;59;004;;IO92;;;;;\n"
+                               "160507;1207;G4DDD;1;59;004;59;005;;JO01;;;;;\n";
+
+TEST_F(ImportCommand, AnEdiEntryGivesItsDetailsAndReportsTheRecordsLeftOut)
+{
+    workspace.dir.write("clean.EDI", std::string(ediHeader) + "160507;1201;G4AAA;1;59;001;59;012;;IO81QL;;;;;\n");
+    CliRun run = runTavrinCli({"import", "clean.EDI"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "clean.QZV: 1 contacts\n");
+
+    workspace.dir.write("entry.edi", std::string(ediHeader) + ediRecords);
+    run = runTavrinCli({"import", "entry.edi", "--set", "Contest Name=Renamed"});
+    EXPECT_EQ(run.status, 1) << "records were left out";
+    EXPECT_EQ(run.out, "entry.QZV: 2 contacts\n");
+    EXPECT_EQ(run.err, "tavrin-cli: entry.edi: Records not imported: line 9: ERROR record left out; "
+                       "line 10: malformed record (time \"12x5\") left out\n");
+    contest& log = reopen("entry.QZV");
+    EXPECT_EQ(log.contestName, "Renamed") << "a setting goes over the header";
+    EXPECT_EQ(log.myCall, "G4XYZ");
+    EXPECT_EQ(log.myLocator.loc, "IO91WM");
+    EXPECT_EQ(log.band, "144");
+    ASSERT_EQ(log.contactTotal(), 3);
+    EXPECT_EQ(log.contactAt(0)->callText, "G4AAA");
+    EXPECT_EQ(log.contactAt(0)->serialRcvd, "012");
+    EXPECT_EQ(log.contactAt(1)->callText, "G4DDD");
+    EXPECT_EQ(log.contactAt(1)->locValue.loc, "JO01");
 }
 
 } // namespace

@@ -125,6 +125,22 @@ TEST_F(LogImport, AnExistingTargetIsReplacedOnlyAfterTheEnquiry)
     EXPECT_EQ(recorder.messages, std::vector<std::string>{});
 }
 
+TEST_F(LogImport, CancelInTheDetailsLeavesEveryFileAsItWas)
+{
+    MessageRecorder recorder;
+    ui.detailsSteps.clear();
+    EXPECT_FALSE(import("test.adi", twoRecords));
+    EXPECT_EQ(ui.detailsShown, 1);
+    EXPECT_FALSE(fs::exists(workspace.dir.path() / "test.QZV"));
+
+    workspace.dir.write("test.QZV", "keep me");
+    ui.enquiryOk = true;
+    EXPECT_FALSE(import("test.adi", ""));
+    EXPECT_EQ(workspace.dir.read("test.QZV"), "keep me") << "replaced only once the details are given";
+    EXPECT_EQ(currentContest, nullptr);
+    EXPECT_EQ(recorder.messages, std::vector<std::string>{});
+}
+
 TEST_F(LogImport, FailuresOfTheTable)
 {
     MessageRecorder recorder;

@@ -6,16 +6,21 @@
 #include "support/message_recorder.h"
 #include "ui/base_app_form.h"
 #include "ui/core.h"
+#include "ui/check_report_dialog.h"
 #include "ui/details_dialog.h"
+#include "ui/enquire_dlg.h"
+#include "ui/gui_message_sink.h"
 #include "ui/loc_calc_form.h"
 #include "ui/qso_table_model.h"
 #include "window_fixture.h"
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTableView>
@@ -42,6 +47,14 @@ const std::vector<Qso> testQsos = {
     contact("F6XYZ", "IN98", "no locator square"),
     contact("G4ABC", "IO91VL", ""),
 };
+
+// What the command line prints for args, run in the current folder, and its exit status.
+QString cliPrints(const std::vector<std::string>& args, int& status)
+{
+    std::ostringstream printed, errors;
+    status = runCli(args, printed, errors);
+    return QString::fromStdString(printed.str());
+}
 
 // A folder with contests written into it and the application stopped, for the window to start.
 struct WindowWorkspace {
@@ -71,9 +84,11 @@ struct Window {
         dialogs->answers.push_back(path);
         form->FileOpen1->trigger();
     }
-    QAction* exportItem(const QString& caption) const
+    QAction* exportItem(const QString& caption) const { return itemOf(*form->Export1, caption); }
+    QAction* importItem(const QString& caption) const { return itemOf(*form->Import1, caption); }
+    static QAction* itemOf(const QMenu& menu, const QString& caption)
     {
-        for (QAction* item : form->Export1->actions())
+        for (QAction* item : menu.actions())
             if (item->text() == caption)
                 return item;
         return nullptr;
@@ -100,12 +115,14 @@ const char* const contestMenuAtStart = "&Contest\n"
                                        "  Import\n"
                                        "    .LOG\n"
                                        "    .ADI\n"
+                                       "    .EDI\n"
                                        "  Export off\n"
                                        "    Custom Export off\n"
                                        "    .LOG\n"
                                        "    .PRN\n"
                                        "    .ADI\n"
                                        "    .EDI\n"
+                                       "  Check Entry off\n"
                                        "  -\n"
                                        "  E&xit\n"
                                        "&Edit\n"
@@ -139,6 +156,11 @@ private Q_SLOTS:
     void elevenLogs();
     void exports();
     void modifyDetails();
+    void checkEntryShowsTheReport();
+    void imports_data();
+    void imports();
+    void cancelInTheImportDetailsCreatesNothing();
+    void anExistingImportTargetIsAskedAbout();
     void locCalcIsMadeOnce();
     void editCommandsActOnTheFocusedField();
 };
@@ -169,7 +191,8 @@ void MainWindowTest::menusAtStartAndAfterOpenAndClose()
     QCOMPARE(window.dialogs->requests.back().filter, QStringLiteral("QZV contest files (*.qzv)|*.QZV|All Files (*.*)|*.*"));
     QString opened = QString(contestMenuAtStart)
                          .replace("  Import\n", "  Import off\n")
-                         .replace("  Export off\n", "  Export\n") +
+                         .replace("  Export off\n", "  Export\n")
+                         .replace("  Check Entry off\n", "  Check Entry\n") +
                      QStringLiteral("  %1 [0] *\n").arg(workspace.path(0)) + freeSlots(1, 9) + menusAfterSlots;
     QCOMPARE(menuTree(*window.form->menuBar()), opened);
     QCOMPARE(window.form->windowTitle(), "Tavrin Contest Application : " + workspace.path(0));
@@ -199,8 +222,9 @@ void MainWindowTest::gridShowsWhatTheTableCommandPrints()
 {
     WindowWorkspace workspace;
     MessageRecorder messages;
-    std::ostringstream printed, errors;
-    QCOMPARE(runCli({"table", WindowWorkspace::name(0)}, printed, errors), 0);
+    int status = -1;
+    const QString printed = cliPrints({"table", WindowWorkspace::name(0)}, status);
+    QCOMPARE(status, 0);
 
     Window window;
     const QsoTableModel& grid = *window.form->qsoModel;
@@ -219,7 +243,7 @@ void MainWindowTest::gridShowsWhatTheTableCommandPrints()
         shown += "\n";
     }
     QCOMPARE(grid.rowCount(), int(testQsos.size()) + 1); // the blank entry too
-    QCOMPARE(shown, QString::fromStdString(printed.str()));
+    QCOMPARE(shown, printed);
 
     // Columns are as wide as their samples in the grid's font.
     std::vector<std::string> titles, samples;
@@ -347,6 +371,162 @@ void MainWindowTest::modifyDetails()
     QCOMPARE(log.myLocator.loc, std::string("JO01EH"));
     QVERIFY(log.homeValid);
     QCOMPARE(int(log.scoring), 1);
+}
+
+void MainWindowTest::checkEntryShowsTheReport()
+{
+    WindowWorkspace workspace;
+    MessageRecorder messages;
+    int status = -1;
+    const QString printed = cliPrints({"check", WindowWorkspace::name(0)}, status);
+    QCOMPARE(status, 1);
+
+    Window window;
+    window.open(workspace.path(0));
+    QString shown;
+    bool readOnly = false;
+    whenModalShows([&](QWidget* dialog) {
+        auto* report = qobject_cast<TCheckReportDialog*>(dialog);
+        QVERIFY(report);
+        QCOMPARE(report->windowTitle(), QStringLiteral("Check Entry"));
+        shown = report->Report->toPlainText();
+        readOnly = report->Report->isReadOnly();
+        report->CloseButton->click();
+    });
+    window.form->CheckEntry1->trigger();
+    QVERIFY(readOnly);
+    QCOMPARE(shown + "\n", printed);
+    QVERIFY(shown.contains(QStringLiteral("error: ")));
+    QCOMPARE(messages.messages, std::vector<std::string>{});
+}
+
+void MainWindowTest::imports_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("bytes");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("offeredLocator"); // what the details dialog shows first
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("adif") << "entry.adi"
+                          << "Log\n<EOH>\n<CALL:5>G4AAA<QSO_DATE:8>20031214<TIME_ON:4>1200<EOR>\n"
+                             "<call:5>G4BBB<qso_date:8>20031214<time_on:4>1201<eor>\n"
+                          << "ADIF files (*.adi)|*.ADI|All Files (*.*)|*.*" << "" << QStringList{"G4AAA", "G4BBB"};
+    QTest::newRow("rsgb") << "entry.LOG"
+                          << "Cover sheet\n\n031214 1200 144  J3E  G4AAA\n031214 1205 144  J3E  G4BBB\n"
+                          << "RSGB Log files (*.log)|*.LOG|All Files (*.*)|*.*" << "" << QStringList{"G4AAA", "G4BBB"};
+    QTest::newRow("edi") << "entry.edi"
+                         << "[REG1TEST;1]\nPCall=G4XYZ\nPWWLo=JO01EH\nPBand=144 MHz\n[QSORecords;3]\n"
+                            "031214;1200;G4AAA;1;59;001;59;011;;IO81QL;;;;;\n"
+                            "031214;1201;ERROR;1;59;002;;;;;0;;;;\n"
+                            "031214;1202;G4BBB;1;59;003;59;004;;IO92;;;;;\n"
+                         << "EDI entry files (*.edi)|*.EDI|All Files (*.*)|*.*" << "JO01EH" << QStringList{"G4AAA", "G4BBB"};
+}
+
+// Each import format through the Import menu, the details dialog answered as a user would.
+void MainWindowTest::imports()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, bytes);
+    QFETCH(QString, filter);
+    QFETCH(QString, offeredLocator);
+    QFETCH(QStringList, calls);
+    WindowWorkspace workspace(0);
+    MessageRecorder messages;
+    Window window;
+    workspace.files.dir.write(file.toStdString(), bytes.toStdString());
+    const QString source = QString::fromStdString(workspace.files.dir.file(file.toStdString()));
+    const QString target = source.left(source.lastIndexOf(u'.')) + ".QZV";
+
+    const QString extension = file.section(u'.', -1).toUpper();
+    QAction* item = window.importItem("." + extension);
+    QVERIFY(item && item->isEnabled());
+    window.dialogs->answers.push_back(source);
+    QString shownLocator;
+    whenModalShows([&shownLocator](QWidget* dialog) {
+        auto* details = qobject_cast<TContestEntryDetails*>(dialog);
+        QVERIFY(details);
+        auto* locator = static_cast<QLineEdit*>(details->editor(3));
+        shownLocator = locator->text().trimmed(); // a new contest's is blank
+        if (shownLocator.isEmpty())
+            locator->setText(QStringLiteral("IO91WM"));
+        details->Button1->click();
+    });
+    item->trigger();
+
+    QCOMPARE(window.dialogs->titles.back(), QStringLiteral("Open contest file"));
+    QCOMPARE(window.dialogs->requests.back().filter, filter);
+    QCOMPARE(window.dialogs->requests.back().defaultExtension, extension);
+    QCOMPARE(shownLocator, offeredLocator);
+    QCOMPARE(window.slotCaptions().mid(0, 2), (QStringList{target + "*", "No Entry"}));
+    QCOMPARE(window.form->windowTitle(), "Tavrin Contest Application : " + target);
+    QVERIFY(!window.form->Import1->menuAction()->isEnabled());
+    QVERIFY(window.form->Export1->menuAction()->isEnabled());
+    const QsoTableModel& grid = *window.form->qsoModel;
+    QCOMPARE(grid.rowCount(), int(calls.size()) + 1);
+    int callColumn = 0;
+    while (callColumn < grid.columnCount() && grid.headerData(callColumn, Qt::Horizontal, Qt::DisplayRole) != "Call")
+        ++callColumn;
+    QStringList shownCalls;
+    for (int row = 0; row + 1 < grid.rowCount(); ++row)
+        shownCalls << grid.index(row, callColumn).data().toString();
+    QCOMPARE(shownCalls, calls);
+    QCOMPARE(currentContestLog()->myLocator.loc, offeredLocator.isEmpty() ? std::string("IO91WM") : offeredLocator.toStdString());
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    const std::vector<std::string> reported =
+        file.endsWith(".edi") ? std::vector<std::string>{"Records not imported: line 7: ERROR record left out"}
+                              : std::vector<std::string>{};
+    QCOMPARE(messages.messages, reported);
+}
+
+void MainWindowTest::cancelInTheImportDetailsCreatesNothing()
+{
+    WindowWorkspace workspace(0);
+    MessageRecorder messages;
+    Window window;
+    workspace.files.dir.write("entry.adi", "<CALL:5>G4AAA<EOR>");
+    window.dialogs->answers.push_back(QString::fromStdString(workspace.files.dir.file("entry.adi")));
+    whenModalShows([](QWidget* dialog) { static_cast<TContestEntryDetails*>(dialog)->Button2->click(); });
+    window.importItem(QStringLiteral(".ADI"))->trigger();
+    QVERIFY(!std::filesystem::exists(workspace.files.dir.path() / "entry.QZV"));
+    QCOMPARE(currentContest, nullptr);
+    QCOMPARE(window.slotCaptions().front(), QStringLiteral("No Entry"));
+    QVERIFY(window.form->Import1->menuAction()->isEnabled());
+    QCOMPARE(window.form->windowTitle(), QStringLiteral("Tavrin Contest Application"));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QCOMPARE(messages.messages, std::vector<std::string>{});
+}
+
+// The program's own enquiry dialog asks before a file is replaced; the user may change the name.
+void MainWindowTest::anExistingImportTargetIsAskedAbout()
+{
+    WindowWorkspace workspace(0);
+    GuiMessageSink dialogs;
+    ScopedMessageSink seam(dialogs);
+    Window window;
+    workspace.files.dir.write("entry.adi", "<CALL:5>G4AAA<EOR>");
+    workspace.files.dir.write("entry.QZV", "keep me");
+    const QString kept = QString::fromStdString(workspace.files.dir.file("entry.QZV"));
+    const QString other = QString::fromStdString(workspace.files.dir.file("other.QZV"));
+    window.dialogs->answers.push_back(QString::fromStdString(workspace.files.dir.file("entry.adi")));
+    QString prompt;
+    whenModalShows([&](QWidget* dialog) {
+        auto* enquiry = qobject_cast<TEnquireDlg*>(dialog);
+        QVERIFY(enquiry);
+        QCOMPARE(enquiry->windowTitle(), QStringLiteral("Enquire value"));
+        QCOMPARE(enquiry->EnqValue->text(), kept);
+        prompt = enquiry->PromptLabel->text();
+        enquiry->EnqValue->setText(other);
+        whenModalShows([](QWidget* details) {
+            static_cast<QLineEdit*>(static_cast<TContestEntryDetails*>(details)->editor(3))->setText("IO91WM");
+            static_cast<TContestEntryDetails*>(details)->Button1->click();
+        });
+        enquiry->Button1->click();
+    });
+    window.importItem(QStringLiteral(".ADI"))->trigger();
+    QCOMPARE(prompt, "File " + kept + " already exists; Replace?");
+    QCOMPARE(window.form->windowTitle(), "Tavrin Contest Application : " + other);
+    QCOMPARE(window.form->qsoModel->rowCount(), 2);
+    QCOMPARE(workspace.files.dir.read("entry.QZV"), std::string("keep me"));
 }
 
 void MainWindowTest::locCalcIsMadeOnce()
