@@ -60,6 +60,13 @@ void checkEdiEntry(const std::string& entry)
         fuzz::check((byte >= 32 && byte <= 126) || byte == '\r' || byte == '\n', "EDI byte outside 7-bit text");
         fuzz::check(byte != '\n' || (i > 0 && entry[i - 1] == '\r'), "EDI line not ended by CR LF");
     }
+    const std::size_t records = entry.find("[QSORecords;");
+    fuzz::check(records != std::string::npos, "EDI entry without its records");
+    for (std::size_t start = 0; start < records;) {
+        const std::size_t end = entry.find("\r\n", start);
+        fuzz::check(end - start <= 75, "EDI header line longer than 75 characters");
+        start = end + 2;
+    }
     ContestContext context;
     contest again(context);
     importEdi(entry, again);
