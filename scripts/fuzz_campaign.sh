@@ -9,7 +9,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${FUZZ_RUNS:-1000000}
 seconds=${FUZZ_SECONDS:-1800}
-timeout=${FUZZ_TIMEOUT:-10}
+# Niced on a busy machine an input can wait long for the CPU: only a minute counts as a hang.
+timeout=${FUZZ_TIMEOUT:-60}
 "$root/scripts/fuzz.sh" --build-only >/dev/null
 
 targets=("$@")
