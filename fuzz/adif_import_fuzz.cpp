@@ -9,15 +9,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     ImportTarget target("tavrin_adif_import_fuzz");
-    const std::string source = target.path() + ".adi";
-    std::FILE* out = std::fopen(source.c_str(), "wb");
-    if (!out || (size && std::fwrite(data, 1, size, out) != size) || std::fclose(out) != 0)
-        std::abort();
+    const fuzz::InputFile source("tavrin_adif_import_fuzz", ".adi", data, size);
     std::istringstream unused;
     // District multipliers on makes OPT_EXCH reach the contacts too.
     target.log.districtMult = size % 2 == 1;
-    readAdifInto(target.log, unused, source);
-    unlink(source.c_str());
+    readAdifInto(target.log, unused, source.path());
     target.check();
     return 0;
 }

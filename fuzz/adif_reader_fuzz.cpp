@@ -3,24 +3,13 @@
 // order, and that both readings report the same. With TAVRIN_FUZZ_PRINT set in the
 // environment each event is printed on stderr, to see what a replayed input does.
 #include "exchange/adif_reader.h"
+#include "fuzz_support.h"
 
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-void check(bool holds, const char* what)
-{
-    if (!holds) {
-        std::fprintf(stderr, "adif reader: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::check;
 
 bool hasAny(std::string_view text, std::string_view bytes)
 {
@@ -107,18 +96,13 @@ std::vector<std::string> readAs(const std::string& path, size_t readSize, bool p
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string path =
-        (std::filesystem::temp_directory_path() / ("tavrin_adif_fuzz_" + std::to_string(getpid()) + ".adi")).string();
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-    check(out != nullptr, "cannot write the input file");
-    check(size == 0 || std::fwrite(data, 1, size, out) == size, "cannot write the input file");
-    check(std::fclose(out) == 0, "cannot write the input file");
+    const fuzz::InputFile input("tavrin_adif_fuzz", ".adi", data, size);
+    const std::string& path = input.path();
 
     static const bool print = std::getenv("TAVRIN_FUZZ_PRINT") != nullptr;
     const std::vector<std::string> whole = readAs(path, 64 * 1024, print);
     check(readAs(path, 1 + size % 5, false) == whole, "the block size changes the events");
     if (size > 0 && data[0] == '<')
         check(whole[1] == "header ", "no empty header for a file without header text");
-    std::remove(path.c_str());
     return 0;
 }

@@ -3,24 +3,14 @@
 // into a contest in a bare context must never crash, keeping every record it accepts.
 #include "exchange/edi_import.h"
 #include "exchange/edi_reader.h"
+#include "fuzz_support.h"
 #include "log/contest.h"
-#include "silent_sink.h"
 
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <string_view>
 #include <vector>
 
 namespace {
 
-void check(bool holds, const char* what)
-{
-    if (!holds) {
-        std::fprintf(stderr, "edi reader: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::check;
 
 bool oneLine(std::string_view text)
 {
@@ -70,12 +60,11 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::string_view bytes = fuzz::text(data, size);
     Checker checker;
     readEdi(bytes, checker);
 
-    static SilentSink sink;
-    static ScopedMessageSink scope(sink);
+    fuzz::quietMessages();
     ContestContext context;
     contest log(context);
     EdiImport result = importEdi(bytes, log);

@@ -2,24 +2,18 @@
 // A new, empty contest file for one fuzz input, as the import creates it, removed afterwards;
 // and the checks every import must hold whatever it read.
 
+#include "fuzz_support.h"
 #include "log/contest.h"
-#include "silent_sink.h"
-
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <unistd.h>
 
 class ImportTarget {
 public:
     explicit ImportTarget(const char* stem)
-        : path_("/tmp/" + std::string(stem) + "_" + std::to_string(getpid()) + ".QZV")
+        : path_((std::filesystem::temp_directory_path() / (std::string(stem) + "_" + std::to_string(getpid()) + ".QZV"))
+                    .string())
     {
-        static SilentSink sink;
-        static ScopedMessageSink scope(sink);
+        fuzz::quietMessages();
         unlink(path_.c_str());
-        if (!log.open(path_, true, -1))
-            std::abort();
+        fuzz::check(log.open(path_, true, -1), "cannot create the contest file");
         log.myLocator.loc = "IO81QL";
         log.setHome();
     }
@@ -31,14 +25,12 @@ public:
     {
         int expected = 1;
         for (int i = 0; i + 1 < log.contactTotal(); ++i)
-            if (log.contactAt(i)->blockNo != expected++)
-                fail("contacts not numbered in order");
-        if (!log.contactAt(log.contactTotal() - 1)->isBlank())
-            fail("the blank entry is not last");
+            fuzz::check(log.contactAt(i)->blockNo == expected++, "contacts not numbered in order");
+        fuzz::check(log.contactAt(log.contactTotal() - 1)->isBlank(), "the blank entry is not last");
         contest again(context());
         again.readOnly = true;
-        if (!again.open(path_, false, -1) || again.contactTotal() != log.contactTotal())
-            fail("the new file does not open with its contacts");
+        fuzz::check(again.open(path_, false, -1) && again.contactTotal() == log.contactTotal(),
+                    "the new file does not open with its contacts");
     }
 
     static ContestContext& context()
@@ -50,11 +42,5 @@ public:
     const std::string& path() const { return path_; }
 
 private:
-    static void fail(const char* what)
-    {
-        std::fprintf(stderr, "import: %s\n", what);
-        std::abort();
-    }
-
     std::string path_;
 };

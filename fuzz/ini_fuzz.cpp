@@ -1,14 +1,9 @@
 // Feeds arbitrary bytes to the settings reader through a real file, then checks that what it
 // writes back reads in as the same sections and entries.
-#include "base/messages.h"
 #include "config/ini_file.h"
-#include "silent_sink.h"
+#include "fuzz_support.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 #include <tuple>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -31,23 +26,13 @@ Shape shapeOf(const INI_File& ini)
     return shape;
 }
 
-void writeFile(const std::string& path, const uint8_t* data, size_t size)
-{
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        std::abort();
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static SilentSink sink;
-    static ScopedMessageSink scope(sink);
-    static const std::string path = "/tmp/tavrin_ini_fuzz_" + std::to_string(getpid()) + ".ini";
-    writeFile(path, data, size);
+    fuzz::quietMessages();
+    const fuzz::InputFile input("tavrin_ini_fuzz", ".ini", data, size);
+    const std::string& path = input.path();
 
     Shape written;
     {
@@ -60,18 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ini.getInt("Fuzz", "k", 1);
         ini.writeString("Fuzz", "k", "v");
         if (!read) {
-            if (ini.flush()) // a file without sections must never be overwritten
-                std::abort();
-            std::remove(path.c_str());
+            fuzz::check(!ini.flush(), "a file without sections was overwritten");
             return 0;
         }
         written = shapeOf(ini);
-        if (!ini.flush())
-            std::abort();
+        fuzz::check(ini.flush(), "the settings were not written back");
     }
     INI_File again(path);
-    if (!again.refresh() || shapeOf(again) != written)
-        std::abort();
-    std::remove(path.c_str());
+    fuzz::check(again.refresh() && shapeOf(again) == written, "what was written back reads differently");
     return 0;
 }

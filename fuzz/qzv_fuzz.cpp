@@ -1,24 +1,9 @@
 // Opens arbitrary bytes as a contest file, read-only and then for writing, and walks what was
 // loaded: a malformed or truncated file must never crash nor read past a buffer.
+#include "fuzz_support.h"
 #include "log/contest.h"
-#include "silent_sink.h"
-
-#include <cstdint>
-#include <cstdio>
-#include <string>
-#include <unistd.h>
 
 namespace {
-
-void writeFile(const std::string& path, const uint8_t* data, size_t size)
-{
-    FILE* out = std::fopen(path.c_str(), "wb");
-    if (!out)
-        return;
-    if (size)
-        std::fwrite(data, 1, size, out);
-    std::fclose(out);
-}
 
 void openAndWalk(const std::string& path, bool readOnly)
 {
@@ -37,13 +22,9 @@ void openAndWalk(const std::string& path, bool readOnly)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static SilentSink sink;
-    static ScopedMessageSink scope(sink);
-    static const std::string path = "/tmp/qzv_fuzz_" + std::to_string(getpid()) + ".qzv";
-
-    writeFile(path, data, size);
-    openAndWalk(path, true);
-    openAndWalk(path, false);
-    unlink(path.c_str());
+    fuzz::quietMessages();
+    const fuzz::InputFile input("tavrin_qzv_fuzz", ".qzv", data, size);
+    openAndWalk(input.path(), true);
+    openAndWalk(input.path(), false);
     return 0;
 }

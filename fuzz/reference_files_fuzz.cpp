@@ -3,9 +3,8 @@
 // file, the district file and the district synonym file.
 
 #include "base/callsign.h"
-#include "base/messages.h"
+#include "fuzz_support.h"
 #include "mults/reference_loaders.h"
-#include "silent_sink.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,10 +14,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static SilentSink sink;
-    setMessageSink(&sink);
-
-    const std::string input(reinterpret_cast<const char*>(data), size);
+    fuzz::quietMessages();
+    const std::string input(fuzz::text(data, size));
     std::vector<std::string> parts;
     std::size_t start = 0;
     for (int i = 0; i < 3; ++i) {
