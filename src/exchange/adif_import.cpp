@@ -121,6 +121,7 @@ void readAdifInto(contest& target, std::istream&, const std::string& path)
 {
     TADIFImport reader;
     reader.Filename = path;
+    ImportWrites writes(target);
     ADIFContestImport import(target);
     reader.Execute(import);
 }

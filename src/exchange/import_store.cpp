@@ -3,6 +3,16 @@
 #include "base/messages.h"
 #include "log/contest.h"
 
+ImportWrites::ImportWrites(contest& log) : log_(log)
+{
+    log_.beginBulkSaves();
+}
+
+ImportWrites::~ImportWrites()
+{
+    log_.endBulkSaves();
+}
+
 ImportStore storeImportedContact(contest& log, std::unique_ptr<log_contact>& entry, int blockNo)
 {
     // Past this block the keys would wrap: stop at the first contact that does not fit, with

@@ -7,6 +7,19 @@
 class contest;
 class log_contact;
 
+// Held by an import while it reads: the contest's saves run as bulk saves (no system call per
+// block), and the file is flushed to disk when the import ends, a failure reported.
+class ImportWrites {
+public:
+    explicit ImportWrites(contest& log);
+    ~ImportWrites();
+    ImportWrites(const ImportWrites&) = delete;
+    ImportWrites& operator=(const ImportWrites&) = delete;
+
+private:
+    contest& log_;
+};
+
 enum class ImportStore {
     stored, // the contest owns the contact now
     full,   // the file holds no more contacts: reported once; read nothing more

@@ -81,6 +81,7 @@ void fillFromLine(log_contact& contact, std::string_view line)
 int contest::readRsgbLog(std::istream& in)
 {
     homeValid = false;
+    ImportWrites writes(*this);
     writeHeader();
     nextBlock = 1;
     std::streambuf* source = in.rdbuf();

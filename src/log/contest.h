@@ -103,6 +103,14 @@ public:
     bool loadedWhole() const { return contactsRead >= std::clamp(contactCount, 0, maxContactBlock); }
     // Closes fileHandle if open.
     void closeFile();
+    // For a run of saves such as an import, where each save writes its block and rewrites the
+    // header: the blocks are then copied into a shared mapping of the file, where they are the
+    // kernel's as soon as they are copied, as after a write, without a system call each. Room
+    // is reserved ahead in steps, so a copy cannot fail for want of space; a block without room
+    // is written as ever. endBulkSaves ends the run, cuts the room not used and flushes the
+    // file to disk; false after "bad reply from write!" when that failed.
+    void beginBulkSaves();
+    bool endBulkSaves();
 
     // Among the scored entries with a valid, non-duplicate call, the one with the highest score
     // (the earliest on a tie), or nullptr.
@@ -112,6 +120,13 @@ public:
     bool saveIfSelected(log_contact& contact, QZVParams& params);
 
 private:
+    char* mappedFile = nullptr; // the file's blocks while bulk saves run; else nullptr
+    int mappedRoom = 0;         // blocks below this have room reserved in the file
+    long long bulkLength = 0;   // the file's length as plain writes would have left it
+
+    // True when block n can be copied into the mapping, reserving room first when needed.
+    bool roomFor(int n);
+
     // Puts block 0's fields into the block buffer; count is the contact count to announce.
     void putHeaderFields(int count);
 };

@@ -23,6 +23,12 @@ public:
             items_.push_back(item);
             return true;
         }
+        // A contest's new contacts go just before its blank entry, which keeps the largest key.
+        const std::size_t last = items_.size() - 1;
+        if (keyOf(item) < keyOf(items_[last]) && (last == 0 || keyOf(items_[last - 1]) < keyOf(item))) {
+            items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(last), item);
+            return true;
+        }
         auto at = lowerBound(keyOf(item));
         if (at != items_.end() && keyOf(*at) == keyOf(item))
             return false;

@@ -6,9 +6,12 @@
 #include "exchange/import_formats.h"
 #include "exchange/import_store.h"
 #include "log/contest.h"
+#include "support/file_size_limit.h"
 #include "support/message_recorder.h"
 #include "support/temp_dir.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -272,6 +275,92 @@ TEST(AdifImport, AnUnfinishedRecordIsNotStoredAndAMissingFileIsReported)
     EXPECT_EQ(recorder.messages,
               std::vector<std::string>{"ADIF import open failure on file " + target.dir.file("missing.adi")});
     EXPECT_EQ(target.contacts().size(), 1u);
+}
+
+// An ADIF file of `records` contacts.
+std::string adifRecords(int records)
+{
+    std::string text = "<EOH>";
+    for (int n = 0; n < records; ++n)
+        text += "<CALL:5>G4A" + std::string{char('A' + n / 26 % 26), char('A' + n % 26)} + "<QSO_PTS:1>1<EOR>";
+    return text;
+}
+
+// The contest file as a later open finds it: its contact count, with no message on the way.
+int reopenedCount(const std::string& path)
+{
+    MessageRecorder recorder;
+    ContestContext context;
+    contest log(context);
+    EXPECT_TRUE(log.open(path, false, -1));
+    EXPECT_TRUE(log.loadedWhole());
+    EXPECT_EQ(recorder.messages, std::vector<std::string>{});
+    return log.contactCount;
+}
+
+// Stops the process as a crash would, straight after the import has stored some contacts.
+class DyingImport : public ADIFContestImport {
+public:
+    DyingImport(contest& log, int records) : ADIFContestImport(log), left_(records) {}
+    bool OnEndOfRecord() override
+    {
+        ADIFContestImport::OnEndOfRecord();
+        if (--left_ == 0)
+            std::_Exit(0);
+        return true;
+    }
+
+private:
+    int left_;
+};
+
+TEST(AdifImport, AFileLeftByAnImportThatDiedOpensWithTheContactsStoredSoFar)
+{
+    NewContest target;
+    target.dir.write("in.adi", adifRecords(10));
+    EXPECT_EXIT(
+        {
+            TADIFImport reader;
+            reader.Filename = target.dir.file("in.adi");
+            ImportWrites writes(target.log);
+            DyingImport import(target.log, 4);
+            reader.Execute(import);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(reopenedCount(target.dir.file("new.QZV")), 4);
+}
+
+TEST(AdifImport, ADiskThatFillsKeepsEveryContactWrittenAndTheFileEndsAtItsLastBlock)
+{
+    const std::uintmax_t newFileSize = 11 * blockSize; // the header and ten blocks of room
+    struct Case {
+        int records;
+        int diskBlocks; // 0: room enough
+        int stored;
+    };
+    for (const Case& c : {Case{3, 0, 3}, Case{4102, 4100, 4099}}) {
+        NewContest target;
+        const std::string path = target.dir.file("new.QZV");
+        ASSERT_EQ(std::filesystem::file_size(path), newFileSize);
+        target.dir.write("in.adi", adifRecords(c.records));
+        MessageRecorder recorder;
+        {
+            FileSizeLimit disk(c.diskBlocks ? static_cast<rlim_t>(c.diskBlocks) * blockSize : RLIM_INFINITY);
+            std::istringstream unused;
+            readAdifInto(target.log, unused, target.dir.file("in.adi"));
+        }
+        std::vector<std::string> expected;
+        for (int n = c.stored; n < c.records; ++n) {
+            expected.push_back("bad reply from write!");
+            expected.push_back("Failure while saving contact");
+        }
+        EXPECT_EQ(recorder.messages, expected) << c.records;
+        ASSERT_EQ(target.contacts().size(), static_cast<std::size_t>(c.stored));
+        EXPECT_EQ(target.contacts().back()->blockNo, c.stored);
+        EXPECT_EQ(std::filesystem::file_size(path),
+                  std::max<std::uintmax_t>(newFileSize, static_cast<std::uintmax_t>(c.stored + 1) * blockSize));
+        EXPECT_EQ(reopenedCount(path), c.stored);
+    }
 }
 
 TEST(ImportStore, StopsAtTheBlockBeyondTheLastWithOneMessage)
