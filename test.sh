@@ -11,7 +11,9 @@ jobs=$(nproc)
 "$root/scripts/build.sh" build -DTAVRIN_TESTS=ON
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
-"$root/scripts/build.sh" build-asan -DTAVRIN_SANITIZE=ON -DTAVRIN_TESTS=ON
+# -O1 with line tables only: what the sanitizers need for their reports, built in half the time.
+"$root/scripts/build.sh" build-asan -DTAVRIN_SANITIZE=ON -DTAVRIN_TESTS=ON \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
 
