@@ -5,8 +5,6 @@
 #include "exchange/edi_import_source.h"
 #include "log/contest.h"
 
-#include <cctype>
-
 namespace {
 
 void readRsgbInto(contest& target, std::istream& in, const std::string&)
@@ -46,17 +44,4 @@ const ImportFormat* importFormatOfPath(std::string_view path)
             compareNoCase(extension, format.extension) == 0)
             return &format;
     return nullptr;
-}
-
-std::string importExtensionsText()
-{
-    std::string text;
-    for (std::size_t i = 0; i < std::size(formats); ++i) {
-        if (i > 0)
-            text += i + 1 == std::size(formats) ? " or " : ", ";
-        text += '.';
-        for (const char* c = formats[i].extension; *c; ++c)
-            text += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
-    }
-    return text;
 }

@@ -26,5 +26,3 @@ std::span<const ImportFormat> importFormats();
 const ImportFormat* importFormatOfKind(int kind);
 // The format whose extension the path has, in any letter case, or nullptr.
 const ImportFormat* importFormatOfPath(std::string_view path);
-// The extensions of every format for a message, e.g. ".log, .adi or .edi".
-std::string importExtensionsText();
