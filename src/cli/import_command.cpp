@@ -23,18 +23,6 @@ struct ImportRequest {
     std::vector<std::string> settings; // "Caption=Value", in the order given
 };
 
-// The details a new contest starts with: those the source carries, if the format has any.
-EntryDetails newContestDetails(const ImportFormat* format = nullptr, const std::string& source = {})
-{
-    ContestContext bare;
-    contest fresh(bare);
-    if (format && format->readDetails)
-        format->readDetails(fresh, source);
-    EntryDetails items = entryDetailItems();
-    loadDetails(items, &fresh);
-    return items;
-}
-
 // Applies one "Caption=Value" to items: empty, or why it cannot be applied.
 std::string applySetting(EntryDetails& items, const std::string& setting)
 {
@@ -107,7 +95,7 @@ private:
 int importSource(const ImportRequest& request, CliContext& context)
 {
     const ImportFormat& format = *importFormatOfPath(request.source);
-    EntryDetails details = newContestDetails(&format, request.source);
+    EntryDetails details = importStartDetails(&format, request.source);
     for (const std::string& setting : request.settings)
         applySetting(details, setting);
     if (!locatorValid(details)) {
@@ -163,7 +151,7 @@ void addImportCommand(CLI::App& program, CliContext& context)
         ->allow_extra_args(false)
         ->check(CLI::Validator(
             [](const std::string& setting) {
-                EntryDetails items = newContestDetails();
+                EntryDetails items = importStartDetails(nullptr, {});
                 return applySetting(items, setting);
             },
             ""));

@@ -48,12 +48,9 @@ bool makeRoomFor(std::string& name, bool& replacing, ImportUI& ui)
 // was. False when the user gave up.
 bool askDetails(const ImportFormat& format, const std::string& source, EntryDetails& items, ImportUI& ui)
 {
+    items = importStartDetails(&format, source);
     ContestContext bare;
     contest trial(bare);
-    if (format.readDetails)
-        format.readDetails(trial, source);
-    items = entryDetailItems();
-    loadDetails(items, &trial);
     do {
         if (!ui.editDetails(items))
             return false;
@@ -65,6 +62,17 @@ bool askDetails(const ImportFormat& format, const std::string& source, EntryDeta
 }
 
 } // namespace
+
+EntryDetails importStartDetails(const ImportFormat* format, const std::string& source)
+{
+    ContestContext bare;
+    contest fresh(bare);
+    if (format && format->readDetails)
+        format->readDetails(fresh, source);
+    EntryDetails items = entryDetailItems();
+    loadDetails(items, &fresh);
+    return items;
+}
 
 std::string importTargetName(const std::string& source)
 {

@@ -31,6 +31,9 @@ public:
 // The name of the contest file an import of source makes: source without its extension, then
 // ".QZV".
 std::string importTargetName(const std::string& source);
+// The details an imported contest starts with: a new contest's, with what the source carries
+// when format reads details (format may be nullptr).
+EntryDetails importStartDetails(const ImportFormat* format, const std::string& source);
 
 // Runs the import of a kind (2 .LOG, 7 .ADI, 9 .EDI: any kind of importFormats()). Returns
 // true when it ended with the new contest file opened as the current log.
