@@ -3,6 +3,7 @@
 #include "base/input_file.h"
 #include "base/messages.h"
 #include "exchange/edi_import.h"
+#include "exchange/import_store.h"
 
 #include <istream>
 #include <iterator>
@@ -36,6 +37,7 @@ void readEdiDetails(contest& target, const std::string& path)
 void readEdiInto(contest& target, std::istream& in, const std::string&)
 {
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const ImportWrites writes(target);
     const EdiImport result = importEdiRecords(bytes, target);
     if (!result.problems.empty())
         showMessage(leftOutText(result.problems));
