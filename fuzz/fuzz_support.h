@@ -36,14 +36,19 @@ inline std::string_view text(const std::uint8_t* data, std::size_t size)
     return {reinterpret_cast<const char*>(data), size};
 }
 
+// A name in the temporary folder that no other fuzzing process uses: stem, the process id,
+// then suffix.
+inline std::filesystem::path tempPath(const char* stem, const char* suffix = "")
+{
+    return std::filesystem::temp_directory_path() / (std::string(stem) + "_" + std::to_string(getpid()) + suffix);
+}
+
 // The input written to a file of this process in the temporary folder, removed at the scope's
 // end. The name ends in extension, which the readers may look at.
 class InputFile {
 public:
     InputFile(const char* stem, const char* extension, const std::uint8_t* data, std::size_t size)
-        : path_((std::filesystem::temp_directory_path() /
-                 (std::string(stem) + "_" + std::to_string(getpid()) + extension))
-                    .string())
+        : path_(tempPath(stem, extension).string())
     {
         std::FILE* out = std::fopen(path_.c_str(), "wb");
         check(out != nullptr, "cannot create the input file");

@@ -8,8 +8,7 @@
 class ImportTarget {
 public:
     explicit ImportTarget(const char* stem)
-        : path_((std::filesystem::temp_directory_path() / (std::string(stem) + "_" + std::to_string(getpid()) + ".QZV"))
-                    .string())
+        : path_(fuzz::tempPath(stem, ".QZV").string())
     {
         fuzz::quietMessages();
         unlink(path_.c_str());

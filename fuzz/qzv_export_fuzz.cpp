@@ -18,7 +18,7 @@ namespace {
 class Settings {
 public:
     Settings()
-        : folder_(std::filesystem::temp_directory_path() / ("tavrin_export_fuzz_" + std::to_string(getpid())))
+        : folder_(fuzz::tempPath("tavrin_export_fuzz"))
     {
         std::filesystem::create_directories(folder_);
         const std::string templatePath = (folder_ / "template.427").string();

@@ -18,6 +18,11 @@ if ((${#targets[@]} == 0)); then
   for fuzzer in "$root"/build-fuzz/bin/fuzz_*; do targets+=("$(basename "$fuzzer")"); done
 fi
 
+# How many findings a campaign folder holds.
+findings() {
+  find "$1" -maxdepth 1 \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) | wc -l
+}
+
 summary="$root/build-fuzz/campaign/summary.txt"
 mkdir -p "$(dirname "$summary")"
 printf '%-22s %10s %8s %7s %s\n' target runs exec/s time findings | tee -a "$summary"
@@ -30,13 +35,13 @@ for target in "${targets[@]}"; do
   case $name in
     fuzz_qzv | fuzz_qzv_export) cp "$root/examples/144-trophy.qzv" "$dir/corpus/" ;;
   esac
-  before=$(find "$dir" -maxdepth 1 \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) | wc -l)
+  before=$(findings "$dir")
   start=$(date +%s)
   nice -n 19 "$dir/$name" -runs="$runs" -max_total_time="$seconds" -timeout="$timeout" \
     -max_len="$("$root/scripts/fuzz_max_len.sh" "$name")" -print_final_stats=1 \
     -artifact_prefix="$dir/" "$dir/corpus" "$root/fuzz/seeds/$name" >"$dir/log.txt" 2>&1 || true
   elapsed=$(($(date +%s) - start))
-  after=$(find "$dir" -maxdepth 1 \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) | wc -l)
+  after=$(findings "$dir")
   executed=$(sed -n 's/^stat::number_of_executed_units: *//p' "$dir/log.txt" | tail -n 1)
   if [ -z "$executed" ]; then # stopped by a finding: the last status line has the count
     executed=$(grep -o '^#[0-9]*' "$dir/log.txt" | tail -n 1 | tr -d '#' || true)
