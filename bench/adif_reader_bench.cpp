@@ -2,7 +2,7 @@
 // the style other loggers write) with a handler that only counts. The time should grow
 // linearly, and 60,000 records should take well under a second.
 
-#include "exchange/adif_reader.h"
+#include "exchange/adif/adif_reader.h"
 #include "generated_adif.h"
 
 #include <benchmark/benchmark.h>

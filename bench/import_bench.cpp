@@ -3,7 +3,7 @@
 // write the file. The time must grow linearly (60,000 at most 12 times 6,000): a save rewrites
 // the header block and scores the one contact, never the whole contest.
 
-#include "exchange/adif_import.h"
+#include "exchange/adif/adif_import.h"
 #include "generated_adif.h"
 #include "log/contest.h"
 #include "mults/reference_loaders.h"

@@ -1,6 +1,6 @@
 // Imports arbitrary bytes as an ADIF file into a new contest file: never a crash nor a read
 // past a buffer, and whatever was read is stored as contacts numbered in file order.
-#include "exchange/adif_import.h"
+#include "exchange/adif/adif_import.h"
 #include "import_target.h"
 
 #include <cstdint>

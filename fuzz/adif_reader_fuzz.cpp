@@ -2,7 +2,7 @@
 // blocks, and checks that every event's data is well formed, that the events come in their
 // order, and that both readings report the same. With TAVRIN_FUZZ_PRINT set in the
 // environment each event is printed on stderr, to see what a replayed input does.
-#include "exchange/adif_reader.h"
+#include "exchange/adif/adif_reader.h"
 #include "fuzz_support.h"
 
 #include <vector>

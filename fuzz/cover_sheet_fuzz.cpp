@@ -1,7 +1,7 @@
 // Arbitrary bytes as a cover-sheet template, filled with values that are themselves cut from the
 // input: every line and placeholder, however long or malformed, is written without a crash or a
 // read past a buffer. The input is the template, then after a byte 0x01 the text values.
-#include "exchange/cover_sheet.h"
+#include "exchange/rsgb/cover_sheet.h"
 #include "fuzz_support.h"
 
 #include <sstream>

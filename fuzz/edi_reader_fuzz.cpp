@@ -1,8 +1,8 @@
 // Reads arbitrary bytes as an EDI file: the reader's events must be well formed (line numbers
 // rising, no line end inside a text, section names without "]"), and the same bytes imported
 // into a contest in a bare context must never crash, keeping every record it accepts.
-#include "exchange/edi_import.h"
-#include "exchange/edi_reader.h"
+#include "exchange/edi/edi_import.h"
+#include "exchange/edi/edi_reader.h"
 #include "fuzz_support.h"
 #include "log/contest.h"
 

@@ -2,9 +2,9 @@
 // as the rows of the QSO table: whatever the file held, no writer may crash nor read past a
 // buffer, every row has its twenty cells, and the EDI entry stays 7-bit text that reads back.
 #include "config/profile.h"
-#include "exchange/edi_import.h"
+#include "exchange/edi/edi_import.h"
 #include "exchange/export_formats.h"
-#include "exchange/qso_table.h"
+#include "exchange/table/qso_table.h"
 #include "fuzz_support.h"
 #include "log/contest.h"
 

@@ -3,7 +3,7 @@
 
 #include "cli/app_session.h"
 #include "cli/commands.h"
-#include "exchange/entry_check.h"
+#include "exchange/check/entry_check.h"
 
 #include <ostream>
 

@@ -3,7 +3,7 @@
 
 #include "cli/app_session.h"
 #include "cli/commands.h"
-#include "exchange/qso_table.h"
+#include "exchange/table/qso_table.h"
 #include "log/contest.h"
 
 #include <ostream>

@@ -1,8 +1,8 @@
 #include "exchange/import_formats.h"
 
 #include "base/text.h"
-#include "exchange/adif_import.h"
-#include "exchange/edi_import_source.h"
+#include "exchange/adif/adif_import.h"
+#include "exchange/edi/edi_import_source.h"
 #include "log/contest.h"
 
 namespace {

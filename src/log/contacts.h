@@ -105,9 +105,9 @@ public:
 
     // The line builders of the exports, defined with their formats in exchange/. They build
     // against the owner and give nothing for a contact of no contest.
-    // The QSO table row of the contact in its contest: twenty cells (exchange/qso_table.h).
+    // The QSO table row of the contact in its contest: twenty cells (exchange/table/qso_table.h).
     void displayRow(std::vector<std::string>& cells, const contest& owner) const;
-    // The serial texts of the line builders (exchange/qso_table.h).
+    // The serial texts of the line builders (exchange/table/qso_table.h).
     SerialTexts formatSerials(bool includeReceived) const;
     // The print listing line, cut to width; returns the points it adds to the page subtotal.
     int listingLine(std::string& out, int width) const;
@@ -140,6 +140,6 @@ public:
     // and the block number when the block carries another number.
     bool load();
 
-    // The ADIF record without "<EOR>"; empty when the entry yields none (exchange/adif_export.cpp).
+    // The ADIF record without "<EOR>"; empty when the entry yields none (exchange/adif/adif_export.cpp).
     std::string adifRecord() const;
 };

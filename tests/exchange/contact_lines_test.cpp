@@ -1,5 +1,5 @@
 #include "exchange/export_formats.h"
-#include "exchange/qso_table.h"
+#include "exchange/table/qso_table.h"
 #include "exchange/report.h"
 #include "support/memory_contest.h"
 

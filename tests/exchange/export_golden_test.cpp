@@ -2,7 +2,7 @@
 // files under golden/. Run with TAVRIN_UPDATE_GOLDEN=1 to write them afresh; every change to them
 // is to be checked column by column before it is committed.
 
-#include "edi_checks.h"
+#include "edi/edi_checks.h"
 #include "exchange/export_formats.h"
 #include "log/contest.h"
 #include "log/scoring.h"
@@ -21,7 +21,7 @@ namespace {
 
 std::string goldenPath(const std::string& name)
 {
-    return std::string(TAVRIN_SOURCE_DIR) + "/tests/log/golden/" + name;
+    return std::string(TAVRIN_SOURCE_DIR) + "/tests/exchange/golden/" + name;
 }
 
 void expectGolden(const std::string& name, const std::string& actual)

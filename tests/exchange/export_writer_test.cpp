@@ -1,4 +1,4 @@
-#include "exchange/adif_tables.h"
+#include "exchange/adif/adif_tables.h"
 #include "exchange/export_writer.h"
 #include "support/temp_dir.h"
 

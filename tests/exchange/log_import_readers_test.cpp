@@ -2,7 +2,7 @@
 // columns and lines, the ADIF fields as other loggers write them.
 
 #include "base/messages.h"
-#include "exchange/adif_import.h"
+#include "exchange/adif/adif_import.h"
 #include "exchange/import_formats.h"
 #include "exchange/import_store.h"
 #include "log/contest.h"

@@ -5,7 +5,7 @@
 #include "example_contest.h"
 #include "exchange/export_formats.h"
 #include "exchange/report.h"
-#include "exchange/qso_table.h"
+#include "exchange/table/qso_table.h"
 #include "log/contest.h"
 #include "mults/mult_entries.h"
 #include "session/contest_app.h"

@@ -1,0 +1,220 @@
+#include "exchange/adif/adif_reader.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// The bytes of one file, read in blocks and handed out one at a time or in runs.
+// Every operation returns false when the file ends (or fails) before it is done.
+class FileBytes {
+public:
+    explicit FileBytes(std::size_t blockSize) : block_(std::max<std::size_t>(blockSize, 1)) {}
+    ~FileBytes() { close(); }
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+
+    // A folder opens on this platform but cannot be read as a file: it counts as a failure.
+    bool open(const std::string& path)
+    {
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status;
+        if (fd_ >= 0 && (fstat(fd_, &status) != 0 || S_ISDIR(status.st_mode)))
+            close();
+        return fd_ >= 0;
+    }
+
+    void close()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+    bool next(char& c)
+    {
+        if (pos_ == end_ && !refill())
+            return false;
+        c = block_[pos_++];
+        return true;
+    }
+
+    // Consumes bytes up to and including stop.
+    bool skipPast(char stop)
+    {
+        for (;;) {
+            if (pos_ == end_ && !refill())
+                return false;
+            const char* run = block_.data() + pos_;
+            const void* found = std::memchr(run, stop, end_ - pos_);
+            if (found) {
+                pos_ += static_cast<const char*>(found) - run + 1;
+                return true;
+            }
+            pos_ = end_;
+        }
+    }
+
+    // Appends the bytes before stop to out and consumes stop.
+    bool appendUntil(char stop, std::string& out)
+    {
+        for (;;) {
+            if (pos_ == end_ && !refill())
+                return false;
+            const char* run = block_.data() + pos_;
+            const void* found = std::memchr(run, stop, end_ - pos_);
+            const std::size_t length = found ? static_cast<const char*>(found) - run : end_ - pos_;
+            out.append(run, length);
+            pos_ += length;
+            if (found) {
+                ++pos_;
+                return true;
+            }
+        }
+    }
+
+    // Appends the next count bytes to out, as far as the file holds them.
+    bool appendCount(std::size_t count, std::string& out)
+    {
+        while (count > 0) {
+            if (pos_ == end_ && !refill())
+                return false;
+            const std::size_t length = std::min(count, end_ - pos_);
+            out.append(block_.data() + pos_, length);
+            pos_ += length;
+            count -= length;
+        }
+        return true;
+    }
+
+private:
+    bool refill()
+    {
+        if (fd_ < 0)
+            return false;
+        ssize_t got;
+        do
+            got = ::read(fd_, block_.data(), block_.size());
+        while (got < 0 && errno == EINTR);
+        pos_ = 0;
+        end_ = got > 0 ? static_cast<std::size_t>(got) : 0;
+        return end_ > 0;
+    }
+
+    std::vector<char> block_;
+    std::size_t pos_ = 0, end_ = 0;
+    int fd_ = -1;
+};
+
+char upper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Reads the rest of a tag part up to its end mark (":" ends it too when colonEnds), dropping
+// spaces and upper-casing; ended receives the end mark.
+bool readTagPart(FileBytes& in, std::string& out, bool colonEnds, char& ended)
+{
+    char c;
+    while (in.next(c)) {
+        if (c == '>' || (colonEnds && c == ':')) {
+            ended = c;
+            return true;
+        }
+        if (c != ' ')
+            out.push_back(upper(c));
+    }
+    return false;
+}
+
+// Digits only, within the range of int; anything else is 0.
+int decimalLength(const std::string& text)
+{
+    long long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return 0;
+        value = value * 10 + (c - '0');
+        if (value > INT_MAX)
+            return 0;
+    }
+    return static_cast<int>(value);
+}
+
+struct Field {
+    std::string name, lengthText, type, content;
+    int length = 0;
+};
+
+// Reads one tag after its "<" and the content that follows it.
+bool readField(FileBytes& in, Field& field)
+{
+    field.name.clear();
+    field.lengthText.clear();
+    field.type.clear();
+    field.content.clear();
+    char ended;
+    if (!readTagPart(in, field.name, true, ended))
+        return false;
+    if (ended == ':') {
+        if (!readTagPart(in, field.lengthText, true, ended))
+            return false;
+        if (ended == ':' && !readTagPart(in, field.type, false, ended))
+            return false;
+    }
+    field.length = decimalLength(field.lengthText);
+    return field.length <= 0 || in.appendCount(static_cast<std::size_t>(field.length), field.content);
+}
+
+// The header and the fields after it, until the file ends or the handler asks to stop.
+void readFile(FileBytes& in, ADIFImportHandler& handler)
+{
+    char first;
+    if (!in.next(first))
+        return;
+    const bool headerless = first == '<';
+    if (headerless) {
+        if (!handler.OnHeader({}))
+            return;
+    } else {
+        std::string header(1, first);
+        if (!in.appendUntil('<', header) || !in.skipPast('>') || !handler.OnHeader(header))
+            return;
+    }
+
+    Field field;
+    for (bool atTag = headerless;; atTag = false) {
+        if (!atTag && !in.skipPast('<'))
+            return;
+        if (!readField(in, field))
+            return;
+        const bool goOn = field.name == "EOR"
+                              ? handler.OnEndOfRecord()
+                              : handler.OnFieldDecode(field.name, field.length, field.type, field.content);
+        if (!goOn)
+            return;
+    }
+}
+
+} // namespace
+
+TADIFImport::TADIFImport(std::size_t readSize) : readSize_(readSize) {}
+
+void TADIFImport::Execute(ADIFImportHandler& handler)
+{
+    FileBytes in(readSize_);
+    if (!in.open(Filename)) {
+        handler.OnErrorFileOpen(Filename);
+        return;
+    }
+    if (handler.OnFileOpen(Filename))
+        readFile(in, handler);
+    in.close();
+    handler.OnEndOfFile(Filename);
+}

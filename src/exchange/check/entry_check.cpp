@@ -1,0 +1,278 @@
+#include "exchange/check/entry_check.h"
+
+#include "base/text.h"
+#include "exchange/edi/edi_entry.h"
+#include "exchange/edi/edi_tables.h"
+#include "exchange/export_walk.h"
+#include "exchange/report.h"
+#include "geo/distance.h"
+#include "log/contest.h"
+#include "mults/mult_entries.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cmath>
+#include <map>
+#include <optional>
+
+namespace {
+
+// Farther than this from every district square of its country, a UK station is out of place.
+constexpr double ukOutsideKm = 150;
+// Farther than this from the position of its country, any other station is out of place.
+constexpr double countryOutsideKm = 1000;
+
+struct Position {
+    double lon, lat;
+};
+
+std::optional<Position> positionOf(std::string_view loc)
+{
+    Position p{};
+    int code = locToLatLong(loc, p.lon, p.lat);
+    if (code != LOC_OK && code != LOC_PARTIAL)
+        return std::nullopt;
+    return p;
+}
+
+double kmBetween(const Position& a, const Position& b)
+{
+    home_position from;
+    from.homeValid = true;
+    from.homeLongitude = a.lon;
+    from.homeLatitude = a.lat;
+    from.homeCosLat = std::cos(a.lat);
+    from.homeSinLat = std::sin(a.lat);
+    double km = 0;
+    int bearing = 0;
+    distanceBearing(from, true, 0, b.lon, b.lat, km, bearing);
+    return km;
+}
+
+std::string serialText(int n)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%03d", n);
+    return text;
+}
+
+// A sent serial as a number, or -1 when it is not one.
+long serialNumber(std::string_view text)
+{
+    std::string serial = trimBoth(text);
+    if (serial.empty() || serial.size() > 9 ||
+        !std::all_of(serial.begin(), serial.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+        return -1;
+    return std::stol(serial);
+}
+
+std::string upper(std::string_view text)
+{
+    std::string kept = trimBoth(text);
+    return upperCase(kept);
+}
+
+class Checker {
+public:
+    explicit Checker(contest& log) : log_(log) {}
+
+    EntryCheck run()
+    {
+        checkHeader();
+        forEachStoredContact(log_, [this](const log_contact& c) {
+            if (c.isComment())
+                return;
+            checkSerial(c);
+            if (!(c.flags & cfDeleted))
+                checkContact(c);
+        });
+        return std::move(check_);
+    }
+
+private:
+    void add(CheckSeverity severity, std::string text) { check_.findings.push_back({severity, std::move(text)}); }
+    void contactFinding(const contest_contact& c, CheckSeverity severity, const std::string& text)
+    {
+        add(severity, label(c) + ": " + text);
+    }
+    static std::string label(const contest_contact& c)
+    {
+        std::string call = trimBoth(c.callText);
+        std::string serial = trimBoth(c.serialSent);
+        return c.when.timeText(true) + " " + (call.empty() ? "(no call)" : call) + (serial.empty() ? "" : " " + serial);
+    }
+
+    void checkHeader()
+    {
+        EdiEntry entry = ediEntry(log_);
+        struct Needed {
+            const char* key;
+            const char* what;
+            CheckSeverity severity;
+        };
+        for (const Needed& n : {Needed{"PCall", "call", CheckSeverity::error},
+                                Needed{"PWWLo", "locator", CheckSeverity::error},
+                                Needed{"PSect", "section (Section)", CheckSeverity::error},
+                                Needed{"PBand", "band", CheckSeverity::error},
+                                Needed{"RName", "name (Entrant)", CheckSeverity::warning},
+                                Needed{"RAdr1", "address (Address)", CheckSeverity::warning},
+                                Needed{"RHBBS", "e-mail (Email)", CheckSeverity::warning}})
+            if (entry.value(n.key).empty())
+                add(n.severity, std::string("header: ") + n.key + " " + n.what + " is empty");
+        std::string locator = entry.value("PWWLo");
+        double lon, lat;
+        if (!locator.empty() && locToLatLong(locator, lon, lat) != LOC_OK)
+            add(CheckSeverity::error, "header: PWWLo locator \"" + locator + "\" is not a complete locator");
+        if (!trimBoth(log_.band).empty() && !ediBandOf(log_.band))
+            add(CheckSeverity::warning, "header: PBand band \"" + log_.band + "\" is not a band of the EDI list");
+    }
+
+    void checkSerial(const contest_contact& c)
+    {
+        long serial = serialNumber(c.serialSent);
+        if (serial < 0) {
+            contactFinding(c, CheckSeverity::warning, "no sent serial");
+            return;
+        }
+        auto [used, fresh] = serialsUsed_.emplace(serial, label(c));
+        if (!fresh)
+            contactFinding(c, CheckSeverity::error, "sent serial " + serialText(int(serial)) + " already used by " + used->second);
+        else if (serial < lastSerial_)
+            contactFinding(c, CheckSeverity::warning,
+                           "sent serial " + serialText(int(serial)) + " follows " + serialText(int(lastSerial_)));
+        else if (serial == lastSerial_ + 2)
+            contactFinding(c, CheckSeverity::warning, "sent serial " + serialText(int(lastSerial_ + 1)) + " missing");
+        else if (serial > lastSerial_ + 2)
+            contactFinding(c, CheckSeverity::warning,
+                           "sent serials " + serialText(int(lastSerial_ + 1)) + " to " + serialText(int(serial - 1)) + " missing");
+        lastSerial_ = std::max(lastSerial_, serial);
+    }
+
+    void checkContact(const contest_contact& c)
+    {
+        checkTime(c);
+        if (isDuplicate(c))
+            contactFinding(c, CheckSeverity::warning, "duplicate");
+        std::string loc = upper(c.locValue.loc);
+        double lon, lat;
+        if (loc.empty())
+            contactFinding(c, CheckSeverity::error, "no locator");
+        else if (locToLatLong(loc, lon, lat) != LOC_OK)
+            contactFinding(c, CheckSeverity::error, "locator \"" + loc + "\" is not a complete locator");
+        if (c.isScored() && !isDuplicate(c)) {
+            if (!c.country)
+                contactFinding(c, CheckSeverity::warning, "unknown country");
+            else if (log_.districtMult && isUkCountry(*c.country) && !c.district && !(c.flags & cfDistrictWaived))
+                contactFinding(c, CheckSeverity::warning, "unknown district \"" + trimBoth(c.qth) + "\"");
+        }
+        if (loc.empty())
+            return;
+        checkSameCall(c, loc);
+        std::optional<Position> where = positionOf(loc);
+        if (!where)
+            return;
+        checkCountryPlace(c, *where, loc);
+        checkDistance(c, *where);
+    }
+
+    void checkTime(const contest_contact& c)
+    {
+        if (trimBoth(c.when.date).empty() || trimBoth(c.when.time).empty())
+            return;
+        std::string when = c.when.longDateText() + c.when.time;
+        if (!lastTime_.empty() && when < lastTime_)
+            contactFinding(c, CheckSeverity::warning, "time goes back from " + lastLabel_);
+        lastTime_ = when;
+        lastLabel_ = label(c);
+    }
+
+    void checkSameCall(const contest_contact& c, const std::string& loc)
+    {
+        std::string call = upper(c.callText);
+        if (call.empty())
+            return;
+        auto [first, fresh] = locators_.emplace(call, std::make_pair(loc, label(c)));
+        if (!fresh && first->second.first.substr(0, 6) != loc.substr(0, 6))
+            contactFinding(c, CheckSeverity::warning,
+                           "locator " + loc + " differs from " + first->second.first + " at " + first->second.second +
+                               " (busted call or locator?)");
+    }
+
+    void checkCountryPlace(const contest_contact& c, const Position& where, const std::string& loc)
+    {
+        if (!c.country)
+            return;
+        double nearest = -1;
+        double limit = countryOutsideKm;
+        if (isUkCountry(*c.country)) {
+            limit = ukOutsideKm;
+            for (const district_entry* d : log_.context.districts)
+                if (d->country == c.country || d->country2 == c.country)
+                    if (std::optional<Position> square = positionOf(d->loc.loc)) {
+                        double km = kmBetween(*square, where);
+                        nearest = nearest < 0 ? km : std::min(nearest, km);
+                    }
+        } else if (std::optional<Position> centre = positionOf(c.country->loc.loc)) {
+            nearest = kmBetween(*centre, where);
+        }
+        if (nearest > limit)
+            contactFinding(c, CheckSeverity::warning,
+                           "locator " + loc + " is far outside " + c.country->prefix + " (" +
+                               std::to_string(int(nearest)) + " km)");
+    }
+
+    void checkDistance(const contest_contact& c, const Position& where)
+    {
+        const EdiBand* band = ediBandOf(log_.band);
+        if (!band || band->plausibleKm == 0 || !log_.homeValid)
+            return;
+        double km = 0;
+        int bearing = 0;
+        distanceBearing(log_, log_.allowMicrowaveLocs, log_.context.sameSquareScore, where.lon, where.lat, km, bearing);
+        if (km > band->plausibleKm)
+            contactFinding(c, CheckSeverity::warning,
+                           std::to_string(int(km)) + " km is implausible on " + band->name);
+    }
+
+    contest& log_;
+    EntryCheck check_;
+    std::map<long, std::string> serialsUsed_;
+    long lastSerial_ = 0;
+    std::string lastTime_, lastLabel_;
+    std::map<std::string, std::pair<std::string, std::string>> locators_; // call: first locator, label
+};
+
+std::string counted(int n, const char* word)
+{
+    return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
+}
+
+} // namespace
+
+int EntryCheck::count(CheckSeverity severity) const
+{
+    return int(std::count_if(findings.begin(), findings.end(),
+                             [severity](const CheckFinding& f) { return f.severity == severity; }));
+}
+
+std::string EntryCheck::countsLine() const
+{
+    return counted(count(CheckSeverity::error), "error") + ", " + counted(count(CheckSeverity::warning), "warning");
+}
+
+std::vector<std::string> EntryCheck::lines() const
+{
+    std::vector<std::string> report;
+    for (CheckSeverity severity : {CheckSeverity::error, CheckSeverity::warning})
+        for (const CheckFinding& f : findings)
+            if (f.severity == severity)
+                report.push_back((severity == CheckSeverity::error ? "error: " : "warning: ") + f.text);
+    report.push_back(countsLine());
+    return report;
+}
+
+EntryCheck checkEntry(contest& log)
+{
+    return Checker(log).run();
+}

@@ -1,0 +1,92 @@
+#include "exchange/edi/edi_reader.h"
+
+#include "base/text.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+enum class Part { header, remarks, records, end };
+
+// The case of a section name does not matter to other programs either.
+bool named(std::string_view name, std::string_view expected)
+{
+    return compareNoCase(name, expected) == 0;
+}
+
+void readSection(std::string_view line, int number, Part& part, EdiHandler& handler)
+{
+    std::string_view inside = line.substr(1);
+    inside = inside.substr(0, inside.find(']'));
+    std::size_t separator = inside.find(';');
+    std::string_view name = inside.substr(0, separator);
+    std::string_view argument = separator == std::string_view::npos ? std::string_view() : inside.substr(separator + 1);
+    handler.onSection(name, argument, number);
+    if (named(name, "Remarks"))
+        part = Part::remarks;
+    else if (named(name, "QSORecords"))
+        part = Part::records;
+    else if (named(name, "END"))
+        part = Part::end;
+}
+
+void readLine(std::string_view line, int number, Part& part, EdiHandler& handler)
+{
+    if (line.empty())
+        return;
+    if (line.front() == '[') {
+        readSection(line, number, part, handler);
+        return;
+    }
+    if (part == Part::header) {
+        std::size_t equals = line.find('=');
+        if (equals != std::string_view::npos)
+            handler.onHeaderValue(trimBoth(line.substr(0, equals)), trimBoth(line.substr(equals + 1)), number);
+    } else if (part == Part::remarks) {
+        handler.onRemark(line, number);
+    } else if (part == Part::records) {
+        std::vector<std::string_view> fields;
+        for (std::size_t start = 0;;) {
+            std::size_t end = line.find(';', start);
+            fields.push_back(line.substr(start, end - start));
+            if (end == std::string_view::npos)
+                break;
+            start = end + 1;
+        }
+        handler.onRecord(fields, number);
+    }
+}
+
+} // namespace
+
+void readEdi(std::string_view bytes, EdiHandler& handler)
+{
+    Part part = Part::header;
+    int number = 0;
+    std::size_t start = 0;
+    while (start < bytes.size() && part != Part::end) {
+        std::size_t end = bytes.find_first_of("\r\n", start);
+        std::string_view line = bytes.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        readLine(line, ++number, part, handler);
+        if (end == std::string_view::npos)
+            break;
+        start = end + (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
+    }
+}
+
+bool readEdiFile(const std::string& path, EdiHandler& handler)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad())
+        return false;
+    readEdi(bytes, handler);
+    return true;
+}

@@ -1,0 +1,241 @@
+// The paged print listing (.PRN), the plain listing, and the page headers and footers they share.
+
+#include "base/text.h"
+#include "exchange/export_walk.h"
+#include "exchange/export_writers.h"
+#include "exchange/table/qso_table.h"
+#include "exchange/report.h"
+#include "log/contest.h"
+#include "mults/mult_entries.h"
+
+#include <cstdio>
+#include <iterator>
+
+namespace {
+
+constexpr int contactsPerPage = 25;
+constexpr int contactsPerGroup = 5;
+constexpr int bodyLinesPerPage = 55;
+constexpr int listingWidth = 80;
+constexpr int plainListingWidth = 79;
+// Room for a line before it is cut to its width; fields may run past the width.
+constexpr std::size_t lineRoom = 120;
+
+std::string trimmed(std::string_view text, int maxLen)
+{
+    std::string kept;
+    assignTrimmed(kept, text, maxLen);
+    return kept;
+}
+
+// The remark of a contact line: status, place or district, comment, and the new-multiplier marks.
+std::string listingRemark(const contest_contact& c, const std::string& status)
+{
+    std::string place = c.district ? c.district->code.substr(0, 3) : c.qth.substr(0, 27);
+    std::string marks;
+    if (c.multCount != 0) {
+        if (c.newCountry && c.country)
+            appendStarred(marks, c.country->prefix, 255);
+        if (c.newDistrict && c.district)
+            appendStarred(marks, c.district->code, 255);
+        if (c.newSquare)
+            appendStarred(marks, c.locValue.loc, 4);
+    }
+    std::string comment = trimmed(c.comments, 42);
+    std::string remark = comment.empty() ? trimmed(place, 42) : trimmed(place, 20) + " | " + comment;
+    return status + " " + remark + " " + marks;
+}
+
+void writeTitleLines(writer& out)
+{
+    LineBuffer& line = out.buffer;
+    line.fill(' ', listingWidth);
+    putField(line, "Date", 4, 5);
+    putField(line, "Sent", 21, 4);
+    putField(line, "Received", 29, 9);
+    out.writeBuffer();
+    line.fill(' ', listingWidth);
+    putField(line, "UTC", 4, 5);
+    putField(line, "Callsign", 10, 10);
+    putField(line, "RST", 21, 3);
+    putField(line, "S/N", 24, -4);
+    putField(line, "RST", 29, 3);
+    putField(line, "S/N", 32, -4);
+    putField(line, "LOC", 37, 6);
+    putField(line, "Comments", 44, 30);
+    putField(line, "Score", 75, -5);
+    out.writeBuffer();
+}
+
+} // namespace
+
+int contest_contact::listingLine(std::string& out, int width) const
+{
+    out.clear();
+    const contest* log = owner;
+    if (!log || log->isList || (flags & (cfDeleted | cfLocalComment)))
+        return 0;
+    LineBuffer line;
+    line.fill(' ', lineRoom);
+    int points = 0;
+    if (flags & cfAdjudicatorComment) {
+        // The label is cut to "COMMENT" so that it ends before the comment's column.
+        putField(line, when.timeText(true), 4, 5);
+        putField(line, "COMMENT", 21, 7);
+        putField(line, comments, 29, 60);
+    } else {
+        SerialTexts serials = formatSerials(log->includeSerial);
+        std::string status;
+        std::string scoreText = "0";
+        if (flags & cfNonScoring) {
+            status = "No Score Claimed ";
+        } else if (isDuplicate(*this)) {
+            status = "Duplicate ";
+        } else {
+            if (flags & cfBackpacker)
+                status += "BackPacker ";
+            if (flags & cfDistrictWaived)
+                status += "No district code ";
+            points = claimedPoints(*this, *log);
+            char formatted[16];
+            std::snprintf(formatted, sizeof formatted, "%5d", points);
+            scoreText = formatted;
+        }
+        int locWidth = log->allowMicrowaveLocs ? 8 : 6;
+        putField(line, when.timeText(true), 4, 5);
+        putField(line, callText, 10, 10);
+        putField(line, rstSent, 21, 3);
+        putField(line, serials.sent, 24, -4);
+        putField(line, rstRcvd, 29, 3);
+        putField(line, serials.received, 32, -4);
+        int next = putField(line, locValue.loc, 37, locWidth) + 1;
+        putField(line, listingRemark(*this, status), next, 30);
+        putField(line, scoreText, 75, -5);
+    }
+    out = line.view().substr(0, std::size_t(std::max(width, 0)));
+    return score < 0 ? 0 : points;
+}
+
+void writePageHeader(contest& log, writer& out, int page, int pageCount, bool withTitles,
+                     const std::string& title)
+{
+    LineBuffer& line = out.buffer;
+    if (!title.empty()) {
+        line.format(" %s for Contest %-37.37s", title.c_str(), log.contestName.c_str());
+        out.writeBuffer();
+    } else if (page != 0) {
+        line.format("    Contest %-53.53s Page %2d of %2d", log.contestName.c_str(), page, pageCount);
+        out.writeBuffer();
+    }
+    line.format("    Band %s MHz Call %s LOC %s QTH %s\r\n", log.band.c_str(), log.myCall.c_str(),
+                log.myLocator.loc.c_str(), log.location.c_str());
+    out.writeBuffer();
+    if (withTitles)
+        writeTitleLines(out);
+    else
+        out.writeNewLine();
+    out.writeRule();
+    out.writeNewLine();
+}
+
+void writePageFooter(writer& out, long long subtotal)
+{
+    out.writeRule();
+    out.buffer.format("\r\n%51sSubtotal for this Page %6lld", "", subtotal);
+    out.writeBuffer();
+    out.writePageBreak();
+}
+
+namespace {
+
+// Two walks over the contacts: the first only counts the pages, so that the second can print
+// "Page n of m" on every page.
+void writePages(contest& log, int handle)
+{
+    writer out(handle);
+    int pageCount = 0;
+    std::string text;
+    for (bool writing : {false, true}) {
+        int onPage = 0, lines = 0, pages = 0;
+        long long subtotal = 0;
+        std::string lastDate;
+        forEachListedContact(log, [&](const log_contact& c) {
+            if (onPage == 0) {
+                ++pages;
+                if (writing)
+                    writePageHeader(log, out, pages, pageCount, true, {});
+                lastDate.clear();
+                lines = 0;
+            }
+            if (writing) {
+                std::string date = c.when.dateText(true).substr(0, 8);
+                if (date != lastDate) {
+                    lastDate = date;
+                    out.buffer.format("    %8.8s", date.c_str());
+                    out.writeBuffer();
+                } else {
+                    out.writeNewLine();
+                }
+            }
+            ++lines;
+            subtotal += c.listingLine(text, listingWidth);
+            if (writing)
+                out.writeLine(text);
+            ++lines;
+            if (++onPage % contactsPerGroup == 0) {
+                if (writing)
+                    out.writeNewLine();
+                ++lines;
+            }
+            if (onPage == contactsPerPage) {
+                if (writing)
+                    writePageFooter(out, subtotal);
+                onPage = 0;
+                subtotal = 0;
+            }
+        });
+        if (onPage != 0 && writing) {
+            for (; lines < bodyLinesPerPage; ++lines)
+                out.writeNewLine();
+            writePageFooter(out, subtotal);
+        }
+        pageCount = pages;
+    }
+}
+
+void writeListingLines(contest& log, int handle)
+{
+    static constexpr int shownCells[] = {1, 6, 9, 8, 11, 10, 12, 16, 14, 13};
+    writer out(handle);
+    writePageHeader(log, out, 0, 0, false, {});
+    std::vector<std::string> cells;
+    std::string text;
+    forEachListedContact(log, [&](const log_contact& c) {
+        c.displayRow(cells, log);
+        text.clear();
+        for (std::size_t k = 0; k < std::size(shownCells); ++k) {
+            if (k > 0)
+                text += ' ';
+            text += cells[std::size_t(shownCells[k])];
+        }
+        out.writeLine(std::string_view(text).substr(0, plainListingWidth));
+    });
+}
+
+} // namespace
+
+// Each part has a writer of its own, done before the next part writes to the file.
+int writePrintListing(contest& log, int handle)
+{
+    writePages(log, handle);
+    writeMultiplierLists(log, handle);
+    writeSummary(log, handle);
+    return 0;
+}
+
+int writePlainListing(contest& log, int handle)
+{
+    writeListingLines(log, handle);
+    writeSummary(log, handle);
+    return 0;
+}

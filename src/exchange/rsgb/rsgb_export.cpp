@@ -1,0 +1,143 @@
+// The RSGB log (.LOG): the cover sheet from its template, then one 250-column line per contact.
+
+#include "base/input_file.h"
+#include "config/profile.h"
+#include "base/text.h"
+#include "exchange/rsgb/cover_sheet.h"
+#include "exchange/export_walk.h"
+#include "exchange/export_writers.h"
+#include "exchange/table/qso_table.h"
+#include "exchange/report.h"
+#include "exchange/working_set.h"
+#include "log/contest.h"
+#include "log/scoring.h"
+#include "mults/mult_entries.h"
+
+#include <cstdio>
+#include <sstream>
+
+namespace {
+
+constexpr int rsgbWidth = 250;
+constexpr std::size_t lineRoom = 255;
+constexpr std::size_t commentLineWidth = 161;
+
+std::string trimmed(std::string_view text, int maxLen)
+{
+    std::string kept;
+    assignTrimmed(kept, text, maxLen);
+    return kept;
+}
+
+std::string rsgbRemark(const contest_contact& c)
+{
+    std::string status;
+    if (c.flags & cfNonScoring) {
+        status = "Non Scoring";
+    } else if (isDuplicate(c)) {
+        status = "Duplicate";
+    } else {
+        if (c.flags & cfBackpacker)
+            status += "BackPacker ";
+        if (c.flags & cfDistrictWaived)
+            status += "No district code ";
+    }
+    std::string place = c.district ? std::string() : c.qth.substr(0, 27);
+    std::string comment = trimmed(c.comments, 42);
+    std::string remark = comment.empty() ? trimmed(place, 42) : trimmed(place, 20) + " | " + comment;
+    return status + " " + remark;
+}
+
+CoverSheetValues coverSheetValues(contest& log)
+{
+    CoverSheetValues v;
+    v.name = log.contestName;
+    v.band = log.band;
+    v.call = log.myCall;
+    v.locator = log.myLocator.loc;
+    v.qth = log.location;
+    v.power = log.powerInWatts ? log.power : dbToPowerText(log.power);
+    v.operators = operatorNames(log).first;
+    v.qsoCount = log.maxSerialSent;
+    v.score = log.scoreTotal;
+    v.mults = overallScore(log).multipliers;
+    if (const log_contact* best = log.bestDxContact()) {
+        v.hasBestDx = true;
+        v.dxCall = best->callText;
+        v.dxDistance = best->score;
+        v.dxLoc = best->locValue.loc;
+    }
+    v.setting = [section = log.profileSection](const std::string& key) {
+        return getProfileString(section, key, key);
+    };
+    return v;
+}
+
+} // namespace
+
+void contest_contact::rsgbLine(std::string& out, int width) const
+{
+    out.clear();
+    const contest* log = owner;
+    if (!log || log->isList || (flags & (cfDeleted | cfLocalComment)))
+        return;
+    LineBuffer line;
+    line.fill(' ', lineRoom);
+    putField(line, when.dateText(false), 0, 6);
+    putField(line, when.timeText(false), 7, 4);
+    putField(line, log->band, 12, 4);
+    putField(line, mode, 17, 3);
+    if (flags & cfAdjudicatorComment) {
+        putField(line, "COMMENT", 93, 7);
+        putField(line, comments, 101, 60);
+        out = line.view().substr(0, commentLineWidth);
+        return;
+    }
+    SerialTexts serials = formatSerials(log->includeSerial);
+    std::string scoreText = "0";
+    if (!(flags & cfNonScoring) && !isDuplicate(*this)) {
+        char formatted[16];
+        std::snprintf(formatted, sizeof formatted, "%5d", claimedPoints(*this, *log));
+        scoreText = formatted;
+    }
+    putField(line, callText, 21, 15);
+    putField(line, rstSent, 37, 3);
+    putField(line, serials.sent, 41, -4);
+    putField(line, rstRcvd, 46, 3);
+    putField(line, serials.received, 50, -4);
+    if (multCount != 0)
+        putField(line, std::to_string(multCount), 55, -3);
+    putField(line, scoreText, 59, -5);
+    putField(line, op1, 65, 6);
+    putField(line, locValue.loc, 72, log->allowMicrowaveLocs ? 8 : 6);
+    if (newSquare)
+        line.put(79, 'M');
+    if (district)
+        putField(line, district->code, 81, 3);
+    if (newDistrict)
+        line.put(85, 'M');
+    if (country)
+        putField(line, country->prefix, 87, -3);
+    if (newCountry)
+        line.put(91, 'M');
+    putField(line, rsgbRemark(*this), 93, 80);
+    out = line.view().substr(0, std::size_t(std::max(width, 0)));
+}
+
+int writeRsgbLog(contest& log, int handle)
+{
+    std::string templateName = coverSheetTemplateName(log);
+    std::string templateText;
+    if (!readNamedInput(templateName, "RSGB cover sheet defaults file", templateText))
+        return -1;
+    std::istringstream in(templateText);
+    writer out(handle);
+    writeCoverSheet(in, out, coverSheetValues(log));
+    std::string text;
+    forEachListedContact(log, [&](const log_contact& c) {
+        c.rsgbLine(text, rsgbWidth);
+        if (!text.empty())
+            out.writeLine(text);
+    });
+    return 0;
+}

@@ -1,0 +1,74 @@
+#include "exchange/table/qso_table.h"
+
+#include <array>
+#include <cctype>
+#include <cstdio>
+
+namespace {
+
+struct Column {
+    const char* title;
+    const char* sample;
+};
+
+constexpr std::array<Column, qsoColumnCount> columns{{
+    {"Date", "88/88/99X"},
+    {"Time", "88:99X"},
+    {"Band", "144XX"},
+    {"Power", "400XX"},
+    {"Mode", "SSBXX"},
+    {"Mults", "(##)X"},
+    {"Call", "DL/GM4ABC/QRP"},
+    {"Country", "CountryXX"},
+    {"RST Tx", "888XX"},
+    {"Sn Tx", "888XX"},
+    {"RST Rx", "888XX"},
+    {"Sn Rx", "888XX"},
+    {"Loc", "WW00WW00"},
+    {"Brg", "999XX"},
+    {"Score", "9999XX"},
+    {"District", "DistrictXX"},
+    {"QTH", "kkkkkkkkkkkkkkkkkkkkk"},
+    {"Comments", "kkkkkkkkkkkkkkkkkkkkk"},
+    {"Op 1", "G4ABCX"},
+    {"Op 2", "G4ABCX"},
+}};
+
+} // namespace
+
+long long serialNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
+        if (value < 1'000'000'000'000LL)
+            value = value * 10 + (text[i] - '0');
+    return negative ? -value : value;
+}
+
+void fillColumnLayout(std::vector<std::string>& titles, std::vector<std::string>& samples)
+{
+    titles.assign(qsoColumnCount, {});
+    samples.assign(qsoColumnCount, {});
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        titles[i] = columns[i].title;
+        samples[i] = columns[i].sample;
+    }
+}
+
+std::string serialText(std::string_view serial)
+{
+    long long value = serialNumber(serial);
+    if (value == 0)
+        return {};
+    char formatted[32];
+    int length = std::snprintf(formatted, sizeof formatted, "%.3lld", value);
+    if (length > 5)
+        return {};
+    return formatted;
+}

@@ -1,0 +1,191 @@
+// Reading EDI logs: files in the styles other programs write, and the round trip of our own
+// export through the reader into a contest.
+
+#include "exchange/edi/edi_import.h"
+#include "exchange/edi/edi_reader.h"
+#include "exchange/export_formats.h"
+#include "support/memory_contest.h"
+#include "support/output_file.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The header of the small fixtures, with the line end of the file's style.
+std::string header(const char* end, const char* band = "144 MHz", const char* name = "Field Day")
+{
+    std::string text = std::string("[REG1TEST;1]") + end + "TName=" + name + end + "TDate=20160507;20160507" + end +
+                       "PCall=lz9xx" + end + "PWWLo=kn12qq" + end + "PAdr1=Vitosha" + end + "PBand=" + band + end +
+                       "RCall=LZ9XX" + end + "MOpe1=LZ9XX;LZ1AB" + end + "SPowe=50" + end + "CExcs=;;;" + end;
+    return text;
+}
+
+struct Read {
+    std::vector<std::string> contacts; // "date time call mode rst serial rst serial exchange locator"
+    std::vector<std::string> problems; // "line: text"
+};
+
+Read readInto(contest& log, const std::string& bytes)
+{
+    EdiImport result = importEdi(bytes, log);
+    Read read;
+    for (int i = 0; i < log.contactTotal(); ++i) {
+        const log_contact& c = *log.contactAt(i);
+        read.contacts.push_back(c.when.date + " " + c.when.time + " " + c.callText + " " + c.mode + " " + c.rstSent +
+                                " " + c.serialSent + " " + c.rstRcvd + " " + c.serialRcvd + " " + c.qth + " " +
+                                c.locValue.loc);
+    }
+    for (const EdiImportProblem& p : result.problems)
+        read.problems.push_back(std::to_string(p.line) + ": " + p.text);
+    EXPECT_EQ(result.contacts, log.contactTotal());
+    return read;
+}
+
+const std::string first = "160507 1900 LZ5ZX F3E 599 001 59 002  KN12PP";
+const std::string second = "160507 1902 LZ1MW J3E 59 002 59 005  KN12PQ";
+
+} // namespace
+
+TEST(EdiImport, FilesInTheStylesOtherProgramsWrite)
+{
+    struct Case {
+        const char* style;
+        std::string bytes;
+        std::vector<std::string> contacts;
+        std::vector<std::string> problems;
+    };
+    const std::string records = "160507;1900;LZ5ZX;6;599;001;59;002;;KN12PP;9;;N;;\r\n"
+                                "160507;1902;lz1mw;1;59;002;59;005;;kn12pq;7;;;;\r\n";
+    const Case cases[] = {
+        {"CR LF with an end line", header("\r\n") + "[Remarks]\r\n[QSORecords;2]\r\n" + records + "[END;Other 1.0]\r\n",
+         {first, second}, {}},
+        {"LF only, no end line, remarks that look like values",
+         header("\n") + "[Remarks]\nnalTName=1;1;1\n[QSORecords;2]\n160507;1900;LZ5ZX;6;599;001;59;002;;KN12PP;9;;N;;\n"
+                        "160507;1902;LZ1MW;1;59;002;59;005;;KN12PQ;7;;;;",
+         {first, second}, {}},
+        {"4-digit serials",
+         header("\r\n") + "[QSORecords;1]\r\n160507;1808;LZ7J;1;59;0001;59;0011;;KN22HB;259;;;;\r\n",
+         {"160507 1808 LZ7J J3E 59 0001 59 0011  KN22HB"}, {}},
+        {"empty and missing sub-fields, an exchange, an 8-digit date",
+         header("\r\n") + "[QSORecords;2]\r\n20160507;1900;LZ5ZX;;;;;;SO;KN12PP\r\n160507;1902;LZ1MW;1;59;002;59;005;;KN12PQ;;;;;\r\n",
+         {"160507 1900 LZ5ZX      SO KN12PP", second}, {}},
+        {"malformed and ERROR records left out with their lines",
+         header("\r\n") + "[QSORecords;5]\r\n" + records.substr(0, records.find('\n') + 1) +
+             "160507;19x2;LZ1MW;1;59;002;59;005;;KN12PQ;7;;;;\r\n"
+             "160507;1903;ERROR;1;;003;;;;;0;;;;\r\n"
+             "rubbish\r\n"
+             "160507;1904;;1;59;004;59;005;;KN12PQ;7;;;;\r\n",
+         {first},
+         {"14: malformed record (time \"19x2\") left out", "15: ERROR record left out",
+          "16: malformed record (1 fields) left out", "17: malformed record (no call) left out"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        MemoryContest m;
+        Read read = readInto(m.log, c.bytes);
+        EXPECT_EQ(read.contacts, c.contacts);
+        EXPECT_EQ(read.problems, c.problems);
+        EXPECT_EQ(m.log.myCall, "LZ9XX");
+        EXPECT_EQ(m.log.band, "144");
+    }
+}
+
+TEST(EdiImport, HeaderValuesIntoTheContestDetails)
+{
+    MemoryContest m;
+    EdiImport result = importEdi(header("\n", "1,3 GHz", "Tr\xc3\xa4ning \xd0\x94\xd0\xb5\xd0\xbd") +
+                                     "XUnknown=whatever\nPSect=SINGLE\n[QSORecords;0]\n",
+                                 m.log);
+    EXPECT_EQ(m.log.contestName, "Tr\xc3\xa4ning \xd0\x94\xd0\xb5\xd0\xbd") << "UTF-8 kept byte for byte";
+    EXPECT_EQ(m.log.band, "1296");
+    EXPECT_EQ(m.log.myLocator.loc, "KN12QQ");
+    EXPECT_TRUE(m.log.homeValid);
+    EXPECT_EQ(m.log.location, "Vitosha");
+    EXPECT_EQ(m.log.power, "50");
+    EXPECT_EQ(m.log.operator1, "LZ9XX");
+    EXPECT_EQ(m.log.operator2, "LZ1AB");
+    ASSERT_GE(result.header.size(), 2u);
+    EXPECT_EQ(result.header[result.header.size() - 2], (std::pair<std::string, std::string>{"XUnknown", "whatever"}));
+    EXPECT_EQ(result.header.back(), (std::pair<std::string, std::string>{"PSect", "SINGLE"}));
+
+    MemoryContest other;
+    importEdi(header("\n", "13cm"), other.log);
+    EXPECT_EQ(other.log.band, "13cm") << "a band the list does not know, as written";
+}
+
+TEST(EdiImport, AnExportReadsBackAsTheSameContactsInOrder)
+{
+    MemoryContest m;
+    m.log.districtMult = true;
+    auto add = [&m](const char* call, const char* time, const char* mode, const char* loc, const char* district) {
+        log_contact& c = m.add();
+        c.setCall(call);
+        c.callParts.valRes = CS_OK;
+        c.when.setTime(time, true);
+        c.mode = mode;
+        c.locValue.loc = loc;
+        c.qth = district;
+        c.district = &m.district(district, "G");
+        c.serialSent = std::to_string(m.log.contactTotal());
+        c.serialRcvd = std::to_string(40 + m.log.contactTotal());
+        return std::ref(c);
+    };
+    add("G4ABC", "12:00", "J3E", "IO91VL", "WI");
+    add("F6KXX", "12:05", "A1A", "JN18AB", "").get().rstSent = "599";
+    add("G0DEL", "12:07", "J3E", "IO91AA", "BS").get().flags = cfDeleted;
+    add("G3NOT", "12:08", "J3E", "IO91AA", "BS").get().flags = cfLocalComment;
+    add("G4ABC/P", "12:10", "F3E", "IO91VL", "WI").get().callParts.valRes = CS_DUPLICATE;
+    add("G8NS", "12:15", "A3E", "IO90AA", "SO").get().flags = cfNonScoring;
+    add("ON4ZZ", "12:20", "", "JO20AA", "");
+    OutputFile file;
+    ASSERT_EQ(exportLog(m.log, file.handle(), ekEdi), 0);
+
+    ContestContext context;
+    contest copy(context);
+    EdiImport result = importEdi(file.contents(), copy);
+    copy.rescoreAll();
+    EXPECT_EQ(result.problems.size(), 1u) << "the deleted contact, an ERROR record";
+    EXPECT_EQ(copy.contestName, m.log.contestName);
+    EXPECT_EQ(copy.myCall, m.log.myCall);
+    EXPECT_EQ(copy.myLocator.loc, m.log.myLocator.loc);
+    EXPECT_EQ(copy.band, m.log.band);
+    EXPECT_EQ(copy.location, m.log.location);
+    EXPECT_EQ(copy.power, m.log.power);
+    std::vector<const log_contact*> sent;
+    for (log_contact* c : m.log.contacts)
+        if (!c->isComment() && !(c->flags & cfDeleted))
+            sent.push_back(c);
+    ASSERT_EQ(copy.contactTotal(), int(sent.size()));
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        const log_contact& a = *sent[i];
+        const log_contact& b = *copy.contactAt(int(i));
+        SCOPED_TRACE(a.callText);
+        EXPECT_EQ(b.callText, a.callText);
+        EXPECT_EQ(b.when.date, a.when.date);
+        EXPECT_EQ(b.when.time, a.when.time);
+        EXPECT_EQ(b.mode, a.mode);
+        EXPECT_EQ(b.rstSent, a.rstSent);
+        EXPECT_EQ(std::stoi(b.serialSent), std::stoi(a.serialSent)) << "written with leading zeros";
+        EXPECT_EQ(b.rstRcvd, a.rstRcvd);
+        EXPECT_EQ(std::stoi(b.serialRcvd), std::stoi(a.serialRcvd));
+        EXPECT_EQ(b.locValue.loc, a.locValue.loc);
+        EXPECT_EQ(b.qth, a.district ? a.district->code : "");
+        EXPECT_EQ(b.callParts.valRes == CS_DUPLICATE, a.callParts.valRes == CS_DUPLICATE);
+    }
+}
+
+TEST(EdiReader, FilesThatCannotBeRead)
+{
+    struct Nothing : EdiHandler {
+        void onSection(std::string_view, std::string_view, int) override {}
+        void onHeaderValue(std::string_view, std::string_view, int) override {}
+        void onRemark(std::string_view, int) override {}
+        void onRecord(const std::vector<std::string_view>&, int) override {}
+    } nothing;
+    TempDir dir;
+    EXPECT_FALSE(readEdiFile(dir.file("missing.edi"), nothing));
+    EXPECT_FALSE(readEdiFile(dir.path().string(), nothing));
+    dir.write("empty.edi", "");
+    EXPECT_TRUE(readEdiFile(dir.file("empty.edi"), nothing));
+}
