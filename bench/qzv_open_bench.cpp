@@ -2,6 +2,7 @@
 // running the pass over them, for logs of growing size.
 #include "base/messages.h"
 #include "log/contest.h"
+#include "log/copy_target.h"
 #include "session/contest_app.h"
 
 #include <benchmark/benchmark.h>

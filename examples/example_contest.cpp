@@ -145,7 +145,7 @@ bool writeExampleContest(const std::string& path)
     for (int n = 0; n < contactTotal; ++n) {
         auto entry = std::make_unique<log_contact>(log);
         setContact(*entry, n);
-        if (!log.appendContact(std::move(entry)))
+        if (!log.appendContact(entry))
             return false; // the file is incomplete: say so rather than pass it off as the example
     }
     return true;

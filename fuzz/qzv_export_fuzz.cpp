@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<std::string> cells;
     for (int i = 0; i < log.contactTotal(); ++i) {
-        log.contactAt(i)->displayRow(cells, log);
+        displayRow(*log.contactAt(i), log, cells);
         fuzz::check(cells.size() == qsoColumnCount, "a table row without its twenty cells");
     }
     for (const ExportFormat& format : exportFormats()) {

@@ -24,7 +24,7 @@ int table(contest& log, CliContext& context)
     writeRow(context.out, titles);
     std::vector<std::string> cells;
     for (int i = 0; i < log.contactTotal(); ++i) {
-        log.contactAt(i)->displayRow(cells, log);
+        displayRow(*log.contactAt(i), log, cells);
         writeRow(context.out, cells);
     }
     return 0;

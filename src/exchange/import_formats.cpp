@@ -3,13 +3,14 @@
 #include "base/text.h"
 #include "exchange/adif/adif_import.h"
 #include "exchange/edi/edi_import_source.h"
+#include "exchange/rsgb/rsgb_import.h"
 #include "log/contest.h"
 
 namespace {
 
 void readRsgbInto(contest& target, std::istream& in, const std::string&)
 {
-    target.readRsgbLog(in);
+    readRsgbLog(target, in);
 }
 
 const ImportFormat formats[] = {

@@ -5,6 +5,7 @@
 #include "log/block_codec.h"
 #include "log/contacts.h"
 #include "log/contest.h"
+#include "log/copy_target.h"
 #include "log/scoring.h"
 
 namespace {
@@ -144,9 +145,9 @@ bool log_contact::load()
     return true;
 }
 
-log_contact* contest::appendContact(std::unique_ptr<log_contact> entry)
+log_contact* contest::appendContact(std::unique_ptr<log_contact>& entry)
 {
-    if (nextBlock > maxContactBlock) {
+    if (isFull()) {
         refuseFullFile();
         return nullptr;
     }
@@ -154,15 +155,17 @@ log_contact* contest::appendContact(std::unique_ptr<log_contact> entry)
     entry->blockNo = nextBlock++;
     entry->key = keyOfBlock(entry->blockNo);
     log_contact* added = entry.get();
-    if (!contacts.insert(added))
-        return nullptr;
-    entry.release();
-    if (!added->save()) {
+    if (contacts.insert(added)) {
+        if (added->save()) {
+            entry.release();
+            return added;
+        }
+        // A contact the file does not hold must not stay among the contacts, nor keep its block.
         if (added->blockNo == nextBlock - 1)
             --nextBlock;
         contacts.remove(added);
-        delete added;
-        return nullptr;
     }
-    return added;
+    entry->blockNo = 0;
+    entry->key = 0;
+    return nullptr;
 }

@@ -11,10 +11,9 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
+#include <string_view>
 
 class contest;
-struct SerialTexts;
 class country_entry;
 class district_entry;
 struct QZVParams;
@@ -102,17 +101,6 @@ public:
     virtual void assignCall(const contest_contact& from);
     // As assignCall with copyFrom in place of copyBase. Returns true.
     virtual bool assign(const contest_contact& from);
-
-    // The line builders of the exports, defined with their formats in exchange/. They build
-    // against the owner and give nothing for a contact of no contest.
-    // The QSO table row of the contact in its contest: twenty cells (exchange/table/qso_table.h).
-    void displayRow(std::vector<std::string>& cells, const contest& owner) const;
-    // The serial texts of the line builders (exchange/table/qso_table.h).
-    SerialTexts formatSerials(bool includeReceived) const;
-    // The print listing line, cut to width; returns the points it adds to the page subtotal.
-    int listingLine(std::string& out, int width) const;
-    // The RSGB log line, cut to width (a comment record's line is 161 characters).
-    void rsgbLine(std::string& out, int width) const;
 };
 
 class log_contact : public contest_contact {
@@ -139,7 +127,4 @@ public:
     // Reads block blockNo of the owner; false after "Invalid block number in contact block"
     // and the block number when the block carries another number.
     bool load();
-
-    // The ADIF record without "<EOR>"; empty when the entry yields none (exchange/adif/adif_export.cpp).
-    std::string adifRecord() const;
 };

@@ -117,13 +117,3 @@ log_contact* contest::bestDxContact()
     }
     return best;
 }
-
-bool contest::saveIfSelected(log_contact& contact, QZVParams& params)
-{
-    long serial = leadingNumber(contact.serialSent);
-    if (serial == params.firstSerial || params.firstSerial == 0)
-        params.inRange = true;
-    if (params.inRange && serial <= params.lastSerial && contact.save(&params))
-        ++params.written;
-    return serial >= params.lastSerial;
-}

@@ -3,6 +3,7 @@
 // of the last scoring pass. It lives in a contest file: block 0 the header, blocks 1..n one
 // contact each (log/contacts.h).
 
+#include "log/bulk_saves.h"
 #include "log/contacts.h"
 #include "log/contest_context.h"
 #include "log/dupsheet.h"
@@ -12,26 +13,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
-
-// A second contest file that a contest is copied into (the contest-file export). Lives on the
-// exporter's stack.
-struct QZVParams {
-    QZVParams(int targetHandle, int first, int last)
-        : firstSerial(first), lastSerial(last), handle(targetHandle) {}
-
-    int firstSerial = 0;         // serial to start copying at; 0 = from the first entry
-    int lastSerial = 0;          // serial to stop copying at
-    int written = 0;             // contacts copied so far (the target header's count)
-    int nextBlock = 1;           // block number of the next copied contact
-    int handle = -1;             // descriptor of the target file
-    bool writeHeaderNow = false; // writeHeader(target) writes only while this is set
-    bool inRange = false;        // the first serial has been met
-    bool useOwnFile = false;     // a save with this target saves into the contest's own file
-};
 
 class contest : public ProtoContest {
 public:
@@ -87,15 +71,14 @@ public:
     log_contact* contactAt(int i) override { return contacts.at(i); }
     int contactTotal() override { return static_cast<int>(contacts.size()); }
 
-    // Appends a new contact: it takes the next block and that block's key, joins the contacts
-    // and is saved (and scored). Returns it, or nullptr when the file holds no more contacts
-    // (after a message), another entry has its key, or the save failed; the contact is destroyed then.
-    log_contact* appendContact(std::unique_ptr<log_contact> entry);
-
-    // Fills the contest, just created, with the contacts of an RSGB log (.LOG) read from in:
-    // blocks 1, 2, 3 ... in file order, each saved and scored as it is read. Returns 0.
-    // Defined with the other readers in exchange/.
-    int readRsgbLog(std::istream& in);
+    // Stores a new contact, as every import does: it takes the next block and that block's
+    // key, joins the contacts and is saved (and scored); the contest then owns it and it is
+    // returned. Otherwise nullptr, and entry still holds the contact with blockNo and key 0:
+    // when the file holds no more contacts (after a message; see isFull), another entry has
+    // its key, or the save failed.
+    log_contact* appendContact(std::unique_ptr<log_contact>& entry);
+    // True when the file holds no more contacts: appendContact refuses every new one.
+    bool isFull() const { return nextBlock > maxContactBlock; }
 
     // Keeps the file at least highestBlock + 10 blocks long, adding ten zero blocks at a time.
     bool extendFile();
@@ -103,29 +86,18 @@ public:
     bool loadedWhole() const { return contactsRead >= std::clamp(contactCount, 0, maxContactBlock); }
     // Closes fileHandle if open.
     void closeFile();
-    // For a run of saves such as an import, where each save writes its block and rewrites the
-    // header: the blocks are then copied into a shared mapping of the file, where they are the
-    // kernel's as soon as they are copied, as after a write, without a system call each. Room
-    // is reserved ahead in steps, so a copy cannot fail for want of space; a block without room
-    // is written as ever. endBulkSaves ends the run, cuts the room not used and flushes the
-    // file to disk; false after "bad reply from write!" when that failed.
+    // Runs the saves between the two as bulk saves (log/bulk_saves.h). endBulkSaves cuts the
+    // room not used and flushes the file to disk; false after "bad reply from write!" when
+    // that failed.
     void beginBulkSaves();
     bool endBulkSaves();
 
     // Among the scored entries with a valid, non-duplicate call, the one with the highest score
     // (the earliest on a tie), or nullptr.
     log_contact* bestDxContact();
-    // The copy rule of the contest-file export: copies contact when its serial lies in the
-    // params' range; true once the last serial is reached (stop copying).
-    bool saveIfSelected(log_contact& contact, QZVParams& params);
 
 private:
-    char* mappedFile = nullptr; // the file's blocks while bulk saves run; else nullptr
-    int mappedRoom = 0;         // blocks below this have room reserved in the file
-    long long bulkLength = 0;   // the file's length as plain writes would have left it
-
-    // True when block n can be copied into the mapping, reserving room first when needed.
-    bool roomFor(int n);
+    BulkSaves bulk_; // the mapping of the file while bulk saves run
 
     // Puts block 0's fields into the block buffer; count is the contact count to announce.
     void putHeaderFields(int count);

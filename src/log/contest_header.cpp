@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "base/text.h"
 #include "log/contest.h"
+#include "log/copy_target.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -55,7 +55,7 @@ QVariant QsoTableModel::data(const QModelIndex& index, int role) const
         const log_contact* entry = log_->contactAt(index.row());
         if (!entry)
             return {};
-        entry->displayRow(cells_, *log_);
+        displayRow(*entry, *log_, cells_);
         cachedRow_ = index.row();
     }
     return index.column() < static_cast<int>(cells_.size()) ? toQt(cells_[index.column()]) : QVariant();

@@ -1,4 +1,7 @@
+#include "exchange/adif/adif_export.h"
 #include "exchange/export_formats.h"
+#include "exchange/listing/listing.h"
+#include "exchange/rsgb/rsgb_export.h"
 #include "exchange/table/qso_table.h"
 #include "exchange/report.h"
 #include "support/memory_contest.h"
@@ -104,7 +107,7 @@ TEST(RsgbLine, ColumnsOfAContactLine)
         log_contact& contact = m.add();
         c.change(m, contact);
         std::string line;
-        contact.rsgbLine(line, 250);
+        rsgbLine(contact, line, 250);
         EXPECT_EQ(line.size(), 250u);
         expectColumns(line, c.expected);
     }
@@ -117,14 +120,14 @@ TEST(RsgbLine, CommentRecordsDeletedContactsAndLocalComments)
     comment.flags = cfAdjudicatorComment;
     comment.comments = "Rotator failed at 14:00";
     std::string line;
-    comment.rsgbLine(line, 250);
+    rsgbLine(comment, line, 250);
     EXPECT_EQ(line, "031214 1205 144  J3E" + std::string(73, ' ') + "COMMENT " +
                         padded("Rotator failed at 14:00", 60));
 
     for (std::uint16_t flags : {std::uint16_t(cfDeleted), std::uint16_t(cfLocalComment),
                                 std::uint16_t(cfDeleted | cfAdjudicatorComment)}) {
         comment.flags = flags;
-        comment.rsgbLine(line, 250);
+        rsgbLine(comment, line, 250);
         EXPECT_EQ(line, "") << flags;
     }
 }
@@ -188,7 +191,7 @@ TEST(ListingLine, ColumnsAndClaimedPoints)
         log_contact& contact = m.add();
         c.change(m, contact);
         std::string line;
-        EXPECT_EQ(contact.listingLine(line, 80), c.points);
+        EXPECT_EQ(listingLine(contact, line, 80), c.points);
         EXPECT_EQ(line, c.line);
     }
 }
@@ -286,7 +289,7 @@ TEST(DisplayRow, Cells)
         log_contact& contact = m.add();
         c.change(m, contact);
         std::vector<std::string> cells{"stale"};
-        contact.displayRow(cells, m.log);
+        displayRow(contact, m.log, cells);
         ASSERT_EQ(cells.size(), 20u);
         for (const auto& [index, text] : c.cells)
             EXPECT_EQ(cells[std::size_t(index)], text) << "cell " << index;
@@ -299,12 +302,12 @@ TEST(FormatSerials, ReceivedOnlyWhenAsked)
     log_contact& contact = m.add();
     contact.serialSent = "7";
     contact.serialRcvd = "0";
-    SerialTexts serials = contact.formatSerials(true);
+    SerialTexts serials = formatSerials(contact, true);
     EXPECT_EQ(serials.sent, "007");
     EXPECT_EQ(serials.received, "");
     contact.serialRcvd = "12";
-    EXPECT_EQ(contact.formatSerials(false).received, "");
-    EXPECT_EQ(contact.formatSerials(true).received, "012");
+    EXPECT_EQ(formatSerials(contact, false).received, "");
+    EXPECT_EQ(formatSerials(contact, true).received, "012");
 }
 
 TEST(AdifRecord, Fields)
@@ -368,7 +371,7 @@ TEST(AdifRecord, Fields)
         MemoryContest m;
         log_contact& contact = m.add();
         c.change(m, contact);
-        EXPECT_EQ(contact.adifRecord(), c.record);
+        EXPECT_EQ(adifRecord(contact), c.record);
     }
 }
 
@@ -376,7 +379,7 @@ TEST(AdifRecord, NoneForTheBlankEntry)
 {
     MemoryContest m;
     log_contact blank(true);
-    EXPECT_EQ(blank.adifRecord(), "");
+    EXPECT_EQ(adifRecord(blank), "");
 }
 
 TEST(ClaimedPoints, ByScoringMethod)

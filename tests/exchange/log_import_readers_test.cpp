@@ -5,6 +5,7 @@
 #include "exchange/adif/adif_import.h"
 #include "exchange/import_formats.h"
 #include "exchange/import_store.h"
+#include "exchange/rsgb/rsgb_import.h"
 #include "log/contest.h"
 #include "support/file_size_limit.h"
 #include "support/message_recorder.h"
@@ -37,7 +38,7 @@ public:
     void readLog(const std::string& bytes)
     {
         std::istringstream in(bytes);
-        log.readRsgbLog(in);
+        readRsgbLog(log, in);
     }
     void readAdif(const std::string& bytes)
     {
@@ -368,10 +369,12 @@ TEST(ImportStore, StopsAtTheBlockBeyondTheLastWithOneMessage)
     NewContest target;
     MessageRecorder recorder;
     auto entry = std::make_unique<log_contact>(target.log);
-    EXPECT_EQ(storeImportedContact(target.log, entry, 1), ImportStore::stored);
+    EXPECT_NE(target.log.appendContact(entry), nullptr);
     EXPECT_EQ(entry, nullptr);
     entry = std::make_unique<log_contact>(target.log);
-    EXPECT_EQ(storeImportedContact(target.log, entry, maxContactBlock + 1), ImportStore::full);
+    target.log.nextBlock = maxContactBlock + 1;
+    EXPECT_EQ(target.log.appendContact(entry), nullptr);
+    EXPECT_TRUE(target.log.isFull());
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(target.contacts().size(), 1u);
     EXPECT_EQ(recorder.messages,

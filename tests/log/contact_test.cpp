@@ -1,3 +1,4 @@
+#include "log/copy_target.h"
 #include "support/file_size_limit.h"
 #include "support/log_fixture.h"
 
@@ -206,7 +207,7 @@ TEST_F(Contacts, CopyingARangeOfSerialsIntoASecondFile)
     int passed = 0;
     for (log_contact* entry : log->contacts) {
         ++passed;
-        if (log->saveIfSelected(*entry, params))
+        if (saveIfSelected(*entry, params))
             break;
     }
     params.writeHeaderNow = true;

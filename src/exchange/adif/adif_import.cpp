@@ -99,18 +99,15 @@ bool ADIFContestImport::OnEndOfRecord()
 {
     if (!pendingContact)
         return true;
-    switch (storeImportedContact(*importContest, pendingContact, nextImportSerial)) {
-    case ImportStore::stored:
-        ++nextImportSerial;
+    if (importContest->appendContact(pendingContact)) {
         pendingContact = std::make_unique<log_contact>(*importContest);
         return true;
-    case ImportStore::failed:
-        // The next record is written into the same pending contact.
-        return true;
-    case ImportStore::full:
-        break;
     }
-    return false;
+    if (importContest->isFull())
+        return false;
+    // The next record is written into the same pending contact.
+    showMessage("Failure while saving contact");
+    return true;
 }
 
 void ADIFContestImport::OnEndOfFile(std::string_view)

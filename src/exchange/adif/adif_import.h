@@ -29,7 +29,6 @@ public:
 private:
     contest* importContest;                     // the new contest; dropped after an open failure
     std::unique_ptr<log_contact> pendingContact; // the record being read; discarded at the end
-    int nextImportSerial = 1;                   // the block of the next completed record
 };
 
 // Writes one ADIF field into a contact (the names the import maps; every other is ignored).

@@ -5,13 +5,13 @@
 #include "exchange/edi/edi_tables.h"
 #include "exchange/export_walk.h"
 #include "exchange/report.h"
+#include "exchange/table/qso_table.h"
 #include "geo/distance.h"
 #include "log/contest.h"
 #include "mults/mult_entries.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -50,15 +50,8 @@ double kmBetween(const Position& a, const Position& b)
     return km;
 }
 
-std::string serialText(int n)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%03d", n);
-    return text;
-}
-
 // A sent serial as a number, or -1 when it is not one.
-long serialNumber(std::string_view text)
+long strictSerialNumber(std::string_view text)
 {
     std::string serial = trimBoth(text);
     if (serial.empty() || serial.size() > 9 ||
@@ -130,22 +123,22 @@ private:
 
     void checkSerial(const contest_contact& c)
     {
-        long serial = serialNumber(c.serialSent);
+        long serial = strictSerialNumber(c.serialSent);
         if (serial < 0) {
             contactFinding(c, CheckSeverity::warning, "no sent serial");
             return;
         }
         auto [used, fresh] = serialsUsed_.emplace(serial, label(c));
         if (!fresh)
-            contactFinding(c, CheckSeverity::error, "sent serial " + serialText(int(serial)) + " already used by " + used->second);
+            contactFinding(c, CheckSeverity::error, "sent serial " + paddedSerial(serial) + " already used by " + used->second);
         else if (serial < lastSerial_)
             contactFinding(c, CheckSeverity::warning,
-                           "sent serial " + serialText(int(serial)) + " follows " + serialText(int(lastSerial_)));
+                           "sent serial " + paddedSerial(serial) + " follows " + paddedSerial(lastSerial_));
         else if (serial == lastSerial_ + 2)
-            contactFinding(c, CheckSeverity::warning, "sent serial " + serialText(int(lastSerial_ + 1)) + " missing");
+            contactFinding(c, CheckSeverity::warning, "sent serial " + paddedSerial(lastSerial_ + 1) + " missing");
         else if (serial > lastSerial_ + 2)
             contactFinding(c, CheckSeverity::warning,
-                           "sent serials " + serialText(int(lastSerial_ + 1)) + " to " + serialText(int(serial - 1)) + " missing");
+                           "sent serials " + paddedSerial(lastSerial_ + 1) + " to " + paddedSerial(serial - 1) + " missing");
         lastSerial_ = std::max(lastSerial_, serial);
     }
 

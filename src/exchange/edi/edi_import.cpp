@@ -112,9 +112,9 @@ public:
         c->serialRcvd = trimBoth(fields[7]);
         c->qth = trimBoth(fields[8]);
         c->locValue.loc = upper(fields[9]);
-        if (log_.appendContact(std::move(c)))
+        if (log_.appendContact(c))
             ++result_.contacts;
-        else if (log_.nextBlock > maxContactBlock)
+        else if (log_.isFull())
             full_ = true;
         else
             result_.problems.push_back({line, "contact not saved"});

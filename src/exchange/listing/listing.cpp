@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "exchange/export_walk.h"
 #include "exchange/export_writers.h"
+#include "exchange/listing/listing.h"
 #include "exchange/table/qso_table.h"
 #include "exchange/report.h"
 #include "log/contest.h"
@@ -69,51 +70,51 @@ void writeTitleLines(writer& out)
 
 } // namespace
 
-int contest_contact::listingLine(std::string& out, int width) const
+int listingLine(const contest_contact& contact, std::string& out, int width)
 {
     out.clear();
-    const contest* log = owner;
-    if (!log || log->isList || (flags & (cfDeleted | cfLocalComment)))
+    const contest* log = contact.owner;
+    if (!log || log->isList || (contact.flags & (cfDeleted | cfLocalComment)))
         return 0;
     LineBuffer line;
     line.fill(' ', lineRoom);
     int points = 0;
-    if (flags & cfAdjudicatorComment) {
+    if (contact.flags & cfAdjudicatorComment) {
         // The label is cut to "COMMENT" so that it ends before the comment's column.
-        putField(line, when.timeText(true), 4, 5);
+        putField(line, contact.when.timeText(true), 4, 5);
         putField(line, "COMMENT", 21, 7);
-        putField(line, comments, 29, 60);
+        putField(line, contact.comments, 29, 60);
     } else {
-        SerialTexts serials = formatSerials(log->includeSerial);
+        SerialTexts serials = formatSerials(contact, log->includeSerial);
         std::string status;
         std::string scoreText = "0";
-        if (flags & cfNonScoring) {
+        if (contact.flags & cfNonScoring) {
             status = "No Score Claimed ";
-        } else if (isDuplicate(*this)) {
+        } else if (isDuplicate(contact)) {
             status = "Duplicate ";
         } else {
-            if (flags & cfBackpacker)
+            if (contact.flags & cfBackpacker)
                 status += "BackPacker ";
-            if (flags & cfDistrictWaived)
+            if (contact.flags & cfDistrictWaived)
                 status += "No district code ";
-            points = claimedPoints(*this, *log);
+            points = claimedPoints(contact, *log);
             char formatted[16];
             std::snprintf(formatted, sizeof formatted, "%5d", points);
             scoreText = formatted;
         }
         int locWidth = log->allowMicrowaveLocs ? 8 : 6;
-        putField(line, when.timeText(true), 4, 5);
-        putField(line, callText, 10, 10);
-        putField(line, rstSent, 21, 3);
+        putField(line, contact.when.timeText(true), 4, 5);
+        putField(line, contact.callText, 10, 10);
+        putField(line, contact.rstSent, 21, 3);
         putField(line, serials.sent, 24, -4);
-        putField(line, rstRcvd, 29, 3);
+        putField(line, contact.rstRcvd, 29, 3);
         putField(line, serials.received, 32, -4);
-        int next = putField(line, locValue.loc, 37, locWidth) + 1;
-        putField(line, listingRemark(*this, status), next, 30);
+        int next = putField(line, contact.locValue.loc, 37, locWidth) + 1;
+        putField(line, listingRemark(contact, status), next, 30);
         putField(line, scoreText, 75, -5);
     }
     out = line.view().substr(0, std::size_t(std::max(width, 0)));
-    return score < 0 ? 0 : points;
+    return contact.score < 0 ? 0 : points;
 }
 
 void writePageHeader(contest& log, writer& out, int page, int pageCount, bool withTitles,
@@ -178,7 +179,7 @@ void writePages(contest& log, int handle)
                 }
             }
             ++lines;
-            subtotal += c.listingLine(text, listingWidth);
+            subtotal += listingLine(c, text, listingWidth);
             if (writing)
                 out.writeLine(text);
             ++lines;
@@ -211,7 +212,7 @@ void writeListingLines(contest& log, int handle)
     std::vector<std::string> cells;
     std::string text;
     forEachListedContact(log, [&](const log_contact& c) {
-        c.displayRow(cells, log);
+        displayRow(c, log, cells);
         text.clear();
         for (std::size_t k = 0; k < std::size(shownCells); ++k) {
             if (k > 0)

@@ -12,7 +12,6 @@
 #include "mults/mult_entries.h"
 
 #include <cctype>
-#include <cstdio>
 #include <unordered_map>
 
 namespace {
@@ -67,9 +66,8 @@ void writeList(contest& log, writer& out, const std::string& kind, int nameWidth
         line.fill(' ', LineBuffer::capacity);
         int column = putField(line, "** " + entry.name + " **", 4, nameWidth);
         for (const contest_contact* c : *entry.contacts) {
-            char serial[32];
-            std::snprintf(serial, sizeof serial, "%.3lld ", serialNumber(c->serialSent));
-            column = putField(line, serial + c->callText, column, contactFieldWidth);
+            column = putField(line, paddedSerial(serialNumber(c->serialSent)) + " " + c->callText, column,
+                              contactFieldWidth);
         }
         line.terminateAt(std::size_t(column));
         out.writeBuffer();

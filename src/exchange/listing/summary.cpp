@@ -5,6 +5,7 @@
 #include "exchange/export_walk.h"
 #include "exchange/export_writers.h"
 #include "exchange/listing/name_list.h"
+#include "exchange/table/qso_table.h"
 #include "exchange/report.h"
 #include "log/contest.h"
 #include "log/scoring.h"
@@ -41,7 +42,7 @@ void writeUnknownEntry(contest& log, const contest_contact& contact, writer& out
     if (label.empty())
         return;
     std::vector<std::string> cells;
-    contact.displayRow(cells, log);
+    displayRow(contact, log, cells);
     std::string text = label + " " + cells[1] + " " + cells[6] + " serial " + cells[9] + " QTH";
     if (log.districtMult)
         text += cells[16];

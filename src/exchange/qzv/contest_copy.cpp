@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "exchange/export_writers.h"
 #include "log/contest.h"
+#include "log/copy_target.h"
 
 #include <algorithm>
 
@@ -19,7 +20,7 @@ int writeContestCopy(contest& log, int handle)
     log.writeHeader(&target);
     target.writeHeaderNow = false;
     for (int i = 0; i < log.contactTotal(); ++i)
-        if (log.saveIfSelected(*log.contactAt(i), target))
+        if (saveIfSelected(*log.contactAt(i), target))
             break;
     target.writeHeaderNow = true;
     log.writeHeader(&target);

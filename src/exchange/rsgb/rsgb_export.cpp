@@ -6,6 +6,7 @@
 #include "exchange/rsgb/cover_sheet.h"
 #include "exchange/export_walk.h"
 #include "exchange/export_writers.h"
+#include "exchange/rsgb/rsgb_export.h"
 #include "exchange/table/qso_table.h"
 #include "exchange/report.h"
 #include "exchange/working_set.h"
@@ -75,52 +76,52 @@ CoverSheetValues coverSheetValues(contest& log)
 
 } // namespace
 
-void contest_contact::rsgbLine(std::string& out, int width) const
+void rsgbLine(const contest_contact& contact, std::string& out, int width)
 {
     out.clear();
-    const contest* log = owner;
-    if (!log || log->isList || (flags & (cfDeleted | cfLocalComment)))
+    const contest* log = contact.owner;
+    if (!log || log->isList || (contact.flags & (cfDeleted | cfLocalComment)))
         return;
     LineBuffer line;
     line.fill(' ', lineRoom);
-    putField(line, when.dateText(false), 0, 6);
-    putField(line, when.timeText(false), 7, 4);
+    putField(line, contact.when.dateText(false), 0, 6);
+    putField(line, contact.when.timeText(false), 7, 4);
     putField(line, log->band, 12, 4);
-    putField(line, mode, 17, 3);
-    if (flags & cfAdjudicatorComment) {
+    putField(line, contact.mode, 17, 3);
+    if (contact.flags & cfAdjudicatorComment) {
         putField(line, "COMMENT", 93, 7);
-        putField(line, comments, 101, 60);
+        putField(line, contact.comments, 101, 60);
         out = line.view().substr(0, commentLineWidth);
         return;
     }
-    SerialTexts serials = formatSerials(log->includeSerial);
+    SerialTexts serials = formatSerials(contact, log->includeSerial);
     std::string scoreText = "0";
-    if (!(flags & cfNonScoring) && !isDuplicate(*this)) {
+    if (!(contact.flags & cfNonScoring) && !isDuplicate(contact)) {
         char formatted[16];
-        std::snprintf(formatted, sizeof formatted, "%5d", claimedPoints(*this, *log));
+        std::snprintf(formatted, sizeof formatted, "%5d", claimedPoints(contact, *log));
         scoreText = formatted;
     }
-    putField(line, callText, 21, 15);
-    putField(line, rstSent, 37, 3);
+    putField(line, contact.callText, 21, 15);
+    putField(line, contact.rstSent, 37, 3);
     putField(line, serials.sent, 41, -4);
-    putField(line, rstRcvd, 46, 3);
+    putField(line, contact.rstRcvd, 46, 3);
     putField(line, serials.received, 50, -4);
-    if (multCount != 0)
-        putField(line, std::to_string(multCount), 55, -3);
+    if (contact.multCount != 0)
+        putField(line, std::to_string(contact.multCount), 55, -3);
     putField(line, scoreText, 59, -5);
-    putField(line, op1, 65, 6);
-    putField(line, locValue.loc, 72, log->allowMicrowaveLocs ? 8 : 6);
-    if (newSquare)
+    putField(line, contact.op1, 65, 6);
+    putField(line, contact.locValue.loc, 72, log->allowMicrowaveLocs ? 8 : 6);
+    if (contact.newSquare)
         line.put(79, 'M');
-    if (district)
-        putField(line, district->code, 81, 3);
-    if (newDistrict)
+    if (contact.district)
+        putField(line, contact.district->code, 81, 3);
+    if (contact.newDistrict)
         line.put(85, 'M');
-    if (country)
-        putField(line, country->prefix, 87, -3);
-    if (newCountry)
+    if (contact.country)
+        putField(line, contact.country->prefix, 87, -3);
+    if (contact.newCountry)
         line.put(91, 'M');
-    putField(line, rsgbRemark(*this), 93, 80);
+    putField(line, rsgbRemark(contact), 93, 80);
     out = line.view().substr(0, std::size_t(std::max(width, 0)));
 }
 
@@ -135,7 +136,7 @@ int writeRsgbLog(contest& log, int handle)
     writeCoverSheet(in, out, coverSheetValues(log));
     std::string text;
     forEachListedContact(log, [&](const log_contact& c) {
-        c.rsgbLine(text, rsgbWidth);
+        rsgbLine(c, text, rsgbWidth);
         if (!text.empty())
             out.writeLine(text);
     });

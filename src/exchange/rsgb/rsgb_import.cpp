@@ -1,8 +1,10 @@
 // The RSGB log reader (.LOG): the cover sheet is skipped, then each line is one contact in the
 // fixed columns the RSGB export writes. Bytes are taken as they are; lines end in LF or CR LF.
 
+#include "base/messages.h"
 #include "base/text.h"
 #include "exchange/import_store.h"
+#include "exchange/rsgb/rsgb_import.h"
 #include "log/contest.h"
 
 #include <cctype>
@@ -78,15 +80,15 @@ void fillFromLine(log_contact& contact, std::string_view line)
 
 } // namespace
 
-int contest::readRsgbLog(std::istream& in)
+void readRsgbLog(contest& target, std::istream& in)
 {
-    homeValid = false;
-    ImportWrites writes(*this);
-    writeHeader();
-    nextBlock = 1;
+    target.homeValid = false;
+    ImportWrites writes(target);
+    target.writeHeader();
+    target.nextBlock = 1;
     std::streambuf* source = in.rdbuf();
     if (!source)
-        return 0;
+        return;
     bool inContacts = false;
     std::string line;
     for (;;) {
@@ -98,10 +100,12 @@ int contest::readRsgbLog(std::istream& in)
         if (!inContacts && !std::isdigit(static_cast<unsigned char>(line[0])))
             continue;
         inContacts = true;
-        auto entry = std::make_unique<log_contact>(*this);
+        auto entry = std::make_unique<log_contact>(target);
         fillFromLine(*entry, line);
-        if (storeImportedContact(*this, entry, nextBlock) != ImportStore::stored)
+        if (!target.appendContact(entry)) {
+            if (!target.isFull())
+                showMessage("Failure while saving contact");
             break;
+        }
     }
-    return 0;
 }

@@ -54,44 +54,44 @@ std::string scoreCell(const contest_contact& c, const contest& owner)
 
 } // namespace
 
-void contest_contact::displayRow(std::vector<std::string>& cells, const contest& owner) const
+void displayRow(const contest_contact& contact, const contest& owner, std::vector<std::string>& cells)
 {
     // Twenty empty cells; strings the list already holds keep their room for the next row.
     cells.resize(qsoColumnCount);
     for (std::string& cell : cells)
         cell.clear();
-    cells[0] = when.dateText(true);
-    cells[1] = when.timeText(true);
-    if (flags & (cfDeleted | cfLocalComment | cfAdjudicatorComment)) {
-        cells[17] = flags & cfDeleted        ? "DELETED"
-                    : flags & cfLocalComment ? "LOCAL COMMENT"
-                                             : "COMMENT FOR ADJUDICATOR";
+    cells[0] = contact.when.dateText(true);
+    cells[1] = contact.when.timeText(true);
+    if (contact.flags & (cfDeleted | cfLocalComment | cfAdjudicatorComment)) {
+        cells[17] = contact.flags & cfDeleted        ? "DELETED"
+                    : contact.flags & cfLocalComment ? "LOCAL COMMENT"
+                                                     : "COMMENT FOR ADJUDICATOR";
         return;
     }
     cells[2] = owner.band;
     cells[3] = owner.power;
     cells[4] = owner.mode;
-    cells[5] = std::string(1, multMark(multCount));
-    cells[6] = callText;
-    cells[7] = countryCell(*this);
-    cells[8] = rstSent;
-    cells[9] = serialSent;
-    cells[10] = rstRcvd;
+    cells[5] = std::string(1, multMark(contact.multCount));
+    cells[6] = contact.callText;
+    cells[7] = countryCell(contact);
+    cells[8] = contact.rstSent;
+    cells[9] = contact.serialSent;
+    cells[10] = contact.rstRcvd;
     if (owner.includeSerial)
-        cells[11] = serialRcvd;
-    cells[12] = locValue.loc.substr(0, owner.allowMicrowaveLocs ? 8 : 6);
-    cells[13] = bearingCell(*this, owner);
-    cells[14] = scoreCell(*this, owner);
-    if (owner.includeQth && district)
-        cells[15] = district->code;
+        cells[11] = contact.serialRcvd;
+    cells[12] = contact.locValue.loc.substr(0, owner.allowMicrowaveLocs ? 8 : 6);
+    cells[13] = bearingCell(contact, owner);
+    cells[14] = scoreCell(contact, owner);
+    if (owner.includeQth && contact.district)
+        cells[15] = contact.district->code;
     if (owner.includeQth)
-        cells[16] = qth;
-    cells[17] = (flags & cfBackpacker ? "Backpacker " : "") + comments;
-    cells[18] = op1;
-    cells[19] = op2;
+        cells[16] = contact.qth;
+    cells[17] = (contact.flags & cfBackpacker ? "Backpacker " : "") + contact.comments;
+    cells[18] = contact.op1;
+    cells[19] = contact.op2;
 }
 
-SerialTexts contest_contact::formatSerials(bool includeReceived) const
+SerialTexts formatSerials(const contest_contact& contact, bool includeReceived)
 {
-    return {serialText(serialSent), includeReceived ? serialText(serialRcvd) : std::string()};
+    return {serialText(contact.serialSent), includeReceived ? serialText(contact.serialRcvd) : std::string()};
 }

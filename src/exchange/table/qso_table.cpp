@@ -61,14 +61,20 @@ void fillColumnLayout(std::vector<std::string>& titles, std::vector<std::string>
     }
 }
 
+std::string paddedSerial(long long number)
+{
+    char formatted[32];
+    std::snprintf(formatted, sizeof formatted, "%.3lld", number);
+    return formatted;
+}
+
 std::string serialText(std::string_view serial)
 {
     long long value = serialNumber(serial);
     if (value == 0)
         return {};
-    char formatted[32];
-    int length = std::snprintf(formatted, sizeof formatted, "%.3lld", value);
-    if (length > 5)
+    std::string text = paddedSerial(value);
+    if (text.size() > 5)
         return {};
-    return formatted;
+    return text;
 }

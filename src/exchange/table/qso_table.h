@@ -1,26 +1,36 @@
 #pragma once
 // The QSO table: twenty fixed columns, each with a title and a width sample, shown by the
-// grid and reused by the plain listing. A contact's cells come from contest_contact::displayRow.
+// grid and reused by the plain listing. A contact's cells come from displayRow.
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+class contest;
+class contest_contact;
 
 constexpr int qsoColumnCount = 20;
 
 // Titles and width samples of the twenty columns, index = column; both lists are refilled.
 void fillColumnLayout(std::vector<std::string>& titles, std::vector<std::string>& samples);
 
-// The serial numbers of a contact as its line builders print them (contest_contact::formatSerials),
-// "%03.3d" or empty.
+// The serial numbers of a contact as its line builders print them (formatSerials), "%03.3d" or
+// empty.
 struct SerialTexts {
     std::string sent;
     std::string received;
 };
 
+// The QSO table row of contact in its contest: twenty cells, refilled in place.
+void displayRow(const contest_contact& contact, const contest& owner, std::vector<std::string>& cells);
+// The serial texts of contact; the received one only with includeReceived.
+SerialTexts formatSerials(const contest_contact& contact, bool includeReceived);
+
 // A serial's leading number: blanks skipped, an optional sign, digits up to the first
 // non-digit; 0 when there are none. Saturates far beyond anything a column could show.
 long long serialNumber(std::string_view serial);
+// A serial number with at least three digits ("007"), as every list and finding prints it.
+std::string paddedSerial(long long number);
 // A serial as the exports print it: its leading number (blanks skipped, optional sign) with at
 // least three digits, or empty for 0, for no number, and for a number longer than five characters,
 // which the columns could only show cut.
