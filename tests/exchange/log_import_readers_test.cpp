@@ -364,7 +364,7 @@ TEST(AdifImport, ADiskThatFillsKeepsEveryContactWrittenAndTheFileEndsAtItsLastBl
     }
 }
 
-TEST(ImportStore, StopsAtTheBlockBeyondTheLastWithOneMessage)
+TEST(AppendContact, StopsAtTheBlockBeyondTheLastWithOneMessage)
 {
     NewContest target;
     MessageRecorder recorder;
