@@ -1,5 +1,6 @@
 // Block 0 of a contest file: 28 fields, each cut to the width its reader keeps.
 
+#include "base/leading_number.h"
 #include "base/messages.h"
 #include "base/text.h"
 #include "log/contest.h"
