@@ -1,8 +1,7 @@
 #include "base/dtg.h"
 
+#include "base/leading_number.h"
 #include "base/local_time.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -79,5 +78,5 @@ std::string dtg::timeText(bool displayForm) const
 std::string dtg::century() const
 {
     // The date read as a leading decimal number (blank reads 0): 300000 and above is yy >= 30.
-    return std::strtol(date.c_str(), nullptr, 10) >= 300000 ? "19" : "20";
+    return leadingNumber(date) >= 300000 ? "19" : "20";
 }

@@ -1,13 +1,13 @@
 #include "config/ini_file.h"
 
 #include "base/input_file.h"
+#include "base/leading_number.h"
 #include "base/messages.h"
 #include "base/safe_file.h"
 #include "base/text.h"
 
 #include <algorithm>
 #include <cctype>
-#include <climits>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -37,26 +37,6 @@ std::optional<std::string> sectionHeaderName(const std::string& line)
     if (p == line.size() || close == std::string::npos)
         return std::nullopt;
     return line.substr(p, close - p);
-}
-
-// The leading decimal number of a text, as the C library reads it, held within int.
-int leadingInt(std::string_view text)
-{
-    size_t p = 0;
-    while (p < text.size() && isSpace(text[p]))
-        ++p;
-    bool negative = false;
-    if (p < text.size() && (text[p] == '+' || text[p] == '-'))
-        negative = text[p++] == '-';
-    long long value = 0;
-    for (; p < text.size() && text[p] >= '0' && text[p] <= '9'; ++p) {
-        value = value * 10 + (text[p] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1)
-            value = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (negative)
-        return static_cast<int>(-value);
-    return value > INT_MAX ? INT_MAX : static_cast<int>(value);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "exchange/report.h"
 
 #include "log/contest.h"
-#include "mults/mult_entries.h"
+#include "log/scoring_scheme.h"
 
 bool isDuplicate(const contest_contact& contact)
 {
@@ -12,14 +12,7 @@ int claimedPoints(const contest_contact& contact, const contest& log)
 {
     if ((contact.flags & cfNonScoring) || isDuplicate(contact) || contact.score < 0)
         return 0;
-    switch (log.scoring) {
-    case 1:
-        return 1;
-    case 2:
-        return contact.country && isUkCountry(*contact.country) ? 5 : 1;
-    default:
-        return contact.score;
-    }
+    return schemePoints(log.scoring, contact);
 }
 
 OperatorNames operatorNames(contest& log)

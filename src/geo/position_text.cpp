@@ -1,12 +1,11 @@
 #include "geo/position_text.h"
 
+#include "base/leading_number.h"
 #include "base/locator.h"
 #include "base/text.h"
 #include "geo/distance.h"
 
-#include <algorithm>
 #include <cctype>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -48,22 +47,22 @@ struct Dms {
 Dms readDms(const std::string& part)
 {
     Dms dms;
-    const char* p = part.c_str();
-    char* end = nullptr;
-    const long degrees = std::strtol(p, &end, 10);
-    if (end == p)
+    std::string_view rest = part.c_str();
+    const LeadingNumber degrees = readLeadingNumber(rest);
+    if (degrees.digits.empty())
         return dms;
-    const double whole = static_cast<double>(std::clamp<long>(degrees, INT_MIN, INT_MAX));
+    const double whole = static_cast<double>(degrees.intValue());
     dms.negative = whole < 0;
     dms.degrees = std::fabs(whole);
-    p = end;
-    const long minutes = std::strtol(p, &end, 10);
-    if (end == p)
+    rest.remove_prefix(degrees.end);
+    const LeadingNumber minutes = readLeadingNumber(rest);
+    if (minutes.digits.empty())
         return dms;
-    dms.minutes = static_cast<double>(std::clamp<long>(minutes, INT_MIN, INT_MAX));
-    p = end;
-    const float seconds = std::strtof(p, &end);
-    if (end != p)
+    dms.minutes = static_cast<double>(minutes.intValue());
+    rest.remove_prefix(minutes.end);
+    char* end = nullptr;
+    const float seconds = std::strtof(rest.data(), &end);
+    if (end != rest.data())
         dms.seconds = seconds;
     return dms;
 }

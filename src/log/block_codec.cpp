@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <climits>
 #include <cstring>
 
 const char blockMarker[32] = "\r\n!!BINARY FILE DO NOT EDIT!!\r\n";
@@ -92,46 +91,11 @@ bool BlockBuffer::getFlag()
     return !flag.empty() && std::toupper(static_cast<unsigned char>(flag[0])) == 'Y';
 }
 
-namespace {
-
-// Splits a text into its sign and the run of digits after optional blanks and sign.
-bool splitNumber(std::string_view text, std::string_view& digits)
-{
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
-    std::size_t start = i;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
-        ++i;
-    digits = text.substr(start, i - start);
-    return negative;
-}
-
-} // namespace
-
-long leadingNumber(std::string_view text)
-{
-    std::string_view digits;
-    bool negative = splitNumber(text, digits);
-    long value = 0;
-    for (char c : digits) {
-        int d = c - '0';
-        if (value > (LONG_MAX - d) / 10)
-            return negative ? LONG_MIN : LONG_MAX;
-        value = value * 10 + d;
-    }
-    return negative ? -value : value;
-}
-
 std::uint32_t leadingNumberLow32(std::string_view text)
 {
-    std::string_view digits;
-    bool negative = splitNumber(text, digits);
+    const LeadingNumber number = readLeadingNumber(text);
     std::uint32_t value = 0; // unsigned arithmetic wraps, keeping the low 32 bits
-    for (char c : digits)
+    for (char c : number.digits)
         value = value * 10u + static_cast<std::uint32_t>(c - '0');
-    return negative ? 0u - value : value;
+    return number.negative ? 0u - value : value;
 }

@@ -9,6 +9,8 @@
 // begin() (before a read), cursor = 0, then readBlock + get... calls, or put... calls + end()
 // + writeBlock. Sequences on one buffer never interleave.
 
+#include "base/leading_number.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -49,8 +51,6 @@ private:
     char bytes_[blockSize + 1] = {};
 };
 
-// The number a text begins with: optional blanks and sign, then decimal digits up to the first
-// non-digit; no digits give 0. Values beyond the range of long saturate.
-long leadingNumber(std::string_view text);
-// The same number reduced to its low 32 bits, so that "-1" and "4294967295" give the same key.
+// The number a text begins with (as leadingNumber reads it, but exactly, however long) reduced to
+// its low 32 bits, so that "-1" and "4294967295" give the same key.
 std::uint32_t leadingNumberLow32(std::string_view text);

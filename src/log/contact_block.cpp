@@ -1,5 +1,6 @@
 // The contact block: 19 fields, each cut to the width its reader keeps.
 
+#include "base/leading_number.h"
 #include "base/messages.h"
 #include "base/text.h"
 #include "log/block_codec.h"

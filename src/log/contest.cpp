@@ -1,6 +1,7 @@
 #include "log/contest.h"
 
 #include "base/input_file.h"
+#include "base/leading_number.h"
 #include "base/messages.h"
 
 #include <cstring>

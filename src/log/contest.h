@@ -9,6 +9,7 @@
 #include "log/dupsheet.h"
 #include "log/loc_list.h"
 #include "log/proto_contest.h"
+#include "log/scoring_scheme.h"
 #include "log/sortvector.h"
 
 #include <algorithm>
@@ -46,7 +47,7 @@ public:
     bool locatorMult = false;          // "Locator Mult"
     bool districtMult = false;         // "District Mult"
     bool powerInWatts = true;          // "Power Units": false "dbW", true "Watts"
-    std::uint8_t scoring = 0;          // 0 "Points/Km", 1 "Points/QSO", 2 "G = 5 pts; rest = 1 pt"
+    std::uint8_t scoring = scoringByKm; // "Scoring": a ScoringScheme
     int maxSerialSent = 0;             // highest sent serial among the loaded contacts
     long long scoreTotal = 0;          // points of the last pass
     int countryTotal = 0;              // countries worked

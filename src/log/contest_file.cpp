@@ -1,5 +1,6 @@
 // Block writes and the pre-extension of the contest file.
 
+#include "base/leading_number.h"
 #include "base/messages.h"
 #include "base/safe_file.h"
 #include "log/contest.h"

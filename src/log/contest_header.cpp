@@ -1,5 +1,6 @@
 // Block 0 of a contest file: 28 fields, each cut to the width its reader keeps.
 
+#include "base/leading_number.h"
 #include "base/messages.h"
 #include "base/text.h"
 #include "log/contest.h"
@@ -38,12 +39,12 @@ void contest::putHeaderFields(int count)
     block.putField(mode, wMode);
     block.putFlag(true);
     block.putFlag(afterEvent);
-    block.putFlag(scoring == 1);
+    block.putFlag(scoring == scoringByContact);
     block.putFlag(countryMult);
     block.putFlag(extraMultFlag);
     block.putFlag(districtMult && !extraMultFlag);
     block.putFlag(powerInWatts);
-    block.putFlag(scoring == 2);
+    block.putFlag(scoring == scoringUkFive);
     block.putFlag(allowMicrowaveLocs);
     block.putFlag(!includeRst);
     block.putFlag(!includeSerial);
@@ -103,9 +104,9 @@ bool contest::readHeader()
     block.getField(mode, wMode);
     block.getFlag();
     afterEvent = block.getFlag();
-    scoring = 0;
+    scoring = scoringByKm;
     if (block.getFlag())
-        scoring = 1;
+        scoring = scoringByContact;
     if (block.getFlag())
         countryMult = true;
     if (block.getFlag())
@@ -114,7 +115,7 @@ bool contest::readHeader()
         districtMult = true;
     powerInWatts = block.getFlag();
     if (block.getFlag())
-        scoring = 2;
+        scoring = scoringUkFive;
     if (block.getFlag())
         allowMicrowaveLocs = true;
     if (block.getFlag())

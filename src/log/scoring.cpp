@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "geo/distance.h"
 #include "log/contest.h"
+#include "log/scoring_scheme.h"
 #include "mults/reference_lists.h"
 
 #include <cctype>
@@ -122,19 +123,7 @@ void addPoints(contest& log, const contest_contact& contact)
 {
     if (log.includeLoc && contact.score < 0)
         return;
-    switch (log.scoring) {
-    case 0:
-        log.scoreTotal += contact.score;
-        break;
-    case 1:
-        log.scoreTotal += 1;
-        break;
-    case 2:
-        log.scoreTotal += contact.country && isUkCountry(*contact.country) ? 5 : 1;
-        break;
-    default:
-        break;
-    }
+    log.scoreTotal += schemePoints(log.scoring, contact);
 }
 
 void countSquare(contest& log, contest_contact& contact)

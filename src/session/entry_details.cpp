@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "log/contest.h"
+#include "log/scoring_scheme.h"
 
 #include <array>
 
@@ -9,7 +10,7 @@ namespace {
 
 const std::vector<std::string> logicalChoices = {"True", "False"};
 const std::vector<std::string> powerChoices = {"dbW", "Watts"};
-const std::vector<std::string> scoringChoices = {"Points/Km", "Points/QSO", "G = 5 pts; rest = 1 pt"};
+const std::vector<std::string> scoringChoices(scoringSchemeNames.begin(), scoringSchemeNames.end());
 
 // One item: where its value lives in a contest. The two list items have no field of their own
 // type and are handled by index.

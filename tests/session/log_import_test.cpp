@@ -2,6 +2,7 @@
 // exists, the entry details, the failures of the table, and round trips of whole contests
 // through the RSGB log and ADIF exports.
 
+#include "base/leading_number.h"
 #include "example_contest.h"
 #include "exchange/export_formats.h"
 #include "exchange/report.h"
@@ -181,8 +182,8 @@ std::string tripFields(const log_contact& c, const contest& log, bool rsgb, Carr
     std::string text = c.callText + "|" + c.when.date + "|" + c.when.time;
     if (carried.comment)
         return text;
-    text += "|" + c.rstSent + "|" + c.rstRcvd + "|" + std::to_string(serialNumber(c.serialSent)) + "|" +
-            (rsgb && !log.includeSerial ? "" : std::to_string(serialNumber(c.serialRcvd))) + "|" +
+    text += "|" + c.rstSent + "|" + c.rstRcvd + "|" + std::to_string(leadingNumber(c.serialSent)) + "|" +
+            (rsgb && !log.includeSerial ? "" : std::to_string(leadingNumber(c.serialRcvd))) + "|" +
             c.locValue.loc.substr(0, 6) + (nonScoring ? "|non-scoring" : "|scoring");
     if (carried.place)
         text += "|" + (c.district ? c.district->code : c.qth.substr(0, 27));

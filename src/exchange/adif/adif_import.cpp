@@ -1,13 +1,11 @@
 #include "exchange/adif/adif_import.h"
 
+#include "base/leading_number.h"
 #include "base/messages.h"
 #include "base/text.h"
 #include "config/trace_log.h"
 #include "exchange/import_store.h"
 #include "log/contest.h"
-
-#include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -20,7 +18,7 @@ int pointsValue(std::string_view content)
 {
     std::string text;
     assignTrimmed(text, content, 6);
-    return static_cast<int>(std::clamp<long>(leadingNumber(text), INT_MIN, INT_MAX));
+    return leadingInt(text);
 }
 
 } // namespace

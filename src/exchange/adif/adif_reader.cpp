@@ -1,5 +1,7 @@
 #include "exchange/adif/adif_reader.h"
 
+#include "base/leading_number.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -136,15 +138,10 @@ bool readTagPart(FileBytes& in, std::string& out, bool colonEnds, char& ended)
 // Digits only, within the range of int; anything else is 0.
 int decimalLength(const std::string& text)
 {
-    long long value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return 0;
-        value = value * 10 + (c - '0');
-        if (value > INT_MAX)
-            return 0;
-    }
-    return static_cast<int>(value);
+    if (text.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    const long value = leadingNumber(text);
+    return value > INT_MAX ? 0 : static_cast<int>(value);
 }
 
 struct Field {

@@ -1,8 +1,8 @@
 #include "exchange/check/entry_check.h"
 
 #include "base/text.h"
+#include "exchange/band_table.h"
 #include "exchange/edi/edi_entry.h"
-#include "exchange/edi/edi_tables.h"
 #include "exchange/export_walk.h"
 #include "exchange/report.h"
 #include "exchange/table/qso_table.h"
@@ -117,7 +117,7 @@ private:
         double lon, lat;
         if (!locator.empty() && locToLatLong(locator, lon, lat) != LOC_OK)
             add(CheckSeverity::error, "header: PWWLo locator \"" + locator + "\" is not a complete locator");
-        if (!trimBoth(log_.band).empty() && !ediBandOf(log_.band))
+        if (!trimBoth(log_.band).empty() && !bandOf(log_.band))
             add(CheckSeverity::warning, "header: PBand band \"" + log_.band + "\" is not a band of the EDI list");
     }
 
@@ -217,7 +217,7 @@ private:
 
     void checkDistance(const contest_contact& c, const Position& where)
     {
-        const EdiBand* band = ediBandOf(log_.band);
+        const Band* band = bandOf(log_.band);
         if (!band || band->plausibleKm == 0 || !log_.homeValid)
             return;
         double km = 0;
@@ -225,7 +225,7 @@ private:
         distanceBearing(log_, log_.allowMicrowaveLocs, log_.context.sameSquareScore, where.lon, where.lat, km, bearing);
         if (km > band->plausibleKm)
             contactFinding(c, CheckSeverity::warning,
-                           std::to_string(int(km)) + " km is implausible on " + band->name);
+                           std::to_string(int(km)) + " km is implausible on " + band->ediName);
     }
 
     contest& log_;

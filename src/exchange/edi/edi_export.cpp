@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "base/version.h"
 #include "config/profile.h"
+#include "exchange/band_table.h"
 #include "exchange/edi/edi_entry.h"
 #include "exchange/edi/edi_tables.h"
 #include "exchange/export_walk.h"
@@ -157,7 +158,7 @@ EdiEntry ediEntry(contest& log)
             entry.records.push_back(record(log, c, claims));
     });
     auto setting = [&log](const char* key) { return getProfileString(log.profileSection, key, ""); };
-    const EdiBand* band = ediBandOf(log.band);
+    const Band* band = bandOf(log.band);
     std::string locator = log.myLocator.loc.substr(0, 6);
     auto [operators1, operators2] = operatorLines(operators(log));
     std::string dx;
@@ -173,7 +174,7 @@ EdiEntry ediEntry(contest& log)
         {"PAdr1", log.location},
         {"PAdr2", setting("Address2")},
         {"PSect", setting("Section")},
-        {"PBand", band ? band->name : log.band},
+        {"PBand", band ? band->ediName : log.band},
         {"PClub", setting("Club")},
         {"RName", setting("Entrant")},
         {"RCall", log.operator1.empty() ? log.myCall : log.operator1},

@@ -1,6 +1,7 @@
 #include "exchange/edi/edi_import.h"
 
 #include "base/text.h"
+#include "exchange/band_table.h"
 #include "exchange/edi/edi_reader.h"
 #include "exchange/edi/edi_tables.h"
 #include "log/contest.h"
@@ -72,7 +73,7 @@ public:
         } else if (named(key, "PAdr1")) {
             log_.location = text;
         } else if (named(key, "PBand")) {
-            const EdiBand* band = ediBandOf(text);
+            const Band* band = bandOf(text);
             log_.band = band ? band->bandText : text;
         } else if (named(key, "SPowe")) {
             log_.power = text;

@@ -2,6 +2,7 @@
 // that brought them. The contacts are gathered per multiplier in one walk over the contest, so
 // a large contest with thousands of squares is listed in time linear in its size.
 
+#include "base/leading_number.h"
 #include "base/text.h"
 #include "exchange/export_walk.h"
 #include "exchange/export_writers.h"
@@ -66,7 +67,7 @@ void writeList(contest& log, writer& out, const std::string& kind, int nameWidth
         line.fill(' ', LineBuffer::capacity);
         int column = putField(line, "** " + entry.name + " **", 4, nameWidth);
         for (const contest_contact* c : *entry.contacts) {
-            column = putField(line, paddedSerial(serialNumber(c->serialSent)) + " " + c->callText, column,
+            column = putField(line, paddedSerial(leadingNumber(c->serialSent)) + " " + c->callText, column,
                               contactFieldWidth);
         }
         line.terminateAt(std::size_t(column));

@@ -1,6 +1,7 @@
 // The RSGB log reader (.LOG): the cover sheet is skipped, then each line is one contact in the
 // fixed columns the RSGB export writes. Bytes are taken as they are; lines end in LF or CR LF.
 
+#include "base/leading_number.h"
 #include "base/messages.h"
 #include "base/text.h"
 #include "exchange/import_store.h"

@@ -4,6 +4,7 @@
 #include "exchange/report.h"
 #include "geo/distance.h"
 #include "log/contest.h"
+#include "log/scoring_scheme.h"
 #include "mults/mult_entries.h"
 
 namespace {
@@ -36,10 +37,8 @@ std::string bearingCell(const contest_contact& c, const contest& owner)
 // The grid shows points the way the exports claim them only when located contacts alone count.
 int shownPoints(const contest_contact& c, const contest& owner)
 {
-    if (owner.includeLoc && owner.scoring == 1)
-        return 1;
-    if (owner.includeLoc && owner.scoring == 2)
-        return c.country && isUkCountry(*c.country) ? 5 : 1;
+    if (owner.includeLoc && owner.scoring != scoringByKm)
+        return schemePoints(owner.scoring, c);
     return c.score < 1 ? 0 : c.score;
 }
 

@@ -1,5 +1,7 @@
 #include "exchange/table/qso_table.h"
 
+#include "base/leading_number.h"
+
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -36,21 +38,6 @@ constexpr std::array<Column, qsoColumnCount> columns{{
 
 } // namespace
 
-long long serialNumber(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
-        if (value < 1'000'000'000'000LL)
-            value = value * 10 + (text[i] - '0');
-    return negative ? -value : value;
-}
-
 void fillColumnLayout(std::vector<std::string>& titles, std::vector<std::string>& samples)
 {
     titles.assign(qsoColumnCount, {});
@@ -70,7 +57,7 @@ std::string paddedSerial(long long number)
 
 std::string serialText(std::string_view serial)
 {
-    long long value = serialNumber(serial);
+    long long value = leadingNumber(serial);
     if (value == 0)
         return {};
     std::string text = paddedSerial(value);

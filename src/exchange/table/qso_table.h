@@ -26,9 +26,6 @@ void displayRow(const contest_contact& contact, const contest& owner, std::vecto
 // The serial texts of contact; the received one only with includeReceived.
 SerialTexts formatSerials(const contest_contact& contact, bool includeReceived);
 
-// A serial's leading number: blanks skipped, an optional sign, digits up to the first
-// non-digit; 0 when there are none. Saturates far beyond anything a column could show.
-long long serialNumber(std::string_view serial);
 // A serial number with at least three digits ("007"), as every list and finding prints it.
 std::string paddedSerial(long long number);
 // A serial as the exports print it: its leading number (blanks skipped, optional sign) with at

@@ -3,7 +3,6 @@
 
 #include "edi_checks.h"
 #include "exchange/edi/edi_entry.h"
-#include "exchange/edi/edi_tables.h"
 #include "exchange/export_formats.h"
 #include "log/scoring.h"
 #include "support/contest_workspace.h"
@@ -88,24 +87,6 @@ TEST(EdiExport, RecordsOfEachKindOfContact)
             expected.push_back(c.record);
         EXPECT_EQ(ediEntry(m.log).records, expected);
     }
-}
-
-TEST(EdiExport, BandNamesOfTheFormat)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        {"50", "50 MHz"},     {"70", "70 MHz"},      {"144", "144 MHz"},    {"145 MHz", "144 MHz"},
-        {"432", "432 MHz"},   {"1296", "1,3 GHz"},   {"1,3 GHz", "1,3 GHz"}, {"2320", "2,3 GHz"},
-        {"3400", "3,4 GHz"},  {"5760", "5,7 GHz"},   {"10GHz", "10 GHz"},   {"10368", "10 GHz"},
-        {"24 GHz", "24 GHz"}, {"47GHz", "47 GHz"},   {"76 GHz", "76 GHz"},  {"122 GHz", "122 GHz"},
-        {"134GHz", "134 GHz"}, {"241 GHz", "241 GHz"}, {"1.3G", "1,3 GHz"},
-    };
-    for (const auto& [text, name] : cases) {
-        const EdiBand* band = ediBandOf(text);
-        ASSERT_NE(band, nullptr) << text;
-        EXPECT_STREQ(band->name, name) << text;
-    }
-    for (const char* unknown : {"", "2m", "100", "GHz", "99999999999"})
-        EXPECT_EQ(ediBandOf(unknown), nullptr) << unknown;
 }
 
 TEST(EdiExport, HeaderValuesFromTheContest)

@@ -1,0 +1,51 @@
+#include "base/leading_number.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+
+LeadingNumber readLeadingNumber(std::string_view text)
+{
+    LeadingNumber number;
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    const std::size_t start = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+        ++i;
+    if (i == start)
+        return number;
+    number.negative = negative;
+    number.digits = text.substr(start, i - start);
+    number.end = i;
+    // Accumulated towards the sign's side so that LONG_MIN itself reads exactly.
+    long value = 0;
+    for (char c : number.digits) {
+        const int d = c - '0';
+        if (negative ? value < (LONG_MIN + d) / 10 : value > (LONG_MAX - d) / 10) {
+            value = negative ? LONG_MIN : LONG_MAX;
+            break;
+        }
+        value = value * 10 + (negative ? -d : d);
+    }
+    number.value = value;
+    return number;
+}
+
+long leadingNumber(std::string_view text)
+{
+    return readLeadingNumber(text).value;
+}
+
+int LeadingNumber::intValue() const
+{
+    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
+}
+
+int leadingInt(std::string_view text)
+{
+    return readLeadingNumber(text).intValue();
+}
