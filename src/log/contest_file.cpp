@@ -95,8 +95,10 @@ bool contest::endBulkSaves()
     }
     if (fileHandle >= 0 && !readOnly && ::fdatasync(fileHandle) != 0)
         flushed = false;
-    if (!flushed)
+    if (!flushed) {
+        noteWriteFault(fileHandle, errno); // for the writer that puts the file in place
         showMessage("bad reply from write!");
+    }
     return flushed;
 }
 
