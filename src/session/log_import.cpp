@@ -3,13 +3,11 @@
 #include "base/messages.h"
 #include "base/safe_file.h"
 #include "exchange/import_formats.h"
-#include "exchange/working_set.h"
 #include "log/contest.h"
-#include "log/contest_file_probe.h"
 #include "log/contest_file_writer.h"
 #include "session/contest_app.h"
+#include "session/contest_target.h"
 
-#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sys/stat.h>
@@ -33,43 +31,16 @@ void closeAndStop(ImportUI& ui)
     ui.logsChanged();
 }
 
-// A file that must not become the new contest whatever the user answers: one the program
-// reads, or a contest open in a slot. True after a message.
-bool refuseTarget(const std::string& name)
-{
-    ContestContext bare;
-    contest settings(bare);
-    if (isWorkingSetFile(settings, name)) {
-        showMessage("Cannot write a contest onto a file the program reads: " + name);
-        return true;
-    }
-    for (const ContestSlot* slot : theApp->slots) {
-        if (TContestApp::slotHoldsFile(slot, name)) {
-            showMessage("File " + name + " is already open!");
-            return true;
-        }
-    }
-    return false;
-}
-
 // Settles the target's name: a new file, or a contest file the user agrees to replace. A name
 // changed in the enquiry is checked as the first was. False when the import stops.
 bool settleTarget(std::string& name, ImportUI& ui)
 {
     for (;;) {
-        if (refuseTarget(name))
+        if (refuseContestTarget(name))
             return false;
         struct stat status {};
-        if (::stat(name.c_str(), &status) != 0 && errno == ENOENT)
+        if (::stat(name.c_str(), &status) != 0)
             return true;
-        if (!(status.st_mode & S_IWUSR)) {
-            showMessage("File " + name + " is Read Only");
-            return false;
-        }
-        if (!isContestFile(name)) {
-            showMessage("Cannot replace " + name + ": not a contest file");
-            return false;
-        }
         std::string answer = name;
         if (!ui.enquireValue("File " + name + " already exists; Replace?", answer))
             return false;
