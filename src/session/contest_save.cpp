@@ -36,7 +36,7 @@ bool writeContestInto(contest& log, const ContestFileWriter& writer)
 
 } // namespace
 
-bool saveCurrentContest(const std::string& path)
+bool saveCurrentContest(std::string path)
 {
     contest* log = currentContestLog();
     if (!log || !theApp)

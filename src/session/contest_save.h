@@ -6,5 +6,6 @@
 #include <string>
 
 // Writes the current contest to path (its own file for Save) and opens path in its place, in
-// the same slot. False after a message; the file at path is untouched then.
-bool saveCurrentContest(const std::string& path);
+// the same slot. False after a message; the file at path is untouched then. path is a copy,
+// since it is often the name held by the contest that is closed on the way.
+bool saveCurrentContest(std::string path);

@@ -351,7 +351,7 @@ void TBaseAppForm::FileSaveAs1Execute()
         saveTo(pathFromQt(path));
 }
 
-void TBaseAppForm::saveTo(const std::string& path)
+void TBaseAppForm::saveTo(std::string path)
 {
     WaitCursor wait;
     const contest* saved = currentContestLog();

@@ -77,7 +77,7 @@ private:
     void FileSave1Execute();
     void FileSaveAs1Execute();
     // Saves the current contest to path and shows it again from there.
-    void saveTo(const std::string& path);
+    void saveTo(std::string path); // a copy: the contest holding the name is closed on the way
     void CloseActionExecute();
     // Asks whether to save log's edited details before it goes: false for Cancel.
     bool settleUnsavedDetails(contest* log);
