@@ -1,12 +1,16 @@
 #include "base/safe_file.h"
 
+#include "base/signal_cleanup.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <map>
 #include <mutex>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,11 +23,37 @@ std::map<int, int>& faults()
     return byHandle;
 }
 
+// Where a target's temporary files go, split so that a folder scan can recognise them.
+struct TemporaryPrefix {
+    std::string folder; // with its closing slash; empty for the working folder
+    std::string name;   // ".NAME.tmp-"
+};
+
+TemporaryPrefix temporaryPrefix(const std::string& target)
+{
+    const std::size_t slash = target.rfind('/');
+    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+    return {target.substr(0, start), "." + target.substr(start) + ".tmp-"};
+}
+
 // A name in the target's folder that no other writer picks: process id and a counter.
 std::string temporaryName(const std::string& target)
 {
     static std::atomic<unsigned> counter{0};
-    return target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    TemporaryPrefix prefix = temporaryPrefix(target);
+    return prefix.folder + prefix.name + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+// The folder holding path, for the flush that makes a rename in it durable.
+void syncFolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return;
+    ::fsync(handle); // the file itself is on disk; a folder that cannot be flushed loses nothing more
+    ::close(handle);
 }
 
 // The file a path names, through any symbolic links, so that the link stays a link.
@@ -91,6 +121,25 @@ bool SafeFile::fail(int error)
     return false;
 }
 
+void SafeFile::chooseTemporary()
+{
+    removeStaleTemporaries(path_);
+    temporary_ = temporaryName(path_);
+    removeOnSignal(temporary_);
+}
+
+bool SafeFile::reserveName()
+{
+    struct stat target {};
+    if (::stat(path_.c_str(), &target) == 0) {
+        if (!S_ISREG(target.st_mode))
+            return fail(EINVAL);
+        targetMode_ = static_cast<int>(target.st_mode & 07777);
+    }
+    chooseTemporary();
+    return true;
+}
+
 bool SafeFile::open()
 {
     struct stat target {};
@@ -100,15 +149,15 @@ bool SafeFile::open()
         if (handle_ < 0)
             return fail(errno);
     } else {
-        temporary_ = temporaryName(path_);
+        chooseTemporary();
         handle_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (handle_ < 0) {
+            forgetOnSignal(temporary_);
             temporary_.clear();
             return fail(errno);
         }
-        // The new file takes the place of the old one, so it takes its permissions too.
-        if (exists && ::fchmod(handle_, target.st_mode & 07777) != 0)
-            return fail(errno);
+        if (exists)
+            targetMode_ = static_cast<int>(target.st_mode & 07777);
     }
     takeWriteFault(handle_); // a fault left by an earlier user of the number is not ours
     return true;
@@ -116,10 +165,19 @@ bool SafeFile::open()
 
 bool SafeFile::commit()
 {
+    // A file its writer made after reserveName is opened again here for the flush.
+    if (handle_ < 0 && !temporary_.empty() && error_ == 0) {
+        handle_ = ::open(temporary_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (handle_ < 0)
+            return fail(errno);
+    }
     if (handle_ < 0)
         return fail(error_ ? error_ : EBADF);
     if (int fault = takeWriteFault(handle_))
         return fail(fault);
+    // The new file takes the place of the old one, so it takes its permissions too.
+    if (!temporary_.empty() && targetMode_ >= 0 && ::fchmod(handle_, static_cast<mode_t>(targetMode_)) != 0)
+        return fail(errno);
     if (!temporary_.empty() && ::fsync(handle_) != 0)
         return fail(errno);
     int closing = ::close(handle_);
@@ -129,7 +187,9 @@ bool SafeFile::commit()
     if (!temporary_.empty()) {
         if (::rename(temporary_.c_str(), path_.c_str()) != 0)
             return fail(errno);
+        forgetOnSignal(temporary_);
         temporary_.clear();
+        syncFolderOf(path_);
     }
     return true;
 }
@@ -143,8 +203,30 @@ void SafeFile::abandon()
     }
     if (!temporary_.empty()) {
         ::unlink(temporary_.c_str());
+        forgetOnSignal(temporary_);
         temporary_.clear();
     }
+}
+
+void removeStaleTemporaries(const std::string& target)
+{
+    const TemporaryPrefix prefix = temporaryPrefix(target);
+    DIR* folder = ::opendir(prefix.folder.empty() ? "." : prefix.folder.c_str());
+    if (!folder)
+        return;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name.compare(0, prefix.name.size(), prefix.name) != 0)
+            continue;
+        char* end = nullptr;
+        const long pid = std::strtol(name.c_str() + prefix.name.size(), &end, 10);
+        if (pid <= 0 || *end != '-')
+            continue;
+        // Only a writer that no longer runs has left its file behind for good.
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            ::unlink((prefix.folder + name).c_str());
+    }
+    ::closedir(folder);
 }
 
 std::string SafeFile::reason() const

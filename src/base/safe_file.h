@@ -4,6 +4,8 @@
 // and renamed over the target only when complete; on any failure the temporary file goes and
 // whatever was at the target stays as it was. A target that exists and is not a regular file
 // (a device, a FIFO) is written in place and never deleted or renamed over.
+// The temporary file is ".NAME.tmp-PID-N" beside the target; one left by a run that was killed
+// (its process gone) is removed by the next write of the same target.
 
 #include <string>
 #include <string_view>
@@ -20,8 +22,13 @@ public:
     bool open();
     // The descriptor to write to while open; -1 otherwise.
     int handle() const { return handle_; }
+    // For a writer that makes the file itself: settles temporaryPath(), which the writer
+    // then creates exclusively, and arranges its removal as open does. Not for a target that
+    // exists and is not a regular file; false with error() set then.
+    bool reserveName();
+    const std::string& temporaryPath() const { return temporary_; }
     // Checks the writes made through the handle (see noteWriteFault), flushes, closes and puts
-    // the file in place. False with error() set; the target is untouched then.
+    // the file in place (a file made after reserveName is opened again to flush it). False with error() set; the target is untouched then.
     bool commit();
     // Closes and removes the temporary file; the target is untouched.
     void abandon();
@@ -34,12 +41,17 @@ public:
 
 private:
     bool fail(int error);
+    void chooseTemporary();
 
     std::string path_;      // where the file ends up (symbolic links followed)
     std::string temporary_; // the temporary file; empty when writing in place
     int handle_ = -1;
     int error_ = 0;
+    int targetMode_ = -1;   // permissions of the file replaced; -1 when there is none
 };
+
+// Removes the temporary files of target's earlier writers whose processes are gone.
+void removeStaleTemporaries(const std::string& target);
 
 // Writes all bytes to a descriptor, going on after short writes; false with errno set (and
 // the fault noted for the descriptor) when a write fails.

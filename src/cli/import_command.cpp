@@ -108,10 +108,10 @@ int importSource(const ImportRequest& request, CliContext& context)
     MessagesAbout about(context.messages, request.source);
     const long messagesBefore = context.messages.shown();
     CliImportUI ui(request, std::move(details), context.messages);
-    if (!importLog(format.kind, ui))
+    ImportOutcome outcome;
+    if (!importLog(format.kind, ui, &outcome))
         return 1;
-    contest& log = *currentContestLog();
-    context.out << log.fileName << ": " << log.contactTotal() - 1 << " contacts\n";
+    context.out << outcome.file << ": " << outcome.contacts << " contacts\n";
     // Each message of the import reports something it could not take.
     return context.messages.shown() == messagesBefore ? 0 : 1;
 }

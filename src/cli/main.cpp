@@ -1,8 +1,10 @@
+#include "base/signal_cleanup.h"
 #include "cli/cli.h"
 
 #include <iostream>
 
 int main(int argc, char** argv)
 {
+    installSignalCleanup();
     return runCli(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

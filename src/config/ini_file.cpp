@@ -115,6 +115,8 @@ bool INI_File::refresh()
         return false;
     }
     readLines(text);
+    if (const std::size_t end = text.find('\n'); end != std::string::npos)
+        lineEnd = end > 0 && text[end - 1] == '\r' ? "\r\n" : "\n";
     changedOnDisk();
 
     const bool sawHeader = forEach([](WMchain& s) { return !static_cast<INI_Section&>(s).hasHeader; }) != nullptr;
@@ -168,16 +170,22 @@ bool INI_File::flush()
         return true;
     if (doNotWrite)
         return false;
+    // A file its owner made read-only is not replaced behind the owner's back.
+    struct stat status {};
+    if (::stat(fileName.c_str(), &status) == 0 && !(status.st_mode & S_IWUSR)) {
+        showMessage("Initialisation file \"" + fileName + "\" is Read Only: settings not saved");
+        return false;
+    }
     std::string text;
     forEach([&](WMchain& s) {
         auto& section = static_cast<INI_Section&>(s);
         if (section.hasHeader)
-            text += "[" + section.name + "]\r\n";
+            text += "[" + section.name + "]" + lineEnd;
         section.entries.forEach([&](WMchain& e) {
             auto& entry = static_cast<INI_Entry&>(e);
             if (entry.named)
                 text += entry.name + "=";
-            text += entry.value + "\r\n";
+            text += entry.value + lineEnd;
             return true;
         });
         return true;

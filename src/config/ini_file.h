@@ -81,6 +81,7 @@ public:
     bool loaded = false;
     bool modified = false;
     bool doNotWrite = true;
+    std::string lineEnd = "\r\n"; // as the file read had them, so a write keeps them
     FileStatus fileStatus;
     std::string fileName;
 

@@ -22,11 +22,9 @@ bool refuseReadFile(const contest& log, const std::string& path)
         showMessage("Cannot export a contest onto its own file");
         return true;
     }
-    for (const std::string& name : workingSetFiles(log)) {
-        if (sameFile(path, name)) {
-            showMessage("Cannot export onto a file the program reads: " + path);
-            return true;
-        }
+    if (isWorkingSetFile(log, path)) {
+        showMessage("Cannot export onto a file the program reads: " + path);
+        return true;
     }
     return false;
 }

@@ -12,3 +12,5 @@ int writeRsgbLog(contest& log, int handle);
 int writeAdif(contest& log, int handle);
 int writeEdi(contest& log, int handle);
 int writeContestCopy(contest& log, int handle);
+// The whole contest, details as held and every contact, as a contest file: what Save writes.
+int writeWholeContest(contest& log, int handle);

@@ -5,6 +5,8 @@
 #include "log/contest.h"
 #include "mults/reference_loaders.h"
 
+#include <filesystem>
+
 std::string coverSheetTemplateName(const contest& log)
 {
     return getProfileString(log.profileSection, "template", "template.427");
@@ -18,4 +20,14 @@ std::vector<std::string> workingSetFiles(const contest& log)
     for (const char* name : referenceFileNames)
         names.push_back(name);
     return names;
+}
+
+bool isWorkingSetFile(const contest& log, const std::string& path)
+{
+    for (const std::string& name : workingSetFiles(log)) {
+        std::error_code ignored;
+        if (std::filesystem::equivalent(path, name, ignored))
+            return true;
+    }
+    return false;
 }

@@ -12,3 +12,6 @@ std::string coverSheetTemplateName(const contest& log);
 // "Contest.ini", the contest's cover-sheet template and the four reference files, by the
 // names the program opens them with.
 std::vector<std::string> workingSetFiles(const contest& log);
+
+// True when path names one of workingSetFiles(log) (the same file by any name).
+bool isWorkingSetFile(const contest& log, const std::string& path);

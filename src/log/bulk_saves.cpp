@@ -1,10 +1,12 @@
 #include "log/bulk_saves.h"
 
 #include "base/messages.h"
+#include "base/safe_file.h"
 #include "log/block_codec.h"
 #include "log/contacts.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -77,7 +79,9 @@ bool BulkSaves::end(int handle, bool readOnly)
     }
     if (handle >= 0 && !readOnly && ::fdatasync(handle) != 0)
         flushed = false;
-    if (!flushed)
+    if (!flushed) {
+        noteWriteFault(handle, errno); // for the writer that puts the file in place
         showMessage("bad reply from write!");
+    }
     return flushed;
 }

@@ -1,5 +1,6 @@
 #include "log/contest.h"
 
+#include "base/file_lock.h"
 #include "base/input_file.h"
 #include "base/leading_number.h"
 #include "base/messages.h"
@@ -9,6 +10,28 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// Contact blocks the file holds: its whole blocks after the header, less the zero blocks that
+// extension leaves at its end. The header's count is checked against it.
+int contactBlocksHeld(int handle)
+{
+    struct stat status {};
+    if (::fstat(handle, &status) != 0)
+        return 0;
+    int blocks = static_cast<int>(std::min<long long>(status.st_size / blockSize - 1, maxContactBlock));
+    char bytes[blockSize];
+    for (; blocks > 0; --blocks) {
+        if (::pread(handle, bytes, blockSize, static_cast<off_t>(blocks) * blockSize) != blockSize)
+            continue;
+        if (std::any_of(bytes, bytes + blockSize, [](char byte) { return byte != 0; }))
+            break;
+    }
+    return std::max(blocks, 0);
+}
+
+} // namespace
 
 contest::contest(ContestContext& context) : context(context) {}
 
@@ -45,6 +68,13 @@ bool contest::open(const std::string& path, bool create, int index)
             return false;
         }
     } else {
+        // A writer replacing the file holds its lock: reading now would see neither contest
+        // whole. A folder where no lock file can be made is read without one.
+        FileLock reading;
+        if (!reading.take(path, LockKind::shared) && reading.busy()) {
+            showMessage(beingWrittenText(path));
+            return false;
+        }
         struct stat status {};
         if (::stat(path.c_str(), &status) == 0 && !(status.st_mode & S_IWUSR))
             readOnly = true;
@@ -77,6 +107,7 @@ bool contest::readContacts()
 {
     isList = false;
     contactsRead = 0;
+    const int held = contactBlocksHeld(fileHandle);
     // Keys hold the block number in their upper 16 bits, so no file holds more contacts.
     int count = std::clamp(contactCount, 0, maxContactBlock);
     for (int n = 1; n <= count; ++n) {
@@ -101,9 +132,13 @@ bool contest::readContacts()
         if (serial > maxSerialSent)
             maxSerialSent = static_cast<int>(serial);
     }
-    // Every block the header claims stays claimed, read or not, so that no save writes over a
-    // contact this open could not read.
-    nextBlock = count + 1;
+    // A count that the file's length contradicts (or no count at all) is not believed: the
+    // contacts announced are what the file holds, so the open reports the ones it did not read.
+    if (contactCount < held)
+        contactCount = held;
+    // Every block the header claims or the file holds stays claimed, read or not, so that no
+    // save writes over a contact this open could not read.
+    nextBlock = std::max(count, held) + 1;
     return true;
 }
 

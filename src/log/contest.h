@@ -27,7 +27,8 @@ public:
     ContestContext& context;           // the running program, or a bare context; not owned
 
     sortvector<log_contact*> contacts; // entries by unsigned key; owned; the blank entry last
-    int contactCount = 0;              // contacts the header announced
+    int contactCount = 0;              // contacts the header announced; after the open, what the
+                                       // file holds when that is more or the header gives no count
     int contactsRead = 0;              // contacts the open loaded; fewer when blocks were damaged or missing
     contest_contact* scoringContact = nullptr; // the entry the running pass scores
     std::vector<int> districtCounts;   // per district index: times worked in the last pass

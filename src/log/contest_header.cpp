@@ -18,6 +18,18 @@ enum Width {
     wCount = 10, wPower = 7, wOperator = 10, wMode = 3,
 };
 
+// The contact count field: its number, or -1 when it is no count (empty, signed, not digits).
+int announcedCount(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return -1;
+    const std::size_t last = text.find_last_not_of(' ');
+    if (text.substr(first, last + 1 - first).find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    return static_cast<int>(std::clamp<long>(leadingNumber(text), 0, INT32_MAX));
+}
+
 } // namespace
 
 void contest::putHeaderFields(int count)
@@ -97,7 +109,7 @@ bool contest::readHeader()
         countryMult = extraMultFlag = true;
     locatorMult = block.getFlag();
     block.getField(text, wCount);
-    contactCount = static_cast<int>(std::clamp<long>(leadingNumber(text), -1, INT32_MAX));
+    contactCount = announcedCount(text);
     block.getField(power, wPower);
     block.getField(operator1, wOperator);
     block.getField(operator2, wOperator);

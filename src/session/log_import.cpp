@@ -1,11 +1,14 @@
 #include "session/log_import.h"
 
 #include "base/messages.h"
+#include "base/safe_file.h"
 #include "exchange/import_formats.h"
 #include "log/contest.h"
+#include "log/contest_file_writer.h"
 #include "session/contest_app.h"
+#include "session/contest_target.h"
 
-#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -28,19 +31,23 @@ void closeAndStop(ImportUI& ui)
     ui.logsChanged();
 }
 
-// Settles the target's name when a file of that name exists: false when the import stops.
-// replacing tells that the file of the settled name is to be removed before the new one is made.
-bool makeRoomFor(std::string& name, bool& replacing, ImportUI& ui)
+// Settles the target's name: a new file, or a contest file the user agrees to replace. A name
+// changed in the enquiry is checked as the first was. False when the import stops.
+bool settleTarget(std::string& name, ImportUI& ui)
 {
-    struct stat status {};
-    replacing = ::stat(name.c_str(), &status) == 0;
-    if (!replacing)
-        return true;
-    if (!(status.st_mode & S_IWUSR)) {
-        showMessage("File " + name + " is Read Only");
-        return false;
+    for (;;) {
+        if (refuseContestTarget(name))
+            return false;
+        struct stat status {};
+        if (::stat(name.c_str(), &status) != 0)
+            return true;
+        std::string answer = name;
+        if (!ui.enquireValue("File " + name + " already exists; Replace?", answer))
+            return false;
+        if (answer == name)
+            return true;
+        name = answer;
     }
-    return ui.enquireValue("File " + name + " already exists; Replace?", name);
 }
 
 // Asks for the entry details, starting from those the source carries, until the locator is
@@ -82,7 +89,7 @@ std::string importTargetName(const std::string& source)
     return source.substr(0, dot) + ".QZV";
 }
 
-bool importLog(int kind, ImportUI& ui)
+bool importLog(int kind, ImportUI& ui, ImportOutcome* outcome)
 {
     const ImportFormat* format = importFormatOfKind(kind);
     std::string source;
@@ -97,13 +104,13 @@ bool importLog(int kind, ImportUI& ui)
         return false;
     }
     std::string name = importTargetName(source);
-    bool replacing = false;
     EntryDetails details;
-    if (!makeRoomFor(name, replacing, ui) || !askDetails(*format, source, details, ui))
+    if (!settleTarget(name, ui) || !askDetails(*format, source, details, ui))
         return false;
-    if (replacing)
-        std::remove(name.c_str());
-    if (!theApp->openLog(name, true, false, false, -1)) {
+    ContestFileWriter writer(name);
+    if (!writer.begin())
+        return false;
+    if (!theApp->openLog(writer.buildPath(), true, false, false, -1)) {
         ui.logsChanged();
         return false;
     }
@@ -112,8 +119,20 @@ bool importLog(int kind, ImportUI& ui)
     applyDetails(details, &log);
     log.writeHeader();
     format->read(log, in, source);
-
+    const int written = log.contactTotal() - 1;
+    const int fault = takeWriteFault(log.fileHandle);
     theApp->closeCurrent();
+    if (fault != 0) {
+        showMessage("Failed to write " + name + ": " + std::strerror(fault));
+        ui.logsChanged();
+        return false; // the writer removes the unfinished file
+    }
+    if (!writer.commit()) {
+        ui.logsChanged();
+        return false;
+    }
+    if (outcome)
+        *outcome = {name, written};
     bool opened = theApp->openLog(name, false, false, true, -1);
     ui.logsChanged();
     return opened;

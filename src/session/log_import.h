@@ -35,6 +35,14 @@ std::string importTargetName(const std::string& source);
 // when format reads details (format may be nullptr).
 EntryDetails importStartDetails(const ImportFormat* format, const std::string& source);
 
-// Runs the import of a kind (2 .LOG, 7 .ADI, 9 .EDI: any kind of importFormats()). Returns
-// true when it ended with the new contest file opened as the current log.
-bool importLog(int kind, ImportUI& ui);
+// What an import wrote: the contest file and its contacts.
+struct ImportOutcome {
+    std::string file;
+    int contacts = 0;
+};
+
+// Runs the import of a kind (2 .LOG, 7 .ADI, 9 .EDI: any kind of importFormats()). The new
+// contest is built beside the target and put in place only when complete and on disk, so a
+// failure leaves the target as it was. Returns true when it ended with the new contest file
+// opened as the current log; outcome (when given) then tells what this import wrote.
+bool importLog(int kind, ImportUI& ui, ImportOutcome* outcome = nullptr);

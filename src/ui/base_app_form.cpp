@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
@@ -63,9 +64,18 @@ QString menuCaption(const std::string& fileName)
     return pathToQt(fileName).replace(u'&', QStringLiteral("&&"));
 }
 
-bool ownerCanWrite(const QString& path)
+// What the scores of a contest depend on among its details.
+struct ScoringSettings {
+    std::string locator;
+    int scoring;
+    bool countryMult, districtMult, locatorMult, extraMultFlag, allowMicrowaveLocs;
+    bool operator==(const ScoringSettings&) const = default;
+};
+
+ScoringSettings scoringSettings(const contest& log)
 {
-    return QFileInfo(path).permissions() & QFileDevice::WriteOwner;
+    return {log.myLocator.loc, log.scoring,          log.countryMult,       log.districtMult,
+            log.locatorMult,   log.extraMultFlag,    log.allowMicrowaveLocs};
 }
 
 } // namespace
@@ -151,7 +161,7 @@ void TBaseAppForm::createActions()
     connect(FileNew1, &QAction::triggered, this, [] { const WaitCursor wait; });
     connect(FileOpen1, &QAction::triggered, this, &TBaseAppForm::FileOpen1Execute);
     connect(FileSave1, &QAction::triggered, this, &TBaseAppForm::FileSave1Execute);
-    connect(FileSaveAs1, &QAction::triggered, this, &TBaseAppForm::FileSave1Execute);
+    connect(FileSaveAs1, &QAction::triggered, this, &TBaseAppForm::FileSaveAs1Execute);
     connect(FileExit1, &QAction::triggered, this, &QWidget::close);
     connect(EditCut1, &QAction::triggered, this, [] { editFocused("cut"); });
     connect(EditCopy1, &QAction::triggered, this, [] { editFocused("copy"); });
@@ -211,6 +221,20 @@ void TBaseAppForm::showEvent(QShowEvent* event)
 
 void TBaseAppForm::closeEvent(QCloseEvent* event)
 {
+    if (theApp) {
+        for (const ContestSlot* slot : theApp->slots) {
+            auto* log = dynamic_cast<contest*>(slot->contest);
+            if (log && unsavedDetails_.contains(log)) {
+                currentContest = log;
+                fillQsoGrid();
+                if (!settleUnsavedDetails(log)) {
+                    event->ignore();
+                    rebuildSlotsMenu();
+                    return;
+                }
+            }
+        }
+    }
     stopApplication();
     event->accept();
 }
@@ -219,8 +243,10 @@ void TBaseAppForm::stopApplication()
 {
     if (!started_)
         return;
+    qsoModel->release();
     appStop();
     started_ = false;
+    unsavedDetails_.clear();
     qsoModel->refill();
 }
 
@@ -306,20 +332,35 @@ void TBaseAppForm::FileOpen1Execute()
 
 void TBaseAppForm::FileSave1Execute()
 {
+    if (contest* log = currentContestLog())
+        saveTo(log->fileName);
+}
+
+void TBaseAppForm::FileSaveAs1Execute()
+{
     contest* log = currentContestLog();
     if (!log)
         return;
     FileRequest request = saveDefaults_;
     request.directory = QFileInfo(pathToQt(log->fileName)).path();
     request.fileName = pathToQt(log->fileName);
+    request.defaultExtension = QStringLiteral("QZV");
+    request.filter = QString::fromLatin1(contestFilter);
     const QString path = fileDialogs_->saveFile(this, request);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        saveTo(pathFromQt(path));
+}
+
+void TBaseAppForm::saveTo(std::string path)
+{
     WaitCursor wait;
-    if (!QFileInfo::exists(path) || ownerCanWrite(path))
-        log->writeHeader();
-    else
-        showMessage("File is Read Only");
+    const contest* saved = currentContestLog();
+    // The contest is opened afresh from the new file, so the grid lets go of the old one first.
+    qsoModel->release();
+    if (saveCurrentContest(path))
+        unsavedDetails_.erase(saved);
+    fillQsoGrid();
+    rebuildSlotsMenu();
 }
 
 void TBaseAppForm::runExport(int kind)
@@ -352,11 +393,31 @@ void TBaseAppForm::runImport(int kind)
     importLog(kind, ui);
 }
 
+bool TBaseAppForm::settleUnsavedDetails(contest* log)
+{
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, applicationTitle, QStringLiteral("The details of %1 were changed. Save them?").arg(pathToQt(log->fileName)),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    if (answer == QMessageBox::Save) {
+        saveTo(log->fileName);
+        if (unsavedDetails_.contains(log))
+            return false; // the save failed and has said why
+    }
+    unsavedDetails_.erase(log);
+    return true;
+}
+
 void TBaseAppForm::CloseActionExecute()
 {
     if (!theApp)
         return;
+    if (contest* log = currentContestLog(); log && unsavedDetails_.contains(log) && !settleUnsavedDetails(log))
+        return;
     WaitCursor wait;
+    // Closing may show a message (about Contest.ini): the grid must not paint the closed contest under it.
+    qsoModel->release();
     theApp->closeCurrent();
     currentContest = theApp->firstOpenContest();
     rebuildSlotsMenu();
@@ -370,11 +431,23 @@ void TBaseAppForm::Modifydetails1Click()
         return;
     TContestEntryDetails dialog(this);
     dialog.loadDetails(*log);
+    const ScoringSettings before = scoringSettings(*log);
+    bool accepted = false;
     while (dialog.exec() == QDialog::Accepted) {
         dialog.applyDetails(*log);
+        accepted = true;
         if (log->homeValid)
             break;
         showMessage("Invalid locator");
+    }
+    if (!accepted)
+        return;
+    unsavedDetails_.insert(log);
+    // Scores follow the header at once, so the grid and every export agree with it.
+    if (scoringSettings(*log) != before) {
+        WaitCursor wait;
+        log->rescoreAll();
+        fillQsoGrid();
     }
 }
 

@@ -9,12 +9,14 @@
 #include <QPointer>
 
 #include <memory>
+#include <set>
 
 class QAction;
 class QMenu;
 class QTabWidget;
 class QTableView;
 class QsoTableModel;
+class contest;
 class TAboutBox;
 class TLocCalcForm;
 
@@ -73,7 +75,12 @@ private:
     void createMenus();
     void FileOpen1Execute();
     void FileSave1Execute();
+    void FileSaveAs1Execute();
+    // Saves the current contest to path and shows it again from there.
+    void saveTo(std::string path); // a copy: the contest holding the name is closed on the way
     void CloseActionExecute();
+    // Asks whether to save log's edited details before it goes: false for Cancel.
+    bool settleUnsavedDetails(contest* log);
     void Modifydetails1Click();
     void CheckEntry1Click();
     void LocCalc1Click();
@@ -85,4 +92,5 @@ private:
     FileRequest saveDefaults_; // the save dialog keeps the filter and extension it last had
     bool shown_ = false;
     bool started_ = false;
+    std::set<const contest*> unsavedDetails_; // contests whose details were edited since their last save
 };

@@ -5,6 +5,7 @@
 #include "base/messages.h"
 #include "geo/locator_calculator.h"
 #include "session/contest_app.h"
+#include "session/contest_save.h"
 #include "session/entry_details.h"
 #include "session/log_import.h"
 #include "exchange/import_formats.h"

@@ -17,8 +17,18 @@ QStringList toQtList(const std::vector<std::string>& texts)
 
 void QsoTableModel::refill()
 {
+    show(currentContestLog());
+}
+
+void QsoTableModel::release()
+{
+    show(nullptr);
+}
+
+void QsoTableModel::show(contest* log)
+{
     beginResetModel();
-    log_ = currentContestLog();
+    log_ = log;
     cachedRow_ = -1;
     titles_.clear();
     samples_.clear();

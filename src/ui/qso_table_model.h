@@ -19,6 +19,9 @@ public:
 
     // Takes the current log afresh (when it is a contest).
     void refill();
+    // Lets go of the contest, which is about to be destroyed: the grid shows none until the
+    // next refill, so nothing it paints meanwhile (under a message box) reads a freed contest.
+    void release();
     bool hasContest() const { return log_ != nullptr; }
     // The texts whose widths size the columns.
     const QStringList& widthSamples() const { return samples_; }
@@ -29,6 +32,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    void show(contest* log);
+
     contest* log_ = nullptr;
     QStringList titles_;
     QStringList samples_;

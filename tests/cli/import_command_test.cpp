@@ -1,5 +1,6 @@
 // tavrin-cli import in a folder holding the working set.
 
+#include "base/file_lock.h"
 #include "cli_run.h"
 #include "log/contest.h"
 #include "session/contest_app.h"
@@ -93,11 +94,14 @@ TEST_F(ImportCommand, DirTakesTheSourceAndTheWorkingSetFromThatFolder)
 
 TEST_F(ImportCommand, AnExistingTargetNeedsReplace)
 {
-    workspace.dir.write("test.QZV", "old");
+    workspace.dir.write("one.adi", "<CALL:5>G4ZZZ<EOR>\n");
+    ASSERT_EQ(runTavrinCli({"import", "one.adi", "--set", "Locator=IO91WM"}).status, 0);
+    fs::rename(workspace.dir.path() / "one.QZV", workspace.dir.path() / "test.QZV");
+    const std::string earlier = workspace.dir.read("test.QZV");
     CliRun run = runTavrinCli({"import", "test.adi", "--set", "Locator=IO91WM"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "tavrin-cli: test.QZV: already exists; --replace replaces it\n");
-    EXPECT_EQ(workspace.dir.read("test.QZV"), "old");
+    EXPECT_EQ(workspace.dir.read("test.QZV"), earlier);
 
     run = runTavrinCli({"import", "test.adi", "--replace", "--set", "Locator=IO91WM"});
     EXPECT_EQ(run.status, 0) << run.err;
@@ -107,6 +111,32 @@ TEST_F(ImportCommand, AnExistingTargetNeedsReplace)
     run = runTavrinCli({"import", "test.adi", "--replace", "--set", "Locator=IO91WM"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "tavrin-cli: test.adi: File test.QZV is Read Only\n");
+}
+
+TEST_F(ImportCommand, ReplaceRefusesAFileThatIsNotAContest)
+{
+    workspace.dir.write("test.QZV", "my notes\n");
+    CliRun run = runTavrinCli({"import", "test.adi", "--replace", "--set", "Locator=IO91WM"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "tavrin-cli: test.adi: Cannot replace test.QZV: not a contest file\n");
+    EXPECT_EQ(workspace.dir.read("test.QZV"), "my notes\n");
+}
+
+TEST_F(ImportCommand, AnotherWriterOfTheTargetIsWaitedForThenRefused)
+{
+    FileLock other;
+    ASSERT_TRUE(other.take(workspace.dir.file("test.QZV"), LockKind::exclusive));
+    CliRun run = runTavrinCli({"import", "test.adi", "--set", "Locator=IO91WM"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "tavrin-cli: test.adi: test.QZV is being written by another process\n");
+    EXPECT_FALSE(fs::exists(workspace.dir.path() / "test.QZV"));
+
+    other.release();
+    ASSERT_EQ(runTavrinCli({"import", "test.adi", "--set", "Locator=IO91WM"}).status, 0);
+    ASSERT_TRUE(other.take(workspace.dir.file("test.QZV"), LockKind::exclusive));
+    run = runTavrinCli({"totals", "test.QZV"});
+    EXPECT_EQ(run.status, 1) << "a contest being written is not read";
+    EXPECT_NE(run.err.find("test.QZV is being written by another process"), std::string::npos) << run.err;
 }
 
 TEST_F(ImportCommand, AnRsgbLogAndAFailureMessageExitOne)

@@ -14,6 +14,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The contest file with the header's contact count field (the eleventh) replaced by count.
+std::string withHeaderCount(const std::string& file, const std::string& count)
+{
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (int i = 0; i < 28; ++i) {
+        const std::size_t end = file.find('\0', start);
+        fields.push_back(file.substr(start, end - start));
+        start = end + 1;
+    }
+    fields[10] = count;
+    std::string header;
+    for (const std::string& field : fields)
+        header += field + '\0';
+    header.resize(256, '\0');
+    return header + file.substr(256);
+}
+
 // A folder with a five-contact contest and the application shut down, so that each command
 // starts up in it as the program does.
 class LoadFaults : public ::testing::Test {
@@ -57,6 +75,35 @@ TEST_F(LoadFaults, ATruncatedContestWritesNothingUnlessPartialIsAsked)
     std::string adif = workspace.dir.read("out.ADI");
     EXPECT_NE(adif.find("G1ABC"), std::string::npos);
     EXPECT_EQ(adif.find("G2ABC"), std::string::npos);
+}
+
+// The header's contact count is checked against the file's length: a count the file
+// contradicts, or no count at all, is reported as a damaged block is.
+TEST_F(LoadFaults, AHeaderCountTheFileContradictsIsReported)
+{
+    const std::string original = workspace.dir.read("c.qzv");
+    struct Case {
+        std::string count;
+        std::string summary;
+    };
+    const Case cases[] = {
+        {"3", "read 3 of 5 contacts from c.qzv"},
+        {"-5", "read 0 of 5 contacts from c.qzv"},
+        {"abc", "read 0 of 5 contacts from c.qzv"},
+        {"", "read 0 of 5 contacts from c.qzv"},
+        {"9", "read 5 of 9 contacts from c.qzv"},
+    };
+    for (const Case& c : cases) {
+        workspace.dir.write("c.qzv", withHeaderCount(original, c.count));
+        CliRun run = runTavrinCli({"export", "adi", "c.qzv", "out.ADI"});
+        EXPECT_EQ(run.status, 1) << c.count;
+        const std::string last = "tavrin-cli: " + c.summary + "; nothing written\n";
+        EXPECT_TRUE(run.err.ends_with(last)) << c.count << ": " << run.err;
+        EXPECT_FALSE(exists("out.ADI")) << c.count;
+    }
+    workspace.dir.write("c.qzv", withHeaderCount(original, " 5"));
+    CliRun agreeing = runTavrinCli({"export", "adi", "c.qzv", "out.ADI"});
+    EXPECT_EQ(agreeing.status, 0) << agreeing.err;
 }
 
 TEST_F(LoadFaults, TheCommandsThatPrintShowWhatWasReadAndFail)

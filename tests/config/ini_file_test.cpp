@@ -48,11 +48,38 @@ TEST(IniFile, WritingBackKeepsEveryLineInOrderWithOnlyTheNormalisations)
         {"duplicates stay", "[S]\nk=1\nk=2\n[s]\nk=3\n", "[S]\r\nk=1\r\nk=2\r\n[s]\r\nk=3\r\n"},
         {"long line kept whole", "[S]\nk=" + longValue + "\n", "[S]\r\nk=" + longValue + "\r\n"},
     };
+    // The table is written with CR LF; a file whose lines end in LF alone keeps them so.
+    const auto lfOnly = [](std::string text) {
+        for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
+            text.erase(at, 1);
+        return text;
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const auto addSection = [](INI_File& f) { EXPECT_TRUE(f.writeString("Added", "k", "v")); };
-        EXPECT_EQ(fileAfter(c.input, addSection, true), c.written + "[Added]\r\nk=v\r\n");
+        const std::string written = c.written + "[Added]\r\nk=v\r\n";
+        const bool crlf = c.input.find("\r\n") != std::string::npos;
+        EXPECT_EQ(fileAfter(c.input, addSection, true), crlf ? written : lfOnly(written));
     }
+}
+
+TEST(IniFile, AReadOnlyFileIsNeverReplaced)
+{
+    MessageRecorder recorder;
+    TempDir dir;
+    const std::string original = "[S]\nk=v\n";
+    dir.write("t.ini", original);
+    const std::string path = dir.file("t.ini");
+    ::chmod(path.c_str(), 0444);
+    {
+        INI_File ini(path);
+        EXPECT_TRUE(ini.writeString("S", "k", "changed"));
+        EXPECT_FALSE(ini.flush());
+        EXPECT_TRUE(ini.modified) << "kept for a later attempt";
+    }
+    EXPECT_EQ(dir.read("t.ini"), original);
+    ASSERT_FALSE(recorder.messages.empty());
+    EXPECT_EQ(recorder.messages.front(), "Initialisation file \"" + path + "\" is Read Only: settings not saved");
 }
 
 TEST(IniFile, GetStringFindsTheFirstMatchIgnoringCase)
@@ -231,7 +258,7 @@ TEST(IniFile, OutsideChangeIsReadAtTheNextAccess)
     ini.writeString("S", "mine", "1");
     dir.write("t.ini", "[S]\nk=outside\nother=2\n");
     EXPECT_EQ(ini.getInt("S", "mine", 0), 1);
-    EXPECT_EQ(dir.read("t.ini"), "[S]\r\nk=newer\r\nmine=1\r\n");
+    EXPECT_EQ(dir.read("t.ini"), "[S]\nk=newer\nmine=1\n");
 }
 
 TEST(IniFile, FailedWriteKeepsTheChangesForTheNextFlush)
@@ -250,7 +277,7 @@ TEST(IniFile, FailedWriteKeepsTheChangesForTheNextFlush)
     std::filesystem::create_directory(folder);
     EXPECT_TRUE(ini.flush());
     EXPECT_FALSE(ini.modified);
-    EXPECT_EQ(dir.read("sub/t.ini"), "[S]\r\nk=v\r\n");
+    EXPECT_EQ(dir.read("sub/t.ini"), "[S]\nk=v\n");
 }
 
 } // namespace

@@ -85,13 +85,13 @@ TEST_F(ProfileTest, WrittenSettingsReachTheFileOnFlushOrClose)
     EXPECT_TRUE(getProfileKeys("CurrentContests").empty());
     writeProfileString("CurrentContests", "3", "c.qzv");
     flushProfile();
-    EXPECT_EQ(dir.read("Contest.ini"), "[CurrentContests]\r\n3=c.qzv\r\n[427]\r\ntemplate=t.427\r\n");
+    EXPECT_EQ(dir.read("Contest.ini"), "[CurrentContests]\n3=c.qzv\n[427]\ntemplate=t.427\n") << "its own line ends";
 
     clearProfileSection("CurrentContests");
     writeProfileString("427", "template", std::nullopt);
     closeProfile();
     EXPECT_EQ(profileFile(), nullptr);
-    EXPECT_EQ(dir.read("Contest.ini"), "[CurrentContests]\r\n[427]\r\n");
+    EXPECT_EQ(dir.read("Contest.ini"), "[CurrentContests]\n[427]\n");
 }
 
 TEST_F(ProfileTest, AccessorsWithoutAnOpenProfileGiveDefaults)

@@ -12,10 +12,13 @@
 #include "session/contest_app.h"
 #include "session/log_import.h"
 #include "support/contest_workspace.h"
+#include "support/file_size_limit.h"
 #include "support/message_recorder.h"
 #include "support/scripted_import_ui.h"
 #include "support/test_contests.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -26,6 +29,19 @@ namespace {
 
 const char* const twoRecords = "Log\n<EOH>\n<CALL:5>G4AAA<QSO_DATE:8>20031214<TIME_ON:4>1200<EOR>\n"
                                "<CALL:5>G4BBB<QSO_DATE:8>20031214<TIME_ON:4>1201<EOR>\n";
+
+const Qso oneQso{.call = "G4ZZZ", .loc = "IO91VL"};
+
+// The names in a folder that are not the working set's or the test's own: what an import
+// left behind.
+std::vector<std::string> leftovers(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().find(".tmp-") != std::string::npos)
+            names.push_back(entry.path().filename().string());
+    return names;
+}
 
 class LogImport : public ::testing::Test {
 protected:
@@ -105,18 +121,19 @@ TEST_F(LogImport, AFileWithoutHeaderTextImportsEveryRecord)
 
 TEST_F(LogImport, AnExistingTargetIsReplacedOnlyAfterTheEnquiry)
 {
-    workspace.dir.write("test.QZV", "keep me");
+    workspace.write("test.QZV", {}, {oneQso});
+    const std::string earlier = workspace.dir.read("test.QZV");
     MessageRecorder recorder;
     EXPECT_FALSE(import("test.adi", twoRecords));
     EXPECT_EQ(ui.prompts, std::vector<std::string>{"File test.QZV already exists; Replace?"});
-    EXPECT_EQ(workspace.dir.read("test.QZV"), "keep me");
+    EXPECT_EQ(workspace.dir.read("test.QZV"), earlier);
     EXPECT_EQ(ui.detailsShown, 0);
 
     ui.enquiryOk = true;
     ui.enquiryValue = "other.QZV";
     ASSERT_TRUE(import("test.adi", ""));
     EXPECT_EQ(currentContestLog()->fileName, "other.QZV");
-    EXPECT_EQ(workspace.dir.read("test.QZV"), "keep me");
+    EXPECT_EQ(workspace.dir.read("test.QZV"), earlier);
 
     theApp->closeCurrent();
     ui.enquiryValue.clear();
@@ -134,10 +151,11 @@ TEST_F(LogImport, CancelInTheDetailsLeavesEveryFileAsItWas)
     EXPECT_EQ(ui.detailsShown, 1);
     EXPECT_FALSE(fs::exists(workspace.dir.path() / "test.QZV"));
 
-    workspace.dir.write("test.QZV", "keep me");
+    workspace.write("test.QZV", {}, {oneQso});
+    const std::string earlier = workspace.dir.read("test.QZV");
     ui.enquiryOk = true;
     EXPECT_FALSE(import("test.adi", ""));
-    EXPECT_EQ(workspace.dir.read("test.QZV"), "keep me") << "replaced only once the details are given";
+    EXPECT_EQ(workspace.dir.read("test.QZV"), earlier) << "replaced only once the details are given";
     EXPECT_EQ(currentContest, nullptr);
     EXPECT_EQ(recorder.messages, std::vector<std::string>{});
 }
@@ -159,6 +177,60 @@ TEST_F(LogImport, FailuresOfTheTable)
     EXPECT_FALSE(import("locked.adi", twoRecords));
     EXPECT_EQ(recorder.messages, std::vector<std::string>{"File locked.QZV is Read Only"});
     EXPECT_EQ(ui.prompts, std::vector<std::string>{});
+    EXPECT_EQ(currentContest, nullptr);
+}
+
+TEST_F(LogImport, OnlyAContestFileOrANewNameIsWritten)
+{
+    workspace.write("held.QZV", {}, {oneQso});
+    workspace.dir.write("notes.txt", "notes");
+    ::chmod(workspace.dir.file("held.QZV").c_str(), 0444);
+    struct Case {
+        std::string answer; // the name left in the enquiry about test.QZV
+        std::string message;
+    };
+    const Case cases[] = {
+        {"", "Cannot replace test.QZV: not a contest file"},
+        {"notes.txt", "Cannot replace notes.txt: not a contest file"},
+        {"Contest.ini", "Cannot write a contest onto a file the program reads: Contest.ini"},
+        {"cty.dat", "Cannot write a contest onto a file the program reads: cty.dat"},
+        {"held.QZV", "File held.QZV is Read Only"},
+    };
+    workspace.write("test.QZV", {}, {oneQso}); // a contest, so that the enquiry is made
+    const std::string contestBytes = workspace.dir.read("test.QZV");
+    for (const Case& c : cases) {
+        workspace.dir.write("test.QZV", c.answer.empty() ? "not a contest" : contestBytes);
+        const std::string before = c.answer.empty() ? "" : workspace.dir.read(c.answer);
+        MessageRecorder recorder;
+        ui.enquiryOk = true;
+        ui.enquiryValue = c.answer;
+        EXPECT_FALSE(import("test.adi", twoRecords)) << c.answer;
+        EXPECT_EQ(recorder.messages, std::vector<std::string>{c.message}) << c.answer;
+        if (!c.answer.empty())
+            EXPECT_EQ(workspace.dir.read(c.answer), before);
+        EXPECT_EQ(ui.detailsShown, 0) << "refused before any question about the details";
+    }
+    EXPECT_EQ(workspace.dir.read("notes.txt"), "notes");
+}
+
+TEST_F(LogImport, AWriteFailurePartWayLeavesTheEarlierContestAndNoTemporaryFile)
+{
+    workspace.write("test.QZV", {}, {oneQso});
+    const std::string earlier = workspace.dir.read("test.QZV");
+    std::string many;
+    for (int i = 0; i < 400; ++i)
+        many += "<CALL:5>G4AAA<QSO_DATE:8>20031214<TIME_ON:4>1200<EOR>\n";
+    workspace.dir.write("test.adi", many);
+    MessageRecorder recorder;
+    ui.enquiryOk = true;
+    {
+        FileSizeLimit fullDisk(40 * 256); // room for the header and a few contacts only
+        EXPECT_FALSE(import("test.adi", ""));
+    }
+    ASSERT_FALSE(recorder.messages.empty());
+    EXPECT_EQ(recorder.messages.back(), "Failed to write test.QZV: " + std::string(std::strerror(EFBIG)));
+    EXPECT_EQ(workspace.dir.read("test.QZV"), earlier);
+    EXPECT_EQ(leftovers(workspace.dir.path()), std::vector<std::string>{});
     EXPECT_EQ(currentContest, nullptr);
 }
 

@@ -161,6 +161,8 @@ private Q_SLOTS:
     void imports();
     void cancelInTheImportDetailsCreatesNothing();
     void anExistingImportTargetIsAskedAbout();
+    void saveAndSaveAsWriteTheEditedContest();
+    void closingWithABrokenSettingsFileShowsNoFreedContest();
     void locCalcIsMadeOnce();
     void editCommandsActOnTheFocusedField();
 };
@@ -499,12 +501,13 @@ void MainWindowTest::cancelInTheImportDetailsCreatesNothing()
 // The program's own enquiry dialog asks before a file is replaced; the user may change the name.
 void MainWindowTest::anExistingImportTargetIsAskedAbout()
 {
-    WindowWorkspace workspace(0);
+    WindowWorkspace workspace(1);
     GuiMessageSink dialogs;
     ScopedMessageSink seam(dialogs);
     Window window;
     workspace.files.dir.write("entry.adi", "<CALL:5>G4AAA<EOR>");
-    workspace.files.dir.write("entry.QZV", "keep me");
+    std::filesystem::rename(workspace.files.dir.path() / WindowWorkspace::name(0), workspace.files.dir.path() / "entry.QZV");
+    const std::string keptBytes = workspace.files.dir.read("entry.QZV");
     const QString kept = QString::fromStdString(workspace.files.dir.file("entry.QZV"));
     const QString other = QString::fromStdString(workspace.files.dir.file("other.QZV"));
     window.dialogs->answers.push_back(QString::fromStdString(workspace.files.dir.file("entry.adi")));
@@ -526,7 +529,72 @@ void MainWindowTest::anExistingImportTargetIsAskedAbout()
     QCOMPARE(prompt, "File " + kept + " already exists; Replace?");
     QCOMPARE(window.form->windowTitle(), "Tavrin Contest Application : " + other);
     QCOMPARE(window.form->qsoModel->rowCount(), 2);
-    QCOMPARE(workspace.files.dir.read("entry.QZV"), std::string("keep me"));
+    QCOMPARE(workspace.files.dir.read("entry.QZV"), keptBytes);
+}
+
+void MainWindowTest::saveAndSaveAsWriteTheEditedContest()
+{
+    WindowWorkspace workspace;
+    MessageRecorder messages;
+    Window window;
+    window.open(workspace.path(0));
+    const long long scoreBefore = currentContestLog()->scoreTotal;
+    whenModalShows([](QWidget* dialog) {
+        auto* details = static_cast<TContestEntryDetails*>(dialog);
+        static_cast<QLineEdit*>(details->editor(3))->setText(QStringLiteral("JO01EH"));
+        details->Button1->click();
+    });
+    window.form->Modifydetails1->trigger();
+    const long long rescored = currentContestLog()->scoreTotal;
+    QVERIFY2(rescored != scoreBefore, "distances are from the new locator at once");
+
+    window.form->FileSave1->trigger();
+    QCOMPARE(messages.messages, std::vector<std::string>{});
+    // The contest shown is the one read back from its file: the details and scores were saved.
+    contest& saved = *currentContestLog();
+    QCOMPARE(saved.myLocator.loc, std::string("JO01EH"));
+    QCOMPARE(saved.scoreTotal, rescored);
+    QCOMPARE(saved.contactTotal(), int(testQsos.size()) + 1);
+    QVERIFY(window.form->qsoModel->hasContest());
+
+    const QString copy = QString::fromStdString(workspace.files.dir.file("copy.qzv"));
+    window.dialogs->answers.push_back(copy);
+    window.form->FileSaveAs1->trigger();
+    QCOMPARE(messages.messages, std::vector<std::string>{});
+    QCOMPARE(window.form->windowTitle(), "Tavrin Contest Application : " + copy);
+    QCOMPARE(workspace.files.dir.read("copy.qzv"), workspace.files.dir.read(WindowWorkspace::name(0)));
+
+    // Neither a read-only target nor a file that is not a contest is written.
+    std::filesystem::permissions(workspace.files.dir.file("copy.qzv"), std::filesystem::perms::owner_read);
+    const std::string before = workspace.files.dir.read("copy.qzv");
+    window.form->FileSave1->trigger();
+    workspace.files.dir.write("notes.txt", "notes");
+    window.dialogs->answers.push_back(QString::fromStdString(workspace.files.dir.file("notes.txt")));
+    window.form->FileSaveAs1->trigger();
+    QCOMPARE(messages.messages, (std::vector<std::string>{"File is Read Only", "Cannot replace " +
+                                                         workspace.files.dir.file("notes.txt") + ": not a contest file"}));
+    QCOMPARE(workspace.files.dir.read("copy.qzv"), before);
+    QCOMPARE(workspace.files.dir.read("notes.txt"), std::string("notes"));
+    QVERIFY(window.form->qsoModel->hasContest());
+}
+
+void MainWindowTest::closingWithABrokenSettingsFileShowsNoFreedContest()
+{
+    WindowWorkspace workspace;
+    GuiMessageSink dialogs;
+    ScopedMessageSink seam(dialogs);
+    Window window;
+    window.open(workspace.path(0));
+    workspace.files.dir.write("Contest.ini", "no sections here\n");
+    bool gridHeldAContest = true;
+    whenModalShows([&](QWidget* box) {
+        gridHeldAContest = window.form->qsoModel->hasContest();
+        window.form->QSOGrid->viewport()->repaint();
+        box->close();
+    });
+    window.form->CloseAction->trigger();
+    QVERIFY(!gridHeldAContest);
+    QCOMPARE(currentContest, nullptr);
 }
 
 void MainWindowTest::locCalcIsMadeOnce()

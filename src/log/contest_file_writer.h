@@ -1,0 +1,32 @@
+#pragma once
+// The one way a contest file is made or replaced. The new contest is built complete in a
+// temporary file beside the target, flushed and renamed over the target only when complete,
+// so that what was at the target stays as it was after any failure, kill or signal. The
+// target's lock is held throughout, so a second writer, or a reader, never sees it half-made.
+
+#include "base/file_lock.h"
+#include "base/safe_file.h"
+
+#include <string>
+
+class ContestFileWriter {
+public:
+    explicit ContestFileWriter(const std::string& target);
+
+    // Takes the target's lock and settles the file to build in. False after a message:
+    // "FILE is being written by another process", or why the file cannot be written.
+    bool begin();
+    // The file to build the contest in, which the caller creates exclusively.
+    const std::string& buildPath() const { return file_.temporaryPath(); }
+    const std::string& target() const { return file_.path(); }
+    // Flushes the built file, renames it over the target and lets go of the lock. False after
+    // a message; the target is untouched then and the built file gone.
+    bool commit();
+    // Removes the built file and lets go of the lock; the target is untouched. The destructor
+    // does this unless commit succeeded.
+    void abandon();
+
+private:
+    SafeFile file_;
+    FileLock lock_;
+};

@@ -1,0 +1,57 @@
+#include "session/contest_save.h"
+
+#include "base/messages.h"
+#include "base/safe_file.h"
+#include "exchange/export_writers.h"
+#include "log/contest.h"
+#include "log/contest_file_writer.h"
+#include "session/contest_app.h"
+#include "session/contest_target.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Writes the contest into the writer's new file; false after a message.
+bool writeContestInto(contest& log, const ContestFileWriter& writer)
+{
+    const int handle = ::open(writer.buildPath().c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (handle < 0) {
+        showMessage("Cannot write " + writer.target() + ": " + std::strerror(errno));
+        return false;
+    }
+    writeWholeContest(log, handle);
+    const int fault = takeWriteFault(handle);
+    ::close(handle);
+    if (fault != 0) {
+        showMessage("Failed to write " + writer.target() + ": " + std::strerror(fault));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool saveCurrentContest(std::string path)
+{
+    contest* log = currentContestLog();
+    if (!log || !theApp)
+        return false;
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && !(status.st_mode & S_IWUSR)) {
+        showMessage("File is Read Only");
+        return false;
+    }
+    if (refuseContestTarget(path, log))
+        return false;
+    ContestFileWriter writer(path);
+    if (!writer.begin() || !writeContestInto(*log, writer) || !writer.commit())
+        return false;
+    const int slot = theApp->slotOf(log);
+    theApp->closeCurrent();
+    return theApp->openLog(path, false, false, true, slot);
+}
