@@ -106,7 +106,7 @@ public:
     // The line builders of the exports, defined with their formats in exchange/. They build
     // against the owner and give nothing for a contact of no contest.
     // The QSO table row of the contact in its contest: twenty cells (exchange/table/qso_table.h).
-    void displayRow(std::vector<std::string>& cells, const contest& owner) const;
+    void displayRow(std::vector<std::string>& cells, const contest& log) const;
     // The serial texts of the line builders (exchange/table/qso_table.h).
     SerialTexts formatSerials(bool includeReceived) const;
     // The print listing line, cut to width; returns the points it adds to the page subtotal.

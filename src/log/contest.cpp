@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-contest::contest(ContestContext& context) : context(context) {}
+contest::contest(ContestContext& program) : context(program) {}
 
 contest::~contest()
 {

@@ -35,7 +35,7 @@ struct QZVParams {
 
 class contest : public ProtoContest {
 public:
-    explicit contest(ContestContext& context);
+    explicit contest(ContestContext& program);
     // Deletes the entries, closes the file.
     ~contest() override;
 

@@ -54,7 +54,7 @@ std::string scoreCell(const contest_contact& c, const contest& owner)
 
 } // namespace
 
-void contest_contact::displayRow(std::vector<std::string>& cells, const contest& owner) const
+void contest_contact::displayRow(std::vector<std::string>& cells, const contest& log) const
 {
     // Twenty empty cells; strings the list already holds keep their room for the next row.
     cells.resize(qsoColumnCount);
@@ -68,23 +68,23 @@ void contest_contact::displayRow(std::vector<std::string>& cells, const contest&
                                              : "COMMENT FOR ADJUDICATOR";
         return;
     }
-    cells[2] = owner.band;
-    cells[3] = owner.power;
-    cells[4] = owner.mode;
+    cells[2] = log.band;
+    cells[3] = log.power;
+    cells[4] = log.mode;
     cells[5] = std::string(1, multMark(multCount));
     cells[6] = callText;
     cells[7] = countryCell(*this);
     cells[8] = rstSent;
     cells[9] = serialSent;
     cells[10] = rstRcvd;
-    if (owner.includeSerial)
+    if (log.includeSerial)
         cells[11] = serialRcvd;
-    cells[12] = locValue.loc.substr(0, owner.allowMicrowaveLocs ? 8 : 6);
-    cells[13] = bearingCell(*this, owner);
-    cells[14] = scoreCell(*this, owner);
-    if (owner.includeQth && district)
+    cells[12] = locValue.loc.substr(0, log.allowMicrowaveLocs ? 8 : 6);
+    cells[13] = bearingCell(*this, log);
+    cells[14] = scoreCell(*this, log);
+    if (log.includeQth && district)
         cells[15] = district->code;
-    if (owner.includeQth)
+    if (log.includeQth)
         cells[16] = qth;
     cells[17] = (flags & cfBackpacker ? "Backpacker " : "") + comments;
     cells[18] = op1;
