@@ -2,6 +2,8 @@
 # Fails when a source file includes a layer above its own, or when the core includes Qt.
 # Each layer may include itself and the layers listed for it:
 #   base <- config, geo <- mults <- log <- exchange <- session <- cli, ui <- app
+# A layer's header counts in either form, "layer/..." or <layer/...>; a path going up ("../")
+# is refused outright, since it reaches any folder while naming none.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -18,6 +20,7 @@ declare -A allowed=(
   [app]="base config geo mults log exchange session ui app"
 )
 core="base config geo mults log exchange session"
+include_line='^[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^>"]*)[>"]'
 
 status=0
 while IFS= read -r file; do
@@ -28,13 +31,24 @@ while IFS= read -r file; do
     status=1
     continue
   fi
-  while IFS=: read -r line target; do
+  while IFS=: read -r line text; do
+    [[ $text =~ $include_line ]] || continue
+    form=${BASH_REMATCH[1]}
+    path=${BASH_REMATCH[2]}
+    if [[ $path =~ (^|/)\.\.(/|$) ]]; then
+      echo "$file:$line: $layer includes $path, a path going up; name the layer instead" >&2
+      status=1
+      continue
+    fi
+    [[ $path == */* ]] || continue
+    target=${path%%/*}
+    # <sys/...>, <CLI/...> and the like are other libraries' headers, not a layer's.
+    [[ $form == '<' && -z "${allowed[$target]+set}" ]] && continue
     if [[ " ${allowed[$layer]} " != *" $target "* ]]; then
       echo "$file:$line: $layer includes $target/, a layer above it or beside it" >&2
       status=1
     fi
-  done < <(grep -no '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[a-z_]*/' "$root/$file" |
-           sed -E 's/^([0-9]+):.*"([a-z_]+)\/$/\1:\2/')
+  done < <(grep -nE "$include_line" "$root/$file" || true)
   if [[ " $core " == *" $layer "* ]] && grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$root/$file" >&2; then
     echo "$file: the core never includes Qt" >&2
     status=1

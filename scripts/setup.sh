@@ -9,7 +9,7 @@ set -euo pipefail
 program=(g++ cmake ninja-build libcli11-dev qt6-base-dev adwaita-icon-theme fonts-dejavu-core)
 case "${1:-}" in
   program) packages=("${program[@]}") ;;
-  tests) packages=("${program[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev) ;;
+  tests) packages=("${program[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format-14) ;;
   package) packages=("${program[@]}" dpkg-dev) ;;
   *) echo "usage: setup.sh program|tests|package" >&2; exit 2 ;;
 esac

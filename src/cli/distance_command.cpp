@@ -18,7 +18,7 @@ int distance(const std::array<std::string, 2>& locators, CliContext& context)
     const locator_calculator::calcResult result = calculator.calculate();
     if (!result.done()) {
         const int codes[] = {result.station1Code, result.station2Code};
-        for (int station = 0; station < 2; ++station) {
+        for (std::size_t station = 0; station < 2; ++station) {
             if (codes[station] != 0)
                 showMessage("\"" + locators[station] + "\" is not a complete, valid locator");
         }

@@ -152,14 +152,14 @@ void INI_File::readLines(const std::string& text)
         char* fields[2];
         bool terminatorSeen = false;
         const bool hasKey = splitFields(line.data(), '=', fields, 2, 0, terminatorSeen) > 0;
-        const std::string first = trimRight(fields[0]);
+        const std::string name = trimRight(fields[0]);
         // Entries read from the file leave the file unmodified, so no setValue here.
         if (hasKey) {
-            auto* entry = new INI_Entry(*current, first, true);
+            auto* entry = new INI_Entry(*current, name, true);
             entry->value = trimRight(fields[1]);
         } else {
             auto* entry = new INI_Entry(*current, unnamedKey, false);
-            entry->value = first;
+            entry->value = name;
         }
     }
 }

@@ -18,7 +18,7 @@ std::string parseWindow(const posRecord& pos)
 {
     if (pos.offset < 0 || pos.size <= 0 || static_cast<std::size_t>(pos.offset) >= pos.text.size())
         return {};
-    std::string window = pos.text.substr(pos.offset, static_cast<std::size_t>(pos.size));
+    std::string window = pos.text.substr(static_cast<std::size_t>(pos.offset), static_cast<std::size_t>(pos.size));
     window = window.substr(0, window.find('\0'));
     upperCase(window);
     return window;

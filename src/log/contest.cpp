@@ -33,7 +33,7 @@ int contactBlocksHeld(int handle)
 
 } // namespace
 
-contest::contest(ContestContext& context) : context(context) {}
+contest::contest(ContestContext& program) : context(program) {}
 
 contest::~contest()
 {

@@ -20,7 +20,7 @@
 
 class contest : public ProtoContest {
 public:
-    explicit contest(ContestContext& context);
+    explicit contest(ContestContext& program);
     // Deletes the entries, closes the file.
     ~contest() override;
 

@@ -276,7 +276,7 @@ void TBaseAppForm::rebuildSlotsMenu()
     setWindowTitle(baseCaption);
     const int slotCount = theApp ? static_cast<int>(theApp->slots.size()) : 0;
     for (int i = 0; i < slotCount; ++i) {
-        const ContestSlot* slot = theApp->slots[i];
+        const ContestSlot* slot = theApp->slots[static_cast<std::size_t>(i)];
         auto* item = new QAction(Slots1);
         item->setShortcut(QKeySequence(QString::number(i).left(1)));
         item->setData(i);
@@ -304,7 +304,7 @@ void TBaseAppForm::selectSlot(QAction* sender)
     if (sender && theApp) {
         const int index = sender->data().toInt();
         if (index >= 0 && index < static_cast<int>(theApp->slots.size())) {
-            ProtoContest* log = theApp->slots[index]->contest;
+            ProtoContest* log = theApp->slots[static_cast<std::size_t>(index)]->contest;
             if (!log) {
                 showMessage("No contest in this slot");
             } else if (log != currentContest) {

@@ -70,8 +70,9 @@ void TContestEntryDetails::showItems(const EntryDetails& items)
     O32InspectorGrid1->clearContents();
     O32InspectorGrid1->setRowCount(static_cast<int>(items.size()));
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-        O32InspectorGrid1->setItem(i, 0, new QTableWidgetItem(toQt(items[i].caption)));
-        O32InspectorGrid1->setCellWidget(i, 1, makeEditor(items[i]));
+        const DetailItem& item = items[static_cast<std::size_t>(i)];
+        O32InspectorGrid1->setItem(i, 0, new QTableWidgetItem(toQt(item.caption)));
+        O32InspectorGrid1->setCellWidget(i, 1, makeEditor(item));
     }
     const int frame = 2 * O32InspectorGrid1->frameWidth();
     O32InspectorGrid1->setFixedWidth(168 + 236 + frame);
@@ -87,11 +88,12 @@ EntryDetails TContestEntryDetails::items() const
 {
     EntryDetails values = items_;
     for (int i = 0; i < static_cast<int>(values.size()); ++i) {
+        DetailItem& value = values[static_cast<std::size_t>(i)];
         if (auto* edit = qobject_cast<QLineEdit*>(editor(i)))
-            values[i].text = fromQt(edit->text());
+            value.text = fromQt(edit->text());
         else if (auto* box = qobject_cast<QComboBox*>(editor(i))) {
-            values[i].text = fromQt(box->currentText());
-            values[i].flag = box->currentIndex() == 0;
+            value.text = fromQt(box->currentText());
+            value.flag = box->currentIndex() == 0;
         }
     }
     return values;

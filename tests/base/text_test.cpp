@@ -84,7 +84,7 @@ TEST(SplitFields, SplitsInPlaceAtSeparatorsAndTerminator)
              {"", ',', 0, 3, {"", "", ""}, 0, false},
          }) {
         std::string line = c.line;
-        std::vector<char*> fields(c.count);
+        std::vector<char*> fields(static_cast<std::size_t>(c.count));
         bool seen = true;
         EXPECT_EQ(splitFields(line.data(), c.separator, fields.data(), c.count, c.terminator, seen),
                   c.consumed)

@@ -51,7 +51,7 @@ protected:
     // Cuts the contest file after its header and the first `contacts` blocks.
     void truncateContest(int contacts) const
     {
-        fs::resize_file(workspace.dir.path() / "c.qzv", std::uintmax_t(256) * (1 + contacts));
+        fs::resize_file(workspace.dir.path() / "c.qzv", std::uintmax_t(256) * static_cast<std::uintmax_t>(1 + contacts));
     }
 
     ContestWorkspace workspace;

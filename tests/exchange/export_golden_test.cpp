@@ -1,16 +1,16 @@
 // Whole exports of small contests written through the store, compared byte for byte with the
-// files under golden/. Run with TAVRIN_UPDATE_GOLDEN=1 to write them afresh; every change to them
-// is to be checked column by column before it is committed.
+// files under golden/. scripts/update-golden.sh writes them afresh; every change to them is to be
+// checked column by column before it is committed.
 
 #include "edi/edi_checks.h"
 #include "exchange/export_formats.h"
 #include "log/contest.h"
 #include "log/scoring.h"
 #include "support/contest_workspace.h"
+#include "support/golden_files.h"
 #include "support/message_recorder.h"
 #include "support/test_contests.h"
 
-#include <cstdlib>
 #include <functional>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ std::string goldenPath(const std::string& name)
 
 void expectGolden(const std::string& name, const std::string& actual)
 {
-    if (std::getenv("TAVRIN_UPDATE_GOLDEN")) {
+    if (updatingGoldenFiles()) {
         std::ofstream(goldenPath(name), std::ios::binary) << actual;
         return;
     }

@@ -206,8 +206,9 @@ TEST(PositionText, GridReferenceOnlyInsideTheLetteredArea)
         pos.north = c.north;
         const int code = formatNgr(pos);
         EXPECT_EQ(code, c.expected ? CONV_OK : CONV_FAIL) << c.east << " " << c.north;
-        if (c.expected)
+        if (c.expected) {
             EXPECT_EQ(pos.text, c.expected);
+        }
     }
 }
 

@@ -30,7 +30,15 @@ namespace {
 const char* const twoRecords = "Log\n<EOH>\n<CALL:5>G4AAA<QSO_DATE:8>20031214<TIME_ON:4>1200<EOR>\n"
                                "<CALL:5>G4BBB<QSO_DATE:8>20031214<TIME_ON:4>1201<EOR>\n";
 
-const Qso oneQso{.call = "G4ZZZ", .loc = "IO91VL"};
+Qso makeOneQso()
+{
+    Qso qso;
+    qso.call = "G4ZZZ";
+    qso.loc = "IO91VL";
+    return qso;
+}
+
+const Qso oneQso = makeOneQso();
 
 // The names in a folder that are not the working set's or the test's own: what an import
 // left behind.
@@ -206,8 +214,9 @@ TEST_F(LogImport, OnlyAContestFileOrANewNameIsWritten)
         ui.enquiryValue = c.answer;
         EXPECT_FALSE(import("test.adi", twoRecords)) << c.answer;
         EXPECT_EQ(recorder.messages, std::vector<std::string>{c.message}) << c.answer;
-        if (!c.answer.empty())
+        if (!c.answer.empty()) {
             EXPECT_EQ(workspace.dir.read(c.answer), before);
+        }
         EXPECT_EQ(ui.detailsShown, 0) << "refused before any question about the details";
     }
     EXPECT_EQ(workspace.dir.read("notes.txt"), "notes");

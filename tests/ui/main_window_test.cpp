@@ -359,11 +359,11 @@ void MainWindowTest::modifyDetails()
         static_cast<QLineEdit*>(details->editor(3))->setText(QStringLiteral("XX99"));
         static_cast<QComboBox*>(details->editor(9))->setCurrentText(QStringLiteral("Points/QSO"));
         whenModalShows([&offeredAgain](QWidget* again) {
-            auto* details = static_cast<TContestEntryDetails*>(again);
-            auto* locator = static_cast<QLineEdit*>(details->editor(3));
+            auto* secondDetails = static_cast<TContestEntryDetails*>(again);
+            auto* locator = static_cast<QLineEdit*>(secondDetails->editor(3));
             offeredAgain = locator->text();
             locator->setText(QStringLiteral("JO01EH"));
-            details->Button1->click();
+            secondDetails->Button1->click();
         });
         details->Button1->click();
     });

@@ -9,6 +9,16 @@
 #include <QPushButton>
 #include <QtTest>
 
+namespace {
+
+// The build's version in the four parts of a file version, from its numbers.
+QString builtFileVersion()
+{
+    return QStringLiteral("%1.%2.%3.0").arg(tavrinVersionMajor).arg(tavrinVersionMinor).arg(tavrinVersionPatch);
+}
+
+} // namespace
+
 class VersionTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -28,15 +38,15 @@ void VersionTest::programValues()
     QCOMPARE(version.ProductName(), QStringLiteral("Tavrin Contest Log Export Program"));
     // The one version of the program, as the command line's --version shows it too.
     QCOMPARE(version.FileVersion(), QString::fromLatin1(tavrinFileVersion));
-    QCOMPARE(version.FileVersion(), QStringLiteral("0.2.0.0"));
+    QCOMPARE(version.FileVersion(), builtFileVersion());
     QCOMPARE(version.ProductVersion(), QString::fromLatin1(tavrinFileVersion));
     QCOMPARE(version.Comments(), QStringLiteral("Beta version"));
     QVERIFY(!version.LegalCopyright().isEmpty());
     QCOMPARE(version.SpecialBuild(), QString());
     QCOMPARE(version.GetValue(QStringLiteral("NoSuchKey")), QString());
-    QCOMPARE(version.MajorVersion(), QStringLiteral("0"));
-    QCOMPARE(version.MinorVersion(), QStringLiteral("2"));
-    QCOMPARE(version.Release(), QStringLiteral("0"));
+    QCOMPARE(version.MajorVersion(), QString::number(tavrinVersionMajor));
+    QCOMPARE(version.MinorVersion(), QString::number(tavrinVersionMinor));
+    QCOMPARE(version.Release(), QString::number(tavrinVersionPatch));
 }
 
 void VersionTest::otherModules()
@@ -55,7 +65,7 @@ void VersionTest::otherModules()
 
     version.setInstance(nullptr);
     QCOMPARE(version.InfoFrom(), TRCVersion::ifEXE);
-    QCOMPARE(version.FileVersion(), QStringLiteral("0.2.0.0"));
+    QCOMPARE(version.FileVersion(), builtFileVersion());
 
     version_resource untranslated;
     untranslated.strings["\\StringFileInfo\\040904e4\\FileVersion"] = "1.0";
@@ -81,7 +91,7 @@ void VersionTest::aboutBox()
     TAboutBox box;
     QCOMPARE(box.windowTitle(), QStringLiteral("About"));
     QCOMPARE(box.ProductName->text(), QStringLiteral("Tavrin Contest Log Export Program"));
-    QCOMPARE(box.Version->text(), QStringLiteral("Version 0.2.0.0"));
+    QCOMPARE(box.Version->text(), QStringLiteral("Version ") + builtFileVersion());
     QCOMPARE(box.Copyright->text(), box.RCVersion1->LegalCopyright());
     QCOMPARE(box.Comments->text(), QStringLiteral("Beta version"));
     QVERIFY(box.OKButton->isDefault());

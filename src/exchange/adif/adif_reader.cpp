@@ -56,7 +56,7 @@ public:
             const char* run = block_.data() + pos_;
             const void* found = std::memchr(run, stop, end_ - pos_);
             if (found) {
-                pos_ += static_cast<const char*>(found) - run + 1;
+                pos_ += static_cast<std::size_t>(static_cast<const char*>(found) - run) + 1;
                 return true;
             }
             pos_ = end_;
@@ -71,7 +71,8 @@ public:
                 return false;
             const char* run = block_.data() + pos_;
             const void* found = std::memchr(run, stop, end_ - pos_);
-            const std::size_t length = found ? static_cast<const char*>(found) - run : end_ - pos_;
+            const std::size_t length =
+                found ? static_cast<std::size_t>(static_cast<const char*>(found) - run) : end_ - pos_;
             out.append(run, length);
             pos_ += length;
             if (found) {

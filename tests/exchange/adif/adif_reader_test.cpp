@@ -166,7 +166,7 @@ TEST(AdifReader, HandlerEndsTheReadingAndStillGetsTheEnd)
         Recorder recorder;
         recorder.stopAfter = stopAfter;
         reader.Execute(recorder);
-        std::vector<std::string> expected(all.begin(), all.begin() + stopAfter);
+        std::vector<std::string> expected(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(stopAfter));
         expected.push_back("end");
         EXPECT_EQ(recorder.events, expected) << "stopping after " << stopAfter;
     }

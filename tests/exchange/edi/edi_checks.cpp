@@ -96,11 +96,12 @@ void expectEdiWellFormed(const std::string& edi)
         EXPECT_LE(f[8].size(), 6u) << "exchange";
         EXPECT_LE(f[9].size(), 6u) << "locator";
         EXPECT_TRUE(digits(f[10], 1, 9)) << "points";
-        for (int mark : {11, 12, 13})
+        for (std::size_t mark = 11; mark <= 13; ++mark)
             EXPECT_TRUE(f[mark].empty() || f[mark] == "N") << "new multiplier mark " << mark;
         EXPECT_TRUE(f[14].empty() || f[14] == "D") << "duplicate mark";
-        if (f[14] == "D" || f[2] == "ERROR")
+        if (f[14] == "D" || f[2] == "ERROR") {
             EXPECT_EQ(f[10], "0");
+        }
     }
 }
 

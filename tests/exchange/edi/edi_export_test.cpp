@@ -6,10 +6,10 @@
 #include "exchange/export_formats.h"
 #include "log/scoring.h"
 #include "support/contest_workspace.h"
+#include "support/golden_files.h"
 #include "support/memory_contest.h"
 #include "support/temp_dir.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ TEST(EdiExport, TheExampleContestAsItsGoldenEntry)
     contest& log = workspace.open("144-trophy.qzv");
     std::string edi = ContestWorkspace::exportText(log, ekEdi);
     std::string golden = std::string(TAVRIN_SOURCE_DIR) + "/tests/exchange/edi/golden/144-trophy.EDI";
-    if (std::getenv("TAVRIN_UPDATE_GOLDEN"))
+    if (updatingGoldenFiles())
         std::ofstream(golden, std::ios::binary) << edi;
     EXPECT_EQ(ediWithoutVersion(edi), ediWithoutVersion(fileBytes(golden)));
     expectEdiWellFormed(edi);
