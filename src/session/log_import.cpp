@@ -1,12 +1,12 @@
 #include "session/log_import.h"
 
 #include "base/messages.h"
+#include "exchange/import_driver.h"
 #include "exchange/import_formats.h"
 #include "log/contest.h"
 #include "session/contest_app.h"
 
 #include <cstdio>
-#include <fstream>
 #include <sys/stat.h>
 
 namespace {
@@ -90,9 +90,8 @@ bool importLog(int kind, ImportUI& ui)
         return false;
     BusyCursor busy(ui);
 
-    std::ifstream in(source, std::ios::binary);
-    if (!in) {
-        showMessage("Failed to open import file");
+    std::string bytes;
+    if (!readImportSource(source, bytes)) {
         closeAndStop(ui);
         return false;
     }
@@ -111,7 +110,12 @@ bool importLog(int kind, ImportUI& ui)
     contest& log = *currentContestLog();
     applyDetails(details, &log);
     log.writeHeader();
-    format->read(log, in, source);
+    if (importRecords(*format, bytes, source, log) == ImportOutcome::noRecords) {
+        // Nothing to keep: no contest is made of an empty source.
+        closeAndStop(ui);
+        std::remove(name.c_str());
+        return false;
+    }
 
     theApp->closeCurrent();
     bool opened = theApp->openLog(name, false, false, true, -1);
