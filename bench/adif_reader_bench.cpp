@@ -31,6 +31,7 @@ public:
         ++records;
         return true;
     }
+    bool OnFieldPastEnd(std::string_view, int) override { throw std::runtime_error("a length past the end"); }
     void OnEndOfFile(std::string_view) override {}
 
     long fields = 0, records = 0, bytes = 0;

@@ -3,7 +3,8 @@
 // write the file. The time must grow linearly (60,000 at most 12 times 6,000): a save rewrites
 // the header block and scores the one contact, never the whole contest.
 
-#include "exchange/adif/adif_import.h"
+#include "exchange/import_driver.h"
+#include "exchange/import_formats.h"
 #include "generated_adif.h"
 #include "log/contest.h"
 #include "mults/reference_loaders.h"
@@ -11,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -46,8 +46,13 @@ void BM_ImportAdif(benchmark::State& state)
             break;
         }
         log.setHome();
-        std::istringstream unused;
-        readAdifInto(log, unused, source);
+        // Read from the file each time, as an import does.
+        std::string bytes;
+        if (!readImportSource(source, bytes)) {
+            state.SkipWithError("cannot read the source");
+            break;
+        }
+        importRecords(*importFormatOfKind(7), bytes, source, log);
         if (log.contactTotal() != records + 1) {
             state.SkipWithError("records lost");
             break;

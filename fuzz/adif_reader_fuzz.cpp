@@ -54,6 +54,12 @@ public:
         checkInRecords();
         return add("eor", "");
     }
+    bool OnFieldPastEnd(std::string_view Fieldname, int FieldLength) override
+    {
+        checkInRecords();
+        check(FieldLength > 0, "a field past the end without a length");
+        return add("past end", std::string(Fieldname) + "|" + std::to_string(FieldLength));
+    }
     void OnEndOfFile(std::string_view Filename) override
     {
         check(!events_.empty() && events_[0].rfind("open", 0) == 0, "end without an open");
@@ -81,12 +87,17 @@ private:
     std::vector<std::string> events_;
 };
 
-std::vector<std::string> readAs(const std::string& path, size_t readSize, bool print)
+// The events of the file read in blocks of readSize, or of its bytes given whole when readSize
+// is 0.
+std::vector<std::string> readAs(const std::string& path, std::string_view bytes, size_t readSize, bool print)
 {
-    TADIFImport reader(readSize);
+    TADIFImport reader(readSize == 0 ? 1 : readSize);
     reader.Filename = path;
     Checker checker(print);
-    reader.Execute(checker);
+    if (readSize == 0)
+        reader.Execute(bytes, checker);
+    else
+        reader.Execute(checker);
     const std::vector<std::string>& events = checker.events();
     check(!events.empty() && events.back().rfind("end", 0) == 0, "the end is not the last event");
     return events;
@@ -100,8 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string& path = input.path();
 
     static const bool print = std::getenv("TAVRIN_FUZZ_PRINT") != nullptr;
-    const std::vector<std::string> whole = readAs(path, 64 * 1024, print);
-    check(readAs(path, 1 + size % 5, false) == whole, "the block size changes the events");
+    const std::string_view bytes = fuzz::text(data, size);
+    const std::vector<std::string> whole = readAs(path, bytes, 64 * 1024, print);
+    check(readAs(path, bytes, 1 + size % 5, false) == whole, "the block size changes the events");
+    check(readAs(path, bytes, 0, false) == whole, "bytes given whole read otherwise than the file");
     if (size > 0 && data[0] == '<')
         check(whole[1] == "header ", "no empty header for a file without header text");
     return 0;

@@ -2,6 +2,7 @@
 // A new, empty contest file for one fuzz input, as the import creates it, removed afterwards;
 // and the checks every import must hold whatever it read.
 
+#include "exchange/import_driver.h"
 #include "fuzz_support.h"
 #include "log/contest.h"
 
@@ -17,6 +18,9 @@ public:
         log.setHome();
     }
     ~ImportTarget() { unlink(path_.c_str()); }
+
+    // The bytes through the import driver as an import of format reads them.
+    void import(const ImportFormat& format, std::string_view bytes) { importRecords(format, bytes, path_, log); }
 
     // Contacts numbered 1, 2, 3 ... in order, the blank entry last, and the file opens again
     // with the same number of contacts.

@@ -108,10 +108,10 @@ int importSource(const ImportRequest& request, CliContext& context)
     MessagesAbout about(context.messages, request.source);
     const long messagesBefore = context.messages.shown();
     CliImportUI ui(request, std::move(details), context.messages);
-    ImportOutcome outcome;
-    if (!importLog(format.kind, ui, &outcome))
+    ImportWritten written;
+    if (!importLog(format.kind, ui, &written))
         return 1;
-    context.out << outcome.file << ": " << outcome.contacts << " contacts\n";
+    context.out << written.file << ": " << written.contacts << " contacts\n";
     // Each message of the import reports something it could not take.
     return context.messages.shown() == messagesBefore ? 0 : 1;
 }

@@ -4,19 +4,13 @@
 #include "exchange/adif/adif_import.h"
 #include "exchange/edi/edi_import_source.h"
 #include "exchange/rsgb/rsgb_import.h"
-#include "log/contest.h"
 
 namespace {
 
-void readRsgbInto(contest& target, std::istream& in, const std::string&)
-{
-    readRsgbLog(target, in);
-}
-
 const ImportFormat formats[] = {
-    {2, "LOG", "RSGB Log files (*.log)|*.LOG|All Files (*.*)|*.*", readRsgbInto, nullptr},
-    {7, "ADI", "ADIF files (*.adi)|*.ADI|All Files (*.*)|*.*", readAdifInto, nullptr},
-    {9, "EDI", "EDI entry files (*.edi)|*.EDI|All Files (*.*)|*.*", readEdiInto, readEdiDetails},
+    {2, "LOG", "RSGB Log files (*.log)|*.LOG|All Files (*.*)|*.*", "line", readRsgbLog, nullptr},
+    {7, "ADI", "ADIF files (*.adi)|*.ADI|All Files (*.*)|*.*", "record", readAdifInto, nullptr},
+    {9, "EDI", "EDI entry files (*.edi)|*.EDI|All Files (*.*)|*.*", "line", readEdiInto, readEdiDetails},
 };
 
 } // namespace

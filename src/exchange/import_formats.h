@@ -1,21 +1,22 @@
 #pragma once
 // The import formats: one row per kind of source file, read by importLog, the command line and
-// the window's Import menu. A new format is one reader plus one row.
+// the window's Import menu. A new format is one reader plus one row;
+// exchange/import_driver.h runs the reading.
 
-#include <iosfwd>
 #include <span>
 #include <string>
 #include <string_view>
 
 class contest;
+class ImportRecords;
 
 struct ImportFormat {
     int kind;              // the ExportKind of the same files: 2 (.LOG), 7 (.ADI), 9 (.EDI)
     const char* extension; // the open dialog's default extension, without the dot
     const char* filter;    // the open dialog's filter
-    // Reads the source into the new contest, whose file has just been created and holds the
-    // entry details. in is the source opened as a stream; path is its name.
-    void (*read)(contest& target, std::istream& in, const std::string& path);
+    const char* counts;    // what a problem's number counts: "line" or "record"
+    // Hands the records of the source's bytes to records (exchange/import_driver.h).
+    void (*read)(std::string_view bytes, ImportRecords& records);
     // Sets the entry details the source carries (name, call, locator ...) in a contest, before
     // the user sees them; nullptr when the source carries none.
     void (*readDetails)(contest& target, const std::string& path);

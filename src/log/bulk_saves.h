@@ -1,9 +1,11 @@
 #pragma once
 // Bulk saves of a contest file, for a run of saves such as an import, where each save writes
-// its block and rewrites the header: the blocks are then copied into a shared mapping of the
-// file, where they are the kernel's as soon as they are copied, as after a write, without a
-// system call each. Room is reserved ahead in steps, so a copy cannot fail for want of space;
-// a block without room is written as ever.
+// its block and rewrites the header: the header is held in memory and written once, when the
+// run ends, so each save costs one plain write. Nothing is reserved ahead, so the file never
+// grows beyond what its blocks need, and nothing is mapped, so a file cut short by another
+// program is a reported write error, not a signal.
+
+#include <array>
 
 class BulkSaves {
 public:
@@ -11,24 +13,21 @@ public:
     BulkSaves(const BulkSaves&) = delete;
     BulkSaves& operator=(const BulkSaves&) = delete;
 
-    // Maps the file open as handle; without the mapping (read-only, no file, or a failure)
-    // every block is written as ever.
+    // Starts holding the header of the file open as handle; a read-only or absent file has
+    // every block written as ever.
     void begin(int handle, bool readOnly);
-    bool running() const { return mapped_ != nullptr; }
-    // Copies block n into the mapping of the file open as handle, reserving room first when
-    // needed; false when the block is to be written as ever.
+    bool running() const { return handle_ >= 0; }
+    // Holds block n when it is the header of the file open as handle; false when the block is
+    // to be written as ever.
     bool copy(int handle, int n, const char* bytes);
     // Notes that the file, were it written plainly, would now reach at least end bytes.
     void reached(long long end);
-    // Ends the run: cuts the room not used and flushes the file to disk; false after
+    // Ends the run: writes the header held and flushes the file to disk; false after
     // "bad reply from write!" when that failed.
     bool end(int handle, bool readOnly);
 
 private:
-    char* mapped_ = nullptr; // the file's blocks while bulk saves run; else nullptr
-    int room_ = 0;           // blocks below this have room reserved in the file
-    long long length_ = 0;   // the file's length as plain writes would have left it
-
-    // True when block n can be copied into the mapping, reserving room first when needed.
-    bool roomFor(int handle, int n);
+    int handle_ = -1;               // the file while the run lasts; else -1
+    bool held_ = false;             // header_ holds a header not yet written
+    std::array<char, 256> header_{}; // the last header saved
 };

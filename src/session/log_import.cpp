@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "base/safe_file.h"
+#include "exchange/import_driver.h"
 #include "exchange/import_formats.h"
 #include "log/contest.h"
 #include "log/contest_file_writer.h"
@@ -9,7 +10,6 @@
 #include "session/contest_target.h"
 
 #include <cstring>
-#include <fstream>
 #include <sys/stat.h>
 
 namespace {
@@ -89,7 +89,7 @@ std::string importTargetName(const std::string& source)
     return source.substr(0, dot) + ".QZV";
 }
 
-bool importLog(int kind, ImportUI& ui, ImportOutcome* outcome)
+bool importLog(int kind, ImportUI& ui, ImportWritten* written)
 {
     const ImportFormat* format = importFormatOfKind(kind);
     std::string source;
@@ -97,9 +97,8 @@ bool importLog(int kind, ImportUI& ui, ImportOutcome* outcome)
         return false;
     BusyCursor busy(ui);
 
-    std::ifstream in(source, std::ios::binary);
-    if (!in) {
-        showMessage("Failed to open import file");
+    std::string bytes;
+    if (!readImportSource(source, bytes)) {
         closeAndStop(ui);
         return false;
     }
@@ -118,10 +117,14 @@ bool importLog(int kind, ImportUI& ui, ImportOutcome* outcome)
     contest& log = *currentContestLog();
     applyDetails(details, &log);
     log.writeHeader();
-    format->read(log, in, source);
-    const int written = log.contactTotal() - 1;
+    const ImportOutcome read = importRecords(*format, bytes, source, log);
+    const int contacts = log.contactTotal() - 1;
     const int fault = takeWriteFault(log.fileHandle);
     theApp->closeCurrent();
+    if (read == ImportOutcome::noRecords) {
+        ui.logsChanged();
+        return false; // no contest is made of an empty source: the writer removes its file
+    }
     if (fault != 0) {
         showMessage("Failed to write " + name + ": " + std::strerror(fault));
         ui.logsChanged();
@@ -131,8 +134,8 @@ bool importLog(int kind, ImportUI& ui, ImportOutcome* outcome)
         ui.logsChanged();
         return false;
     }
-    if (outcome)
-        *outcome = {name, written};
+    if (written)
+        *written = {name, contacts};
     bool opened = theApp->openLog(name, false, false, true, -1);
     ui.logsChanged();
     return opened;

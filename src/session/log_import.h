@@ -36,7 +36,7 @@ std::string importTargetName(const std::string& source);
 EntryDetails importStartDetails(const ImportFormat* format, const std::string& source);
 
 // What an import wrote: the contest file and its contacts.
-struct ImportOutcome {
+struct ImportWritten {
     std::string file;
     int contacts = 0;
 };
@@ -44,5 +44,5 @@ struct ImportOutcome {
 // Runs the import of a kind (2 .LOG, 7 .ADI, 9 .EDI: any kind of importFormats()). The new
 // contest is built beside the target and put in place only when complete and on disk, so a
 // failure leaves the target as it was. Returns true when it ended with the new contest file
-// opened as the current log; outcome (when given) then tells what this import wrote.
-bool importLog(int kind, ImportUI& ui, ImportOutcome* outcome = nullptr);
+// opened as the current log; written (when given) then tells what this import wrote.
+bool importLog(int kind, ImportUI& ui, ImportWritten* written = nullptr);

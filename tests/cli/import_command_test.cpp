@@ -148,7 +148,39 @@ TEST_F(ImportCommand, AnRsgbLogAndAFailureMessageExitOne)
 
     run = runTavrinCli({"import", "missing.log", "--set", "Locator=IO91WM"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "tavrin-cli: missing.log: Failed to open import file\n");
+    EXPECT_EQ(run.err, "tavrin-cli: missing.log: Failed to open import file (missing.log)\n");
+}
+
+TEST_F(ImportCommand, SourcesThatCannotBeImportedExitOneWithoutAContest)
+{
+    fs::create_directory(workspace.dir.path() / "d.edi");
+    fs::create_directory(workspace.dir.path() / "d.log");
+    workspace.dir.write("none.adi", "Log of G4XYZ\n<EOH>\n");
+    struct Case {
+        std::string source, err;
+    };
+    const Case cases[] = {
+        {"d.edi", "tavrin-cli: d.edi: Failed to open import file (d.edi): d.edi is not a regular file\n"},
+        {"d.log", "tavrin-cli: d.log: Failed to open import file (d.log): d.log is not a regular file\n"},
+        {"none.adi", "tavrin-cli: none.adi: none.adi: no records found\n"},
+    };
+    for (const Case& c : cases) {
+        CliRun run = runTavrinCli({"import", c.source, "--set", "Locator=IO91WM"});
+        EXPECT_EQ(run.status, 1) << c.source;
+        EXPECT_EQ(run.out, "") << c.source;
+        EXPECT_EQ(run.err, c.err) << c.source;
+        EXPECT_FALSE(fs::exists(workspace.dir.path() / (c.source.substr(0, c.source.find('.')) + ".QZV"))) << c.source;
+    }
+}
+
+TEST_F(ImportCommand, ARecordLeftOutIsNamedAndTheRestImported)
+{
+    workspace.dir.write("big.adi", std::string("<EOH>") + records + "<CALL:999999999>G4CCC<EOR>\n" + records);
+    CliRun run = runTavrinCli({"import", "big.adi", "--set", "Locator=IO91WM"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "big.QZV: 4 contacts\n");
+    EXPECT_EQ(run.err, "tavrin-cli: big.adi: Records not imported: record 3: CALL length 999999999 runs past the "
+                       "end of the file\n");
 }
 
 // An EDI entry as another logger writes it: LF line ends, a "145 MHz" band, no [END].

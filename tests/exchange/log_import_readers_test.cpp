@@ -4,7 +4,7 @@
 #include "base/messages.h"
 #include "exchange/adif/adif_import.h"
 #include "exchange/import_formats.h"
-#include "exchange/import_store.h"
+#include "exchange/import_driver.h"
 #include "exchange/rsgb/rsgb_import.h"
 #include "log/contest.h"
 #include "support/file_size_limit.h"
@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 
@@ -35,16 +34,14 @@ public:
         all.pop_back();
         return all;
     }
-    void readLog(const std::string& bytes)
+    // The records left out, as the driver would list them.
+    std::vector<ImportProblem> readLog(const std::string& bytes) { return read(readRsgbLog, bytes); }
+    std::vector<ImportProblem> readAdif(const std::string& bytes) { return read(readAdifInto, bytes); }
+    std::vector<ImportProblem> read(void (*reader)(std::string_view, ImportRecords&), const std::string& bytes)
     {
-        std::istringstream in(bytes);
-        readRsgbLog(log, in);
-    }
-    void readAdif(const std::string& bytes)
-    {
-        dir.write("in.adi", bytes);
-        std::istringstream unused;
-        readAdifInto(log, unused, dir.file("in.adi"));
+        ImportRecords records(log);
+        reader(bytes, records);
+        return records.problems();
     }
 
     TempDir dir;
@@ -105,6 +102,7 @@ TEST(RsgbLogImport, LinesAndColumnsAsTheExportWritesThem)
         std::string bytes;
         std::vector<std::string> calls; // in order
         std::vector<std::string> qths;
+        std::vector<int> leftOut = {}; // the lines named as not taken
     };
     const std::string a = rsgbLine("031214", "G4AAA", "   10", "WI ", " Swindon");
     const std::string b = rsgbLine("031214", "G4BBB", "   20", "   ", " Bath");
@@ -115,8 +113,9 @@ TEST(RsgbLogImport, LinesAndColumnsAsTheExportWritesThem)
          {"", "G4AAA"}, {"", "WI"}},
         {"blank lines anywhere skipped", "\n\n" + a + "\n   \n\t\r\n\n" + b, {"G4AAA", "G4BBB"}, {"WI", "Bath"}},
         {"CR LF line ends", "Cover\r\n" + a + "\r\n" + b + "\r\n", {"G4AAA", "G4BBB"}, {"WI", "Bath"}},
-        {"a line over 254 characters stops the reading", a + "\n" + b + std::string(200, 'x') + "\n" + b + "\n",
-         {"G4AAA"}, {"WI"}},
+        {"a line over 254 characters is named and the lines after it read",
+         a + "\n" + b + std::string(200, 'x') + "\n" + b + "\n", {"G4AAA", "G4BBB"}, {"WI", "Bath"}, {2}},
+        {"CR line ends", "Cover\r" + a + "\r\r" + b + "\r", {"G4AAA", "G4BBB"}, {"WI", "Bath"}},
         {"254 characters and CR LF are one line", b + std::string(254 - b.size(), ' ') + "\r\n" + a,
          {"G4BBB", "G4AAA"}, {"Bath", "WI"}},
         {"three-letter district codes", rsgbLine("031214", "GW4AAA", "   10", "GWT", " Gwent place"),
@@ -132,7 +131,10 @@ TEST(RsgbLogImport, LinesAndColumnsAsTheExportWritesThem)
     for (const Case& c : cases) {
         NewContest target;
         MessageRecorder recorder;
-        target.readLog(c.bytes);
+        std::vector<int> leftOut;
+        for (const ImportProblem& problem : target.readLog(c.bytes))
+            leftOut.push_back(problem.where);
+        EXPECT_EQ(leftOut, c.leftOut) << c.what;
         std::vector<std::string> calls, qths;
         int block = 0;
         for (const log_contact* entry : target.contacts()) {
@@ -263,19 +265,14 @@ TEST(AdifImport, ReadsEveryRecordAsOtherLoggersWriteThem)
     }
 }
 
-TEST(AdifImport, AnUnfinishedRecordIsNotStoredAndAMissingFileIsReported)
+TEST(AdifImport, AnUnfinishedRecordIsNotStored)
 {
     NewContest target;
     MessageRecorder recorder;
-    target.readAdif("<EOH><CALL:5>G4AAA<EOR><CALL:5>G4BBB");
+    EXPECT_TRUE(target.readAdif("<EOH><CALL:5>G4AAA<EOR><CALL:5>G4BBB").empty());
     ASSERT_EQ(target.contacts().size(), 1u);
     EXPECT_EQ(target.contacts()[0]->callText, "G4AAA");
-
-    std::istringstream unused;
-    readAdifInto(target.log, unused, target.dir.file("missing.adi"));
-    EXPECT_EQ(recorder.messages,
-              std::vector<std::string>{"ADIF import open failure on file " + target.dir.file("missing.adi")});
-    EXPECT_EQ(target.contacts().size(), 1u);
+    EXPECT_EQ(recorder.messages, std::vector<std::string>{});
 }
 
 // An ADIF file of `records` contacts.
@@ -302,7 +299,7 @@ int reopenedCount(const std::string& path)
 // Stops the process as a crash would, straight after the import has stored some contacts.
 class DyingImport : public ADIFContestImport {
 public:
-    DyingImport(contest& log, int records) : ADIFContestImport(log), left_(records) {}
+    DyingImport(ImportRecords& records, int left) : ADIFContestImport(records), left_(left) {}
     bool OnEndOfRecord() override
     {
         ADIFContestImport::OnEndOfRecord();
@@ -315,7 +312,9 @@ private:
     int left_;
 };
 
-TEST(AdifImport, AFileLeftByAnImportThatDiedOpensWithTheContactsStoredSoFar)
+// The header, which counts the contacts, is written when the import ends: a file left by an
+// import that died still opens cleanly, as the contest it was created as.
+TEST(AdifImport, AFileLeftByAnImportThatDiedOpensAsTheContestItWasCreatedAs)
 {
     NewContest target;
     target.dir.write("in.adi", adifRecords(10));
@@ -323,12 +322,12 @@ TEST(AdifImport, AFileLeftByAnImportThatDiedOpensWithTheContactsStoredSoFar)
         {
             TADIFImport reader;
             reader.Filename = target.dir.file("in.adi");
-            ImportWrites writes(target.log);
-            DyingImport import(target.log, 4);
+            ImportRecords records(target.log);
+            DyingImport import(records, 4);
             reader.Execute(import);
         },
         testing::ExitedWithCode(0), "");
-    EXPECT_EQ(reopenedCount(target.dir.file("new.QZV")), 4);
+    EXPECT_EQ(reopenedCount(target.dir.file("new.QZV")), 0);
 }
 
 TEST(AdifImport, ADiskThatFillsKeepsEveryContactWrittenAndTheFileEndsAtItsLastBlock)
@@ -343,19 +342,22 @@ TEST(AdifImport, ADiskThatFillsKeepsEveryContactWrittenAndTheFileEndsAtItsLastBl
         NewContest target;
         const std::string path = target.dir.file("new.QZV");
         ASSERT_EQ(std::filesystem::file_size(path), newFileSize);
-        target.dir.write("in.adi", adifRecords(c.records));
         MessageRecorder recorder;
+        std::vector<ImportProblem> problems;
         {
             FileSizeLimit disk(c.diskBlocks ? static_cast<rlim_t>(c.diskBlocks) * blockSize : RLIM_INFINITY);
-            std::istringstream unused;
-            readAdifInto(target.log, unused, target.dir.file("in.adi"));
+            problems = target.readAdif(adifRecords(c.records));
         }
-        std::vector<std::string> expected;
+        std::vector<std::string> expected, notSaved;
         for (int n = c.stored; n < c.records; ++n) {
             expected.push_back("bad reply from write!");
-            expected.push_back("Failure while saving contact");
+            notSaved.push_back(std::to_string(n + 1));
         }
         EXPECT_EQ(recorder.messages, expected) << c.records;
+        std::vector<std::string> named;
+        for (const ImportProblem& problem : problems)
+            named.push_back(std::to_string(problem.where) + (problem.text == "contact not saved" ? "" : problem.text));
+        EXPECT_EQ(named, notSaved) << c.records;
         ASSERT_EQ(target.contacts().size(), static_cast<std::size_t>(c.stored));
         EXPECT_EQ(target.contacts().back()->blockNo, c.stored);
         EXPECT_EQ(std::filesystem::file_size(path),

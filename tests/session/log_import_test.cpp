@@ -108,15 +108,15 @@ TEST_F(LogImport, DetailsAreAskedAgainUntilTheLocatorIsValid)
     EXPECT_EQ(currentContestLog()->contestName, "Trophy");
 }
 
-TEST_F(LogImport, DetailsReachTheFileEvenWithoutACompleteRecord)
+TEST_F(LogImport, DetailsReachTheFileWithTheCompleteRecords)
 {
     ui.detailsSteps = {[](EntryDetails& items) {
         setDetail(items, "Locator", "IO81QL");
         setDetail(items, "Callsign", "G4XYZ");
         setDetail(items, "Scoring", "Points/QSO");
     }};
-    ASSERT_TRUE(import("test.adi", "<EOH><CALL:5>G4AAA"));
-    EXPECT_EQ(calls(), std::vector<std::string>{});
+    ASSERT_TRUE(import("test.adi", "<EOH><CALL:5>G4AAA<EOR><CALL:5>G4BBB"));
+    EXPECT_EQ(calls(), std::vector<std::string>{"G4AAA"});
     EXPECT_EQ(currentContestLog()->myCall, "G4XYZ");
     EXPECT_EQ(currentContestLog()->scoring, 1);
 }
@@ -176,7 +176,7 @@ TEST_F(LogImport, FailuresOfTheTable)
     EXPECT_EQ(ui.busyChanges, 0);
 
     EXPECT_FALSE(import("missing.log", "", 2));
-    EXPECT_EQ(recorder.messages, std::vector<std::string>{"Failed to open import file"});
+    EXPECT_EQ(recorder.messages, std::vector<std::string>{"Failed to open import file (missing.log)"});
     EXPECT_FALSE(fs::exists(workspace.dir.path() / "missing.QZV"));
 
     recorder.messages.clear();
@@ -241,6 +241,36 @@ TEST_F(LogImport, AWriteFailurePartWayLeavesTheEarlierContestAndNoTemporaryFile)
     EXPECT_EQ(workspace.dir.read("test.QZV"), earlier);
     EXPECT_EQ(leftovers(workspace.dir.path()), std::vector<std::string>{});
     EXPECT_EQ(currentContest, nullptr);
+}
+
+TEST_F(LogImport, SourcesThatCannotBeReadOrHoldNoRecordsMakeNoContest)
+{
+    fs::create_directory(workspace.dir.path() / "folder.adi");
+    ASSERT_EQ(::mkfifo(workspace.dir.file("pipe.log").c_str(), 0600), 0);
+    workspace.dir.write("cover.log", "Entry for the Trophy\r\nCall G4XYZ\r\n");
+    workspace.dir.write("unfinished.adi", "<EOH><CALL:5>G4AAA");
+    workspace.dir.write("empty.edi", "[REG1TEST;1]\nPWWLo=IO81QL\n[QSORecords;0]\n");
+    struct Case {
+        const char* source;
+        int kind;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"folder.adi", 7, "Failed to open import file (folder.adi): folder.adi is not a regular file"},
+        {"pipe.log", 2, "Failed to open import file (pipe.log): pipe.log is not a regular file"},
+        {"cover.log", 2, "cover.log: no records found"},
+        {"unfinished.adi", 7, "unfinished.adi: no records found"},
+        {"empty.edi", 9, "empty.edi: no records found"},
+    };
+    for (const Case& c : cases) {
+        MessageRecorder recorder;
+        ui.detailsSteps = {ScriptedImportUI::locator("IO81QL")};
+        ui.source = c.source;
+        EXPECT_FALSE(importLog(c.kind, ui)) << c.source;
+        EXPECT_EQ(recorder.messages, std::vector<std::string>{c.message}) << c.source;
+        EXPECT_FALSE(fs::exists(workspace.dir.path() / importTargetName(c.source))) << c.source;
+        EXPECT_EQ(currentContest, nullptr) << c.source;
+    }
 }
 
 // What a file format carries of a contact, decided from the original.

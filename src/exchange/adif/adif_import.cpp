@@ -1,10 +1,9 @@
 #include "exchange/adif/adif_import.h"
 
 #include "base/leading_number.h"
-#include "base/messages.h"
 #include "base/text.h"
 #include "config/trace_log.h"
-#include "exchange/import_store.h"
+#include "exchange/import_driver.h"
 #include "log/contest.h"
 
 namespace {
@@ -53,16 +52,11 @@ void applyAdifField(log_contact& contact, std::string_view name, std::string_vie
     }
 }
 
-ADIFContestImport::ADIFContestImport(contest& target) : importContest(&target) {}
+ADIFContestImport::ADIFContestImport(ImportRecords& records) : records_(records) {}
 
 ADIFContestImport::~ADIFContestImport() = default;
 
-void ADIFContestImport::OnErrorFileOpen(std::string_view Filename)
-{
-    pendingContact.reset();
-    importContest = nullptr;
-    showMessage("ADIF import open failure on file " + std::string(Filename));
-}
+void ADIFContestImport::OnErrorFileOpen(std::string_view) {}
 
 bool ADIFContestImport::OnFileOpen(std::string_view)
 {
@@ -72,8 +66,7 @@ bool ADIFContestImport::OnFileOpen(std::string_view)
 bool ADIFContestImport::OnHeader(std::string_view)
 {
     // The reader reports an empty header for a file without one, so such a file is read too.
-    if (importContest)
-        pendingContact = std::make_unique<log_contact>(*importContest);
+    pendingContact = records_.blank();
     return true;
 }
 
@@ -85,7 +78,7 @@ bool ADIFContestImport::OnFieldDecode(std::string_view Fieldname, int FieldLengt
         if (tracing)
             traceLine("In QSO");
         // The reader reports names upper-cased already.
-        applyAdifField(*pendingContact, Fieldname, FieldContent, importContest->districtMult);
+        applyAdifField(*pendingContact, Fieldname, FieldContent, records_.target().districtMult);
     }
     if (tracing)
         traceLine("Fieldname " + std::string(Fieldname) + " length " + std::to_string(FieldLength) + " type " +
@@ -93,30 +86,40 @@ bool ADIFContestImport::OnFieldDecode(std::string_view Fieldname, int FieldLengt
     return true;
 }
 
+bool ADIFContestImport::OnFieldPastEnd(std::string_view Fieldname, int FieldLength)
+{
+    if (pendingContact && fault_.empty())
+        fault_ = std::string(Fieldname) + " length " + std::to_string(FieldLength) + " runs past the end of the file";
+    return true;
+}
+
 bool ADIFContestImport::OnEndOfRecord()
 {
     if (!pendingContact)
         return true;
-    if (importContest->appendContact(pendingContact)) {
-        pendingContact = std::make_unique<log_contact>(*importContest);
-        return true;
-    }
-    if (importContest->isFull())
+    ++record_;
+    if (!fault_.empty()) {
+        records_.leaveOut(record_, fault_);
+        fault_.clear();
+    } else if (!records_.take(pendingContact, record_)) {
         return false;
-    // The next record is written into the same pending contact.
-    showMessage("Failure while saving contact");
+    }
+    // After a failed save the next record is written into the same pending contact.
+    if (!pendingContact)
+        pendingContact = records_.blank();
     return true;
 }
 
 void ADIFContestImport::OnEndOfFile(std::string_view)
 {
+    // A record cut short by its field's length never reaches its end of record.
+    if (!fault_.empty())
+        records_.leaveOut(record_ + 1, fault_);
 }
 
-void readAdifInto(contest& target, std::istream&, const std::string& path)
+void readAdifInto(std::string_view bytes, ImportRecords& records)
 {
     TADIFImport reader;
-    reader.Filename = path;
-    ImportWrites writes(target);
-    ADIFContestImport import(target);
-    reader.Execute(import);
+    ADIFContestImport import(records);
+    reader.Execute(bytes, import);
 }

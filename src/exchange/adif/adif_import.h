@@ -5,17 +5,16 @@
 
 #include "exchange/adif/adif_reader.h"
 
-#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
 
-class contest;
+class ImportRecords;
 class log_contact;
 
 class ADIFContestImport : public ADIFImportHandler {
 public:
-    explicit ADIFContestImport(contest& target);
+    explicit ADIFContestImport(ImportRecords& records);
     ~ADIFContestImport() override;
 
     void OnErrorFileOpen(std::string_view Filename) override;
@@ -24,17 +23,20 @@ public:
     bool OnFieldDecode(std::string_view Fieldname, int FieldLength, std::string_view FieldType,
                        std::string_view FieldContent) override;
     bool OnEndOfRecord() override;
+    bool OnFieldPastEnd(std::string_view Fieldname, int FieldLength) override;
     void OnEndOfFile(std::string_view Filename) override;
 
 private:
-    contest* importContest;                     // the new contest; dropped after an open failure
+    ImportRecords& records_;
     std::unique_ptr<log_contact> pendingContact; // the record being read; discarded at the end
+    int record_ = 0;                             // records ended so far
+    std::string fault_;                          // why the record being read cannot be taken
 };
 
 // Writes one ADIF field into a contact (the names the import maps; every other is ignored).
 // districtMult: whether OPT_EXCH carries the QTH.
 void applyAdifField(log_contact& contact, std::string_view name, std::string_view content, bool districtMult);
 
-// Reads the ADIF file path into the new contest target. The stream is not read: the reader
-// opens the file itself.
-void readAdifInto(contest& target, std::istream& in, const std::string& path);
+// Hands the records of the ADIF bytes to records; a record with a field whose length runs
+// past the end of the file is left out and named by its number.
+void readAdifInto(std::string_view bytes, ImportRecords& records);

@@ -13,11 +13,12 @@
 
 namespace {
 
-// The bytes of one file, read in blocks and handed out one at a time or in runs.
+// The bytes of one file, read in blocks or given whole, handed out one at a time or in runs.
 // Every operation returns false when the file ends (or fails) before it is done.
 class FileBytes {
 public:
     explicit FileBytes(std::size_t blockSize) : block_(std::max<std::size_t>(blockSize, 1)) {}
+    explicit FileBytes(std::string_view whole) : data_(whole.data()), end_(whole.size()), size_(whole.size()) {}
     ~FileBytes() { close(); }
     FileBytes(const FileBytes&) = delete;
     FileBytes& operator=(const FileBytes&) = delete;
@@ -26,9 +27,11 @@ public:
     bool open(const std::string& path)
     {
         fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        struct stat status;
+        struct stat status {};
         if (fd_ >= 0 && (fstat(fd_, &status) != 0 || S_ISDIR(status.st_mode)))
             close();
+        if (fd_ >= 0)
+            size_ = static_cast<std::size_t>(status.st_size);
         return fd_ >= 0;
     }
 
@@ -39,11 +42,18 @@ public:
         fd_ = -1;
     }
 
+    // The bytes not yet handed out, as far as the file's size tells.
+    std::size_t remaining() const
+    {
+        const std::size_t at = before_ + pos_;
+        return size_ > at ? size_ - at : 0;
+    }
+
     bool next(char& c)
     {
         if (pos_ == end_ && !refill())
             return false;
-        c = block_[pos_++];
+        c = data_[pos_++];
         return true;
     }
 
@@ -53,7 +63,7 @@ public:
         for (;;) {
             if (pos_ == end_ && !refill())
                 return false;
-            const char* run = block_.data() + pos_;
+            const char* run = data_ + pos_;
             const void* found = std::memchr(run, stop, end_ - pos_);
             if (found) {
                 pos_ += static_cast<std::size_t>(static_cast<const char*>(found) - run) + 1;
@@ -69,7 +79,7 @@ public:
         for (;;) {
             if (pos_ == end_ && !refill())
                 return false;
-            const char* run = block_.data() + pos_;
+            const char* run = data_ + pos_;
             const void* found = std::memchr(run, stop, end_ - pos_);
             const std::size_t length =
                 found ? static_cast<std::size_t>(static_cast<const char*>(found) - run) : end_ - pos_;
@@ -89,7 +99,7 @@ public:
             if (pos_ == end_ && !refill())
                 return false;
             const std::size_t length = std::min(count, end_ - pos_);
-            out.append(block_.data() + pos_, length);
+            out.append(data_ + pos_, length);
             pos_ += length;
             count -= length;
         }
@@ -105,13 +115,18 @@ private:
         do
             got = ::read(fd_, block_.data(), block_.size());
         while (got < 0 && errno == EINTR);
+        before_ += end_;
+        data_ = block_.data();
         pos_ = 0;
         end_ = got > 0 ? static_cast<std::size_t>(got) : 0;
         return end_ > 0;
     }
 
     std::vector<char> block_;
+    const char* data_ = nullptr;
     std::size_t pos_ = 0, end_ = 0;
+    std::size_t before_ = 0; // bytes handed out in earlier blocks
+    std::size_t size_ = 0;   // the file's size when opened
     int fd_ = -1;
 };
 
@@ -148,6 +163,7 @@ int decimalLength(const std::string& text)
 struct Field {
     std::string name, lengthText, type, content;
     int length = 0;
+    bool pastEnd = false; // the length runs past the end of the file: no content read
 };
 
 // Reads one tag after its "<" and the content that follows it.
@@ -167,7 +183,9 @@ bool readField(FileBytes& in, Field& field)
             return false;
     }
     field.length = decimalLength(field.lengthText);
-    return field.length <= 0 || in.appendCount(static_cast<std::size_t>(field.length), field.content);
+    field.pastEnd = static_cast<std::size_t>(std::max(field.length, 0)) > in.remaining();
+    return field.length <= 0 || field.pastEnd ||
+           in.appendCount(static_cast<std::size_t>(field.length), field.content);
 }
 
 // The header and the fields after it, until the file ends or the handler asks to stop.
@@ -192,9 +210,9 @@ void readFile(FileBytes& in, ADIFImportHandler& handler)
             return;
         if (!readField(in, field))
             return;
-        const bool goOn = field.name == "EOR"
-                              ? handler.OnEndOfRecord()
-                              : handler.OnFieldDecode(field.name, field.length, field.type, field.content);
+        const bool goOn = field.pastEnd          ? handler.OnFieldPastEnd(field.name, field.length)
+                          : field.name == "EOR" ? handler.OnEndOfRecord()
+                                                : handler.OnFieldDecode(field.name, field.length, field.type, field.content);
         if (!goOn)
             return;
     }
@@ -214,5 +232,13 @@ void TADIFImport::Execute(ADIFImportHandler& handler)
     if (handler.OnFileOpen(Filename))
         readFile(in, handler);
     in.close();
+    handler.OnEndOfFile(Filename);
+}
+
+void TADIFImport::Execute(std::string_view bytes, ADIFImportHandler& handler)
+{
+    FileBytes in(bytes);
+    if (handler.OnFileOpen(Filename))
+        readFile(in, handler);
     handler.OnEndOfFile(Filename);
 }

@@ -5,7 +5,7 @@
 // gives no meaning to field names; the log import turns the events into contacts.
 //
 // Order of events in one Execute: either OnErrorFileOpen alone; or OnFileOpen, then OnHeader
-// at most once, then any sequence of OnFieldDecode and OnEndOfRecord, then OnEndOfFile exactly
+// at most once, then any sequence of OnFieldDecode, OnFieldPastEnd and OnEndOfRecord, then OnEndOfFile exactly
 // once, last, however the reading ends.
 //
 // Header: when the file's first byte is not "<", the header text is everything up to the first
@@ -19,21 +19,23 @@
 //
 // Tags: "<" name [":" length [":" type]] ">" followed by exactly length bytes of content.
 // Spaces inside a tag are ignored; names and types are reported upper-cased (a to z only);
-// content is reported byte for byte, line ends included. A length that is not a decimal
+// content is reported byte for byte, line ends included. A length that runs past the end of
+// the file is reported as OnFieldPastEnd, and the reading goes on just after its tag, so the
+// records that follow are still read. A length that is not a decimal
 // number of digits within the range of int counts as 0: the field is reported with empty
 // content and the bytes that were meant as its content are skipped on the way to the next "<".
 // A tag named "EOR", in any letter case, is reported as OnEndOfRecord. The next tag is looked
 // for after the content, so a content that ends in "<" does not open a tag.
 //
-// End of file in any state drops the partly read tag or content without an event. The file is
-// read in large blocks; memory grows with the largest single item actually in the file, never
-// with a declared length.
+// End of file inside a tag drops the partly read tag without an event. A file is read in large
+// blocks (or given whole as bytes); memory grows with the largest single item actually in the
+// file, never with a declared length.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-// The six events of a reading, one virtual each. The texts are valid only during the call.
+// The seven events of a reading, one virtual each. The texts are valid only during the call.
 // The events that can be followed by others return true to go on reading; false ends the
 // reading at once, and OnEndOfFile follows as for any end.
 class ADIFImportHandler {
@@ -47,6 +49,8 @@ public:
     virtual bool OnFieldDecode(std::string_view Fieldname, int FieldLength, std::string_view FieldType,
                                std::string_view FieldContent) = 0;
     virtual bool OnEndOfRecord() = 0;
+    // A field whose length runs past the end of the file; its content is not read.
+    virtual bool OnFieldPastEnd(std::string_view Fieldname, int FieldLength) = 0;
     virtual void OnEndOfFile(std::string_view Filename) = 0;
 };
 
@@ -57,6 +61,8 @@ public:
 
     // Opens Filename afresh, reads it to the end and reports it to handler.
     void Execute(ADIFImportHandler& handler);
+    // Reads bytes already read from Filename: as Execute, without opening anything.
+    void Execute(std::string_view bytes, ADIFImportHandler& handler);
 
     std::string Filename;
 

@@ -1,44 +1,43 @@
 // The RSGB log reader (.LOG): the cover sheet is skipped, then each line is one contact in the
-// fixed columns the RSGB export writes. Bytes are taken as they are; lines end in LF or CR LF.
+// fixed columns the RSGB export writes. Bytes are taken as they are; lines end in LF, CR LF or CR
+// alone. A line too long for a contact is left out and named.
 
 #include "base/leading_number.h"
-#include "base/messages.h"
 #include "base/text.h"
-#include "exchange/import_store.h"
+#include "exchange/import_driver.h"
 #include "exchange/rsgb/rsgb_import.h"
 #include "log/contest.h"
 
 #include <cctype>
-#include <istream>
 
 namespace {
 
 constexpr std::size_t maxLineLength = 254;
 
-enum class LineRead { line, tooLong, end };
+// The lines of the bytes one at a time, without their line ends (LF, CR LF or CR alone).
+class Lines {
+public:
+    explicit Lines(std::string_view bytes) : rest_(bytes) {}
 
-// Reads one line without its line end. Never holds more than one line end's byte beyond the
-// longest line allowed, whatever the input.
-LineRead readLine(std::streambuf& in, std::string& line)
-{
-    line.clear();
-    for (;;) {
-        int c = in.sbumpc();
-        if (c == std::char_traits<char>::eof()) {
-            if (line.empty())
-                return LineRead::end;
-            break;
-        }
-        if (c == '\n')
-            break;
-        if (line.size() > maxLineLength) // room for a CR after the longest line
-            return LineRead::tooLong;
-        line.push_back(static_cast<char>(c));
+    bool next(std::string_view& line)
+    {
+        if (rest_.empty())
+            return false;
+        const std::size_t end = rest_.find_first_of("\r\n");
+        line = rest_.substr(0, end);
+        std::size_t skip = end == std::string_view::npos ? rest_.size() : end + 1;
+        if (end != std::string_view::npos && rest_[end] == '\r' && skip < rest_.size() && rest_[skip] == '\n')
+            ++skip;
+        rest_.remove_prefix(skip);
+        ++number_;
+        return true;
     }
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return line.size() > maxLineLength ? LineRead::tooLong : LineRead::line;
-}
+    int number() const { return number_; }
+
+private:
+    std::string_view rest_;
+    int number_ = 0;
+};
 
 // The field at column, at most width characters, without blanks around it; columns past the
 // end of the line are blank.
@@ -81,32 +80,28 @@ void fillFromLine(log_contact& contact, std::string_view line)
 
 } // namespace
 
-void readRsgbLog(contest& target, std::istream& in)
+void readRsgbLog(std::string_view bytes, ImportRecords& records)
 {
+    contest& target = records.target();
     target.homeValid = false;
-    ImportWrites writes(target);
     target.writeHeader();
     target.nextBlock = 1;
-    std::streambuf* source = in.rdbuf();
-    if (!source)
-        return;
     bool inContacts = false;
-    std::string line;
-    for (;;) {
-        LineRead read = readLine(*source, line);
-        if (read != LineRead::line)
-            break;
+    Lines lines(bytes);
+    std::string_view line;
+    while (lines.next(line)) {
         if (trimBoth(line).empty())
             continue;
         if (!inContacts && !std::isdigit(static_cast<unsigned char>(line[0])))
             continue;
         inContacts = true;
-        auto entry = std::make_unique<log_contact>(target);
-        fillFromLine(*entry, line);
-        if (!target.appendContact(entry)) {
-            if (!target.isFull())
-                showMessage("Failure while saving contact");
-            break;
+        if (line.size() > maxLineLength) {
+            records.leaveOut(lines.number(), "line longer than " + std::to_string(maxLineLength) + " characters");
+            continue;
         }
+        auto entry = records.blank();
+        fillFromLine(*entry, line);
+        if (!records.take(entry, lines.number()))
+            break;
     }
 }

@@ -1,10 +1,10 @@
 #pragma once
 // The RSGB log reader (.LOG).
 
-#include <iosfwd>
+#include <string_view>
 
-class contest;
+class ImportRecords;
 
-// Fills target, just created, with the contacts of an RSGB log read from in: blocks 1, 2, 3 ...
-// in file order, each saved and scored as it is read.
-void readRsgbLog(contest& target, std::istream& in);
+// Hands the contacts of an RSGB log to records, whose target was just created: blocks 1, 2,
+// 3 ... in file order, each saved and scored as it is read.
+void readRsgbLog(std::string_view bytes, ImportRecords& records);

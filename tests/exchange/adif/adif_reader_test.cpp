@@ -24,6 +24,10 @@ public:
         return add(field(Fieldname, FieldLength, FieldType, FieldContent));
     }
     bool OnEndOfRecord() override { return add("eor"); }
+    bool OnFieldPastEnd(std::string_view Fieldname, int FieldLength) override
+    {
+        return add("past end " + std::string(Fieldname) + " " + std::to_string(FieldLength));
+    }
     void OnEndOfFile(std::string_view Filename) override
     {
         endedName = Filename;
@@ -112,8 +116,11 @@ const std::vector<Case> cases = {
     {"end of file inside the first tag", "Header\r\n<EOH", {"open", "end"}},
     {"end of file just after the first tag", "Header\r\n<EOH>", {"open", "header [Header\r\n]", "end"}},
     {"end of file inside a tag", "<CALL:5>G4ABC<QSO_DA", {"open", "header []", F("CALL", 5, "", "G4ABC"), "end"}},
-    {"end of file inside a content", "<CALL:5>G4ABC<EOR><CALL:5>G4A", {"open", "header []", F("CALL", 5, "", "G4ABC"), "eor", "end"}},
-    {"a huge declared length reads what is there", "<NOTES:2147483647>short", {"open", "header []", "end"}},
+    {"end of file inside a content", "<CALL:5>G4ABC<EOR><CALL:5>G4A",
+     {"open", "header []", F("CALL", 5, "", "G4ABC"), "eor", "past end CALL 5", "end"}},
+    {"a huge declared length is past the end", "<NOTES:2147483647>short", {"open", "header []", "past end NOTES 2147483647", "end"}},
+    {"the tags after a length past the end are read", "<CALL:999999999>G4ABC<EOR><CALL:5>G4DEF<EOR>",
+     {"open", "header []", "past end CALL 999999999", "eor", F("CALL", 5, "", "G4DEF"), "eor", "end"}},
     {"a lone <", "<", {"open", "header []", "end"}},
 };
 
@@ -205,6 +212,11 @@ public:
     {
         records.push_back(current);
         current.clear();
+        return true;
+    }
+    bool OnFieldPastEnd(std::string_view Fieldname, int) override
+    {
+        ADD_FAILURE() << Fieldname << " past the end";
         return true;
     }
     void OnEndOfFile(std::string_view) override

@@ -1,0 +1,81 @@
+#include "exchange/import_driver.h"
+
+#include "base/input_file.h"
+#include "base/messages.h"
+#include "exchange/import_formats.h"
+#include "log/contest.h"
+
+namespace {
+
+// A message has room for this many; the rest are counted.
+constexpr std::size_t listedProblems = 20;
+
+} // namespace
+
+ImportRecords::ImportRecords(contest& target) : target_(target)
+{
+    // No system call per block while the records are stored; flushed to disk at the end.
+    target_.beginBulkSaves();
+}
+
+ImportRecords::~ImportRecords()
+{
+    target_.endBulkSaves();
+}
+
+std::unique_ptr<log_contact> ImportRecords::blank() const
+{
+    return std::make_unique<log_contact>(target_);
+}
+
+bool ImportRecords::take(std::unique_ptr<log_contact>& contact, int where)
+{
+    if (target_.appendContact(contact))
+        return true;
+    if (target_.isFull())
+        return false;
+    problems_.push_back({where, "contact not saved"});
+    return true;
+}
+
+void ImportRecords::leaveOut(int where, std::string text)
+{
+    problems_.push_back({where, std::move(text)});
+}
+
+std::string leftOutText(const std::vector<ImportProblem>& problems, std::string_view unit)
+{
+    std::string text = "Records not imported:";
+    for (std::size_t i = 0; i < problems.size() && i < listedProblems; ++i)
+        text += std::string(i == 0 ? " " : "; ") + std::string(unit) + " " + std::to_string(problems[i].where) +
+                ": " + problems[i].text;
+    if (problems.size() > listedProblems)
+        text += "; and " + std::to_string(problems.size() - listedProblems) + " more";
+    return text;
+}
+
+bool readImportSource(const std::string& path, std::string& bytes)
+{
+    return readNamedInput(path, "import file", bytes);
+}
+
+ImportOutcome importRecords(const ImportFormat& format, std::string_view bytes, const std::string& path,
+                            contest& target)
+{
+    const int before = target.contactTotal();
+    std::vector<ImportProblem> problems;
+    {
+        ImportRecords records(target);
+        format.read(bytes, records);
+        problems = records.problems();
+    }
+    if (!problems.empty()) {
+        showMessage(leftOutText(problems, format.counts));
+        return ImportOutcome::partly;
+    }
+    if (target.contactTotal() == before) {
+        showMessage(path + ": no records found");
+        return ImportOutcome::noRecords;
+    }
+    return ImportOutcome::imported;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The one import loop for every source kind: the driver opens the source, hands its bytes to
+// the format's reader, stores each record the reader fills, counts what was stored, and reports
+// the records that could not be taken in one message. A reader only maps fields.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class contest;
+class log_contact;
+struct ImportFormat;
+
+struct ImportProblem {
+    int where; // the record's number (ADIF) or line (RSGB, EDI), from 1
+    std::string text;
+};
+
+// What a reader hands its records and problems to, while the driver holds the contest's saves
+// as bulk saves.
+class ImportRecords {
+public:
+    explicit ImportRecords(contest& target);
+    ~ImportRecords();
+    ImportRecords(const ImportRecords&) = delete;
+    ImportRecords& operator=(const ImportRecords&) = delete;
+
+    contest& target() const { return target_; }
+    // A blank contact of the target, for a reader to fill.
+    std::unique_ptr<log_contact> blank() const;
+    // Stores a filled contact as the next one (where names it if it cannot be saved). False
+    // once the file is full: the reader stops, the message about it having been shown.
+    bool take(std::unique_ptr<log_contact>& contact, int where);
+    // A record that is not taken, and why.
+    void leaveOut(int where, std::string text);
+    const std::vector<ImportProblem>& problems() const { return problems_; }
+
+private:
+    contest& target_;
+    std::vector<ImportProblem> problems_;
+};
+
+enum class ImportOutcome {
+    imported,    // every record taken
+    partly,      // some records left out, named in one message
+    noRecords,   // the source holds no records; nothing stored
+};
+
+// "Records not imported: line 115: ERROR record left out; line 120: ..." for the first
+// problems, then how many more; unit names what where counts ("line", "record").
+std::string leftOutText(const std::vector<ImportProblem>& problems, std::string_view unit);
+
+// The whole of the source at path, opened as every input is (only a regular file, nothing
+// waited on); false after a message with the platform's reason when it cannot be read.
+bool readImportSource(const std::string& path, std::string& bytes);
+
+// Hands the bytes of the source at path through format to target (a contest just created,
+// its details set). The records left out are one message; a source without records is
+// "PATH: no records found".
+ImportOutcome importRecords(const ImportFormat& format, std::string_view bytes, const std::string& path,
+                            contest& target);

@@ -1,0 +1,209 @@
+// The import driver: sources that cannot be read, records left out while the rest of the file
+// is still imported, a source without records, and the contest file's writes under a small
+// file-size limit or cut short by another program.
+
+#include "exchange/adif/adif_import.h"
+#include "exchange/import_driver.h"
+#include "exchange/import_formats.h"
+#include "log/contest.h"
+#include "support/message_recorder.h"
+#include "support/temp_dir.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A new contest file in a folder of its own.
+class NewContest {
+public:
+    NewContest()
+    {
+        EXPECT_TRUE(log.open(dir.file("new.QZV"), true, -1));
+        log.myLocator.loc = "IO81QL";
+        log.setHome();
+    }
+    // The source's bytes written beside it and imported through the driver.
+    ImportOutcome import(int kind, const std::string& name, const std::string& bytes)
+    {
+        dir.write(name, bytes);
+        return importRecords(*importFormatOfKind(kind), bytes, dir.file(name), log);
+    }
+    int contacts() { return log.contactTotal() - 1; }
+
+    TempDir dir;
+    ContestContext context;
+    contest log{context};
+};
+
+std::string adifRecord(int n)
+{
+    const std::string call = "G4" + std::string{char('A' + n / 676 % 26), char('A' + n / 26 % 26), char('A' + n % 26)};
+    return "<CALL:5>" + call + "<QSO_DATE:8>20240506<TIME_ON:4>1234<EOR>\n";
+}
+
+std::string adifRecords(int records)
+{
+    std::string text = "<EOH>\n";
+    for (int n = 0; n < records; ++n)
+        text += adifRecord(n);
+    return text;
+}
+
+// An RSGB contact line as the export lays it out.
+std::string rsgbLine(int n)
+{
+    std::string line(93, ' ');
+    line.replace(0, 11, "240506 1234");
+    line.replace(21, 6, "G4" + std::to_string(1000 + n));
+    line.replace(59, 5, "   10");
+    return line;
+}
+
+std::string rsgbLog(int lines, const char* lineEnd)
+{
+    std::string text = std::string("Cover sheet") + lineEnd;
+    for (int n = 0; n < lines; ++n)
+        text += rsgbLine(n) + lineEnd;
+    return text;
+}
+
+TEST(ImportDriver, SourcesThatCannotBeReadAreRefusedAtOnceWithTheReason)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "d.edi");
+    ASSERT_EQ(::mkfifo(dir.file("pipe.adi").c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    const Case cases[] = {
+        {dir.file("missing.adi"), "Failed to open import file (" + dir.file("missing.adi") + ")"},
+        {dir.file("d.edi"), "Failed to open import file (" + dir.file("d.edi") + "): " + dir.file("d.edi") +
+                                " is not a regular file"},
+        // A FIFO without a writer: waited on, the test would hang.
+        {dir.file("pipe.adi"), "Failed to open import file (" + dir.file("pipe.adi") + "): " +
+                                   dir.file("pipe.adi") + " is not a regular file"},
+        {"/dev/zero", "Failed to open import file (/dev/zero): /dev/zero is not a regular file"},
+        // A regular file whose first read fails (EIO).
+        {"/proc/self/mem", "Failed to open import file (/proc/self/mem): Input/output error"},
+    };
+    for (const Case& c : cases) {
+        MessageRecorder recorder;
+        std::string bytes = "left over";
+        EXPECT_FALSE(readImportSource(c.path, bytes)) << c.path;
+        EXPECT_EQ(recorder.messages, std::vector<std::string>{c.message});
+    }
+}
+
+TEST(ImportDriver, RecordsThatCannotBeTakenAreNamedAndTheRestImported)
+{
+    std::string oversized = "<EOH>\n";
+    for (int n = 0; n < 3000; ++n)
+        oversized += n == 9 ? "<CALL:999999999>G4XXX<QSO_DATE:8>20240506<EOR>\n" : adifRecord(n);
+    std::string longLine = rsgbLog(102, "\r\n");
+    const std::size_t eleventh = longLine.find("\r\n" + rsgbLine(10)) + 2;
+    longLine.insert(eleventh + rsgbLine(10).size(), std::string(520 - rsgbLine(10).size(), 'x'));
+    std::string edi = "[REG1TEST;1]\nPWWLo=IO81QL\n[QSORecords;3]\n"
+                      "240506;1234;G4AAA;1;59;001;59;001;;IO91VL;0;;;\n"
+                      "240506;1235;ERROR;1;59;002;59;002;;IO91VL;0;;;\n"
+                      "240506;1236;G4BBB;1;59;003;59;003;;IO91VL;0;;;\n";
+    struct Case {
+        const char* what;
+        int kind;
+        std::string name, bytes;
+        int contacts;
+        std::string message; // empty: none
+    };
+    const Case cases[] = {
+        {"an ADIF length past the end in record 10 of 3,000", 7, "big.adi", oversized, 2999,
+         "Records not imported: record 10: CALL length 999999999 runs past the end of the file"},
+        {"a 520-character line in a .LOG of 102", 2, "long.log", longLine, 101,
+         "Records not imported: line 12: line longer than 254 characters"},
+        {"a .LOG with CR line ends", 2, "cr.log", rsgbLog(5, "\r"), 5, ""},
+        {"an ERROR record of an EDI file", 9, "deleted.edi", edi, 2,
+         "Records not imported: line 5: ERROR record left out"},
+    };
+    for (const Case& c : cases) {
+        NewContest target;
+        MessageRecorder recorder;
+        const ImportOutcome outcome = target.import(c.kind, c.name, c.bytes);
+        EXPECT_EQ(outcome, c.message.empty() ? ImportOutcome::imported : ImportOutcome::partly) << c.what;
+        EXPECT_EQ(target.contacts(), c.contacts) << c.what;
+        EXPECT_EQ(recorder.messages, c.message.empty() ? std::vector<std::string>{} : std::vector{c.message})
+            << c.what;
+    }
+}
+
+TEST(ImportDriver, ManyRecordsLeftOutAreOneMessage)
+{
+    std::vector<ImportProblem> problems;
+    for (int n = 1; n <= 23; ++n)
+        problems.push_back({n * 2, "bad"});
+    const std::string text = leftOutText(problems, "record");
+    EXPECT_EQ(text.rfind("Records not imported: record 2: bad; record 4: bad; ", 0), 0u) << text;
+    EXPECT_NE(text.find("; record 40: bad; and 3 more"), std::string::npos) << text;
+}
+
+TEST(ImportDriver, ASourceWithoutRecordsIsReported)
+{
+    const std::pair<int, std::string> sources[] = {
+        {7, ""}, {7, "Log of G4XYZ\n<ADIF_VER:5>3.1.4<EOH>\n"}, {2, "Cover\r\nsheet\r\n"}, {9, "[REG1TEST;1]\n"}};
+    for (const auto& [kind, bytes] : sources) {
+        NewContest target;
+        MessageRecorder recorder;
+        EXPECT_EQ(target.import(kind, "none.src", bytes), ImportOutcome::noRecords) << bytes;
+        EXPECT_EQ(recorder.messages, std::vector<std::string>{target.dir.file("none.src") + ": no records found"});
+        EXPECT_EQ(target.contacts(), 0);
+    }
+}
+
+// Under a file-size limit far above what a small import writes, the import neither reserves
+// its way past the limit nor is stopped by the signal that would follow.
+TEST(ImportDriver, ASmallImportWorksUnderASmallFileSizeLimit)
+{
+    NewContest target;
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 900 * 1024;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            const ImportOutcome outcome = target.import(7, "small.adi", adifRecords(5));
+            std::_Exit(outcome == ImportOutcome::imported && target.contacts() == 5 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+// The contest file cut to nothing by another program part-way through an import.
+std::string cutPath;
+
+void cutHalfWay(std::string_view bytes, ImportRecords& records)
+{
+    const std::size_t half = bytes.find("<CALL", bytes.size() / 2);
+    readAdifInto(bytes.substr(0, half), records);
+    EXPECT_EQ(::truncate(cutPath.c_str(), 0), 0);
+    readAdifInto(bytes.substr(half), records);
+}
+
+TEST(ImportDriver, AContestFileCutShortDuringTheImportIsNoCrash)
+{
+    NewContest target;
+    cutPath = target.dir.file("new.QZV");
+    const ImportFormat cutting{7, "ADI", "", "record", cutHalfWay, nullptr};
+    const std::string bytes = adifRecords(2000);
+    target.dir.write("cut.adi", bytes);
+    EXPECT_EXIT(
+        {
+            importRecords(cutting, bytes, target.dir.file("cut.adi"), target.log);
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+} // namespace
