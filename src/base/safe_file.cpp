@@ -75,7 +75,8 @@ std::string resolvedPath(const std::string& path)
 void noteWriteFault(int handle, int error)
 {
     std::lock_guard lock(faultsLock);
-    faults().emplace(handle, error);
+    // A short write sets no errno: it still counts as a fault.
+    faults().emplace(handle, error != 0 ? error : EIO);
 }
 
 int takeWriteFault(int handle)

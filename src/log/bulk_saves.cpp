@@ -3,44 +3,132 @@
 #include "base/messages.h"
 #include "base/safe_file.h"
 #include "log/block_codec.h"
+#include "log/contacts.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
-static_assert(blockSize == 256, "BulkSaves holds one block");
+namespace {
+
+static_assert(blockSize == 256, "BulkSaves holds one block as its header");
+
+// Blocks are written a mebibyte at a time: few calls, little held in memory.
+constexpr std::size_t runLimit = 4096 * blockSize;
+// Room is reserved at least this many blocks ahead, and an eighth of the file beyond that: few
+// calls, and never much more than the file will need.
+constexpr int leastAhead = 16;
+
+bool writeAll(int handle, const char* bytes, std::size_t size, long long offset)
+{
+    while (size > 0) {
+        const ssize_t written = ::pwrite(handle, bytes, size, static_cast<off_t>(offset));
+        if (written <= 0)
+            return false;
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+        offset += written;
+    }
+    return true;
+}
+
+} // namespace
 
 void BulkSaves::begin(int handle, bool readOnly)
 {
     if (running() || handle < 0 || readOnly)
         return;
+    struct stat status {};
+    if (::fstat(handle, &status) != 0)
+        return;
     handle_ = handle;
-    held_ = false;
+    room_ = 0;
+    reserving_ = true;
+    length_ = status.st_size;
+    lost_ = false;
+    first_ = 0;
+    run_.clear();
+    headerHeld_ = false;
 }
 
 bool BulkSaves::copy(int handle, int n, const char* bytes)
 {
-    if (!running() || handle != handle_ || n != 0)
+    if (!running() || handle != handle_)
         return false;
-    std::memcpy(header_.data(), bytes, blockSize);
-    held_ = true;
+    if (n == 0) {
+        std::memcpy(header_.data(), bytes, blockSize);
+        headerHeld_ = true;
+        return true;
+    }
+    const int runEnd = first_ + static_cast<int>(run_.size() / blockSize);
+    if (n >= first_ && n < runEnd) {
+        std::memcpy(run_.data() + static_cast<std::size_t>(n - first_) * blockSize, bytes, blockSize);
+        return true;
+    }
+    // Gathered out of order, a block could be overwritten by an older copy: it is written now.
+    if (!run_.empty() && n != runEnd) {
+        if (!flushRun())
+            return false;
+    } else if (run_.size() >= runLimit && !flushRun()) {
+        return false;
+    }
+    if (!roomFor(n))
+        return false;
+    if (run_.empty())
+        first_ = n;
+    run_.insert(run_.end(), bytes, bytes + blockSize);
+    reached(static_cast<long long>(n + 1) * blockSize);
     return true;
 }
 
-void BulkSaves::reached(long long)
+void BulkSaves::reached(long long end)
 {
-    // Blocks are written plainly: the file reaches its own end, nothing is left to cut off.
+    if (running())
+        length_ = std::max(length_, end);
+}
+
+bool BulkSaves::roomFor(int n)
+{
+    if (n < room_)
+        return true;
+    if (!reserving_ || n < 0 || n > maxContactBlock)
+        return false;
+    const int room = std::min(n + leastAhead + n / 8, maxContactBlock + 1);
+    // Reserved from the start, so no hole before the block is left to fill on a write.
+    if (::fallocate(handle_, 0, 0, static_cast<off_t>(room) * blockSize) != 0) {
+        // From here each block is written as ever, so a failure is reported with its block.
+        reserving_ = false;
+        flushRun();
+        return false;
+    }
+    room_ = room;
+    return true;
+}
+
+bool BulkSaves::flushRun()
+{
+    const bool written = writeAll(handle_, run_.data(), run_.size(), static_cast<long long>(first_) * blockSize);
+    run_.clear();
+    // Blocks already taken as saved are lost: the run's end reports it.
+    lost_ = lost_ || !written;
+    return written;
 }
 
 bool BulkSaves::end(int handle, bool readOnly)
 {
     bool flushed = true;
     if (running()) {
-        if (held_)
-            flushed = ::pwrite(handle_, header_.data(), blockSize, 0) == blockSize;
+        flushed = flushRun() && !lost_;
+        if (headerHeld_)
+            flushed = writeAll(handle_, header_.data(), blockSize, 0) && flushed;
+        // The room reserved ahead goes: the file ends where its blocks end.
+        if (room_ > 0 && ::ftruncate(handle_, static_cast<off_t>(length_)) != 0)
+            flushed = false;
         handle_ = -1;
-        held_ = false;
     }
     if (handle >= 0 && !readOnly && ::fdatasync(handle) != 0)
         flushed = false;

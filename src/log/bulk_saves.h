@@ -1,11 +1,14 @@
 #pragma once
 // Bulk saves of a contest file, for a run of saves such as an import, where each save writes
-// its block and rewrites the header: the header is held in memory and written once, when the
-// run ends, so each save costs one plain write. Nothing is reserved ahead, so the file never
-// grows beyond what its blocks need, and nothing is mapped, so a file cut short by another
-// program is a reported write error, not a signal.
+// its block and rewrites the header: the blocks are gathered in memory and written a run at a
+// time, the header once at the end. Room is reserved in the file before a block is gathered,
+// a little ahead and in proportion to what the file already holds, so a gathered block cannot
+// fail to be written for want of space; a block without room is written as ever, and its
+// failure reported with it. Nothing is mapped, so a file cut short by another program is no
+// signal.
 
 #include <array>
+#include <vector>
 
 class BulkSaves {
 public:
@@ -13,21 +16,31 @@ public:
     BulkSaves(const BulkSaves&) = delete;
     BulkSaves& operator=(const BulkSaves&) = delete;
 
-    // Starts holding the header of the file open as handle; a read-only or absent file has
+    // Starts gathering the blocks of the file open as handle; a read-only or absent file has
     // every block written as ever.
     void begin(int handle, bool readOnly);
     bool running() const { return handle_ >= 0; }
-    // Holds block n when it is the header of the file open as handle; false when the block is
-    // to be written as ever.
+    // Gathers block n of the file open as handle, reserving room first when needed; false when
+    // the block is to be written as ever.
     bool copy(int handle, int n, const char* bytes);
     // Notes that the file, were it written plainly, would now reach at least end bytes.
     void reached(long long end);
-    // Ends the run: writes the header held and flushes the file to disk; false after
-    // "bad reply from write!" when that failed.
+    // Ends the run: writes what is gathered, cuts the room not used and flushes the file to
+    // disk; false after "bad reply from write!" when that failed.
     bool end(int handle, bool readOnly);
 
 private:
-    int handle_ = -1;               // the file while the run lasts; else -1
-    bool held_ = false;             // header_ holds a header not yet written
+    int handle_ = -1;                // the file while the run lasts; else -1
+    int room_ = 0;                   // blocks below this have room reserved in the file
+    bool reserving_ = true;          // false once a reservation failed: blocks are written as ever
+    bool lost_ = false;              // a gathered run could not be written
+    long long length_ = 0;           // the file's length as plain writes would have left it
+    int first_ = 0;                  // the block number of run_'s first block
+    std::vector<char> run_;          // blocks first_, first_ + 1 ... gathered in order
+    bool headerHeld_ = false;        // header_ holds a header not yet written
     std::array<char, 256> header_{}; // the last header saved
+
+    bool roomFor(int n);
+    // Writes the gathered blocks; false when a write failed.
+    bool flushRun();
 };

@@ -89,7 +89,7 @@ public:
     // Closes fileHandle if open.
     void closeFile();
     // Runs the saves between the two as bulk saves (log/bulk_saves.h). endBulkSaves writes
-    // the header held and flushes the file to disk; false after "bad reply from write!" when
+    // what is gathered, cuts the room not used and flushes the file to disk; false after "bad reply from write!" when
     // that failed.
     void beginBulkSaves();
     bool endBulkSaves();
@@ -99,7 +99,7 @@ public:
     log_contact* bestDxContact();
 
 private:
-    BulkSaves bulk_; // the header held while bulk saves run
+    BulkSaves bulk_; // the blocks gathered while bulk saves run
 
     // Puts block 0's fields into the block buffer; count is the contact count to announce.
     void putHeaderFields(int count);
