@@ -7,7 +7,7 @@
 #include "exchange/import_formats.h"
 #include "log/contest.h"
 #include "support/message_recorder.h"
-#include "support/temp_dir.h"
+#include "support/new_contest.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -19,14 +19,8 @@
 namespace {
 
 // A new contest file in a folder of its own.
-class NewContest {
+class NewContest : public NewContestFile {
 public:
-    NewContest()
-    {
-        EXPECT_TRUE(log.open(dir.file("new.QZV"), true, -1));
-        log.myLocator.loc = "IO81QL";
-        log.setHome();
-    }
     // The source's bytes written beside it and imported through the driver.
     ImportOutcome import(int kind, const std::string& name, const std::string& bytes)
     {
@@ -34,10 +28,6 @@ public:
         return importRecords(*importFormatOfKind(kind), bytes, dir.file(name), log);
     }
     int contacts() { return log.contactTotal() - 1; }
-
-    TempDir dir;
-    ContestContext context;
-    contest log{context};
 };
 
 std::string adifRecord(int n)

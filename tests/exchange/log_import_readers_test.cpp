@@ -9,7 +9,7 @@
 #include "log/contest.h"
 #include "support/file_size_limit.h"
 #include "support/message_recorder.h"
-#include "support/temp_dir.h"
+#include "support/new_contest.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,15 +18,8 @@
 namespace {
 
 // A new contest file in a folder of its own, filled by one of the readers.
-class NewContest {
+class NewContest : public NewContestFile {
 public:
-    NewContest()
-    {
-        EXPECT_TRUE(log.open(dir.file("new.QZV"), true, -1));
-        log.myLocator.loc = "IO81QL";
-        log.setHome();
-    }
-
     // The contacts in order, the blank entry left out.
     std::vector<log_contact*> contacts() const
     {
@@ -43,10 +36,6 @@ public:
         reader(bytes, records);
         return records.problems();
     }
-
-    TempDir dir;
-    ContestContext context;
-    contest log{context};
 };
 
 // An RSGB contact line as the export lays it out.
