@@ -74,9 +74,9 @@ private:
             entry->setCall(call);
             // Fields I-L by J-O and every square in them: 1,600 squares.
             int square = station % 1600;
-            entry->locValue.loc = std::string{char('I' + square / 400), char('J' + square / 100 % 4),
-                                              char('0' + square / 10 % 10), char('0' + square % 10),
-                                              char('A' + station % 24), char('A' + station / 24 % 24)};
+            entry->locValue.loc =
+                std::string{char('I' + square / 400), char('J' + square / 100 % 4), char('0' + square / 10 % 10),
+                            char('0' + square % 10),  char('A' + station % 24),     char('A' + station / 24 % 24)};
             entry->qth = prefix == "G" ? districtCodes[station % 10] : "Somewhere";
             entry->serialSent = std::to_string(i);
             entry->serialRcvd = std::to_string(station % 997 + 1);
@@ -121,5 +121,6 @@ void BM_Export(benchmark::State& state)
 // between them skews the ratios as little as it can.
 BENCHMARK(BM_Export)
     ->ArgNames({"contacts", "kind"})
-    ->ArgsProduct({{600, 6000, 60000}, {ekListing, ekPrintListing, ekRsgbLog, ekSummary, ekMultiplierLists, ekAdif, ekEdi}})
+    ->ArgsProduct({{600, 6000, 60000},
+                   {ekListing, ekPrintListing, ekRsgbLog, ekSummary, ekMultiplierLists, ekAdif, ekEdi}})
     ->Unit(benchmark::kMillisecond);

@@ -32,15 +32,15 @@ inline void writeGeneratedAdif(std::ostream& out, int records)
     using namespace generated_adif_detail;
     out << "Generated for a benchmark\r\n" << tag("ADIF_VER", "3.1.4") << tag("PROGRAMID", "Bench") << "<EOH>\r\n";
     for (int i = 1; i <= records; ++i) {
-        const std::string call = "G" + std::to_string(i % 10) + char('A' + i % 26) + char('A' + i / 26 % 26) +
-                                 char('A' + i / 676 % 26);
-        const std::string locator = {char('I' + i % 4), char('J' + i / 4 % 4), char('0' + i % 10),
-                                     char('0' + i / 10 % 10), char('a' + i % 24), char('a' + i / 24 % 24)};
+        const std::string call =
+            "G" + std::to_string(i % 10) + char('A' + i % 26) + char('A' + i / 26 % 26) + char('A' + i / 676 % 26);
+        const std::string locator = {char('I' + i % 4),       char('J' + i / 4 % 4), char('0' + i % 10),
+                                     char('0' + i / 10 % 10), char('a' + i % 24),    char('a' + i / 24 % 24)};
         out << tag("call", call) << "<qso_date:8:d>2024" << number(1 + i % 12, 2) << number(1 + i % 28, 2)
-            << tag("time_on", number(i % 24, 2) + number(i % 60, 2) + "00") << tag("band", "2m")
-            << "<freq:7:N>144.300" << tag("mode", "SSB") << tag("rst_sent", "59") << tag("stx", number(i, 4))
-            << tag("rst_rcvd", "57") << tag("srx", number(i % 997, 3)) << tag("gridsquare", locator)
-            << tag("qso_pts", std::to_string(i % 700)) << tag("comment", "Generated record") << "<eor>\r\n";
+            << tag("time_on", number(i % 24, 2) + number(i % 60, 2) + "00") << tag("band", "2m") << "<freq:7:N>144.300"
+            << tag("mode", "SSB") << tag("rst_sent", "59") << tag("stx", number(i, 4)) << tag("rst_rcvd", "57")
+            << tag("srx", number(i % 997, 3)) << tag("gridsquare", locator) << tag("qso_pts", std::to_string(i % 700))
+            << tag("comment", "Generated record") << "<eor>\r\n";
     }
 }
 
@@ -84,4 +84,3 @@ private:
     fs::path dir_;
     std::map<int, std::string> paths_;
 };
-

@@ -13,8 +13,8 @@
 
 #include <fcntl.h>
 #include <filesystem>
-#include <string>
 #include <spawn.h>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>

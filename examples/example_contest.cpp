@@ -17,15 +17,15 @@ struct Area {
 };
 
 constexpr Area areas[] = {
-    {"G", "IO91", "OX"},     {"G", "JO02", "SK"},    {"G", "IO92", "NH"},     {"G", "IO81", "BS"},
-    {"GW", "IO81", "GT"},    {"G", "IO91", "HT"},    {"G", "IO83", "LA"},     {"F", "IN98", "Rennes"},
-    {"G", "IO90", "HA"},     {"M", "IO93", "NT"},    {"G", "IO80", "DO"},     {"PA", "JO21", "Utrecht"},
-    {"G", "IO92", "WA"},     {"GW", "IO82", "PW"},   {"G", "JO01", "EX"},     {"G", "IO70", "CO"},
-    {"ON", "JO10", "Gent"},  {"G", "IO91", "BK"},    {"M", "IO93", "DB"},     {"GI", "IO64", "AM"},
-    {"G", "IO82", "WO"},     {"GM", "IO85", "LN"},   {"G", "IO91", "LO"},     {"F", "JN19", "Paris"},
-    {"G", "IO90", "WS"},     {"M", "IO81", "WI"},    {"G", "IO94", "NY"},     {"DL", "JO31", "Hagen"},
-    {"G", "IO92", "LE"},     {"G", "IO81", "SO"},    {"GW", "IO81", "MG"},    {"G", "IO91", "BU"},
-    {"G", "IO83", "CH"},     {"2E", "IO82", "SF"},   {"G", "JO01", "KT"},
+    {"G", "IO91", "OX"},    {"G", "JO02", "SK"},  {"G", "IO92", "NH"},  {"G", "IO81", "BS"},
+    {"GW", "IO81", "GT"},   {"G", "IO91", "HT"},  {"G", "IO83", "LA"},  {"F", "IN98", "Rennes"},
+    {"G", "IO90", "HA"},    {"M", "IO93", "NT"},  {"G", "IO80", "DO"},  {"PA", "JO21", "Utrecht"},
+    {"G", "IO92", "WA"},    {"GW", "IO82", "PW"}, {"G", "JO01", "EX"},  {"G", "IO70", "CO"},
+    {"ON", "JO10", "Gent"}, {"G", "IO91", "BK"},  {"M", "IO93", "DB"},  {"GI", "IO64", "AM"},
+    {"G", "IO82", "WO"},    {"GM", "IO85", "LN"}, {"G", "IO91", "LO"},  {"F", "JN19", "Paris"},
+    {"G", "IO90", "WS"},    {"M", "IO81", "WI"},  {"G", "IO94", "NY"},  {"DL", "JO31", "Hagen"},
+    {"G", "IO92", "LE"},    {"G", "IO81", "SO"},  {"GW", "IO81", "MG"}, {"G", "IO91", "BU"},
+    {"G", "IO83", "CH"},    {"2E", "IO82", "SF"}, {"G", "JO01", "KT"},
 };
 constexpr int areaCount = sizeof areas / sizeof areas[0];
 

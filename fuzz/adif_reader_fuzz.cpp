@@ -46,8 +46,8 @@ public:
         check(!hasAny(FieldType, " >abcdefghijklmnopqrstuvwxyz"), "field type not upper-cased and trimmed");
         check(FieldLength >= 0, "negative field length");
         check(FieldContent.size() == static_cast<size_t>(FieldLength), "content not of the field's length");
-        return add("field", std::string(Fieldname) + "|" + std::to_string(FieldLength) + "|" +
-                                std::string(FieldType) + "|" + std::string(FieldContent));
+        return add("field", std::string(Fieldname) + "|" + std::to_string(FieldLength) + "|" + std::string(FieldType) +
+                                "|" + std::string(FieldContent));
     }
     bool OnEndOfRecord() override
     {

@@ -8,8 +8,7 @@
 
 class ImportTarget {
 public:
-    explicit ImportTarget(const char* stem)
-        : path_(fuzz::tempPath(stem, ".QZV").string())
+    explicit ImportTarget(const char* stem) : path_(fuzz::tempPath(stem, ".QZV").string())
     {
         fuzz::quietMessages();
         unlink(path_.c_str());

@@ -17,8 +17,7 @@ namespace {
 // its own with a settings file naming a template that uses every placeholder.
 class Settings {
 public:
-    Settings()
-        : folder_(fuzz::tempPath("tavrin_export_fuzz"))
+    Settings() : folder_(fuzz::tempPath("tavrin_export_fuzz"))
     {
         std::filesystem::create_directories(folder_);
         const std::string templatePath = (folder_ / "template.427").string();

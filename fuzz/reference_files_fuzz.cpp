@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         readers[i](in, lists, referenceFileNames[i]);
     }
 
-    for (const std::string& text : {std::string("G4ABC/P"), std::string("F/G4ABC"), parts[1].substr(0, 15),
-                                    parts[3].substr(0, 15)}) {
+    for (const std::string& text :
+         {std::string("G4ABC/P"), std::string("F/G4ABC"), parts[1].substr(0, 15), parts[3].substr(0, 15)}) {
         std::string callText;
         callsign call(text, callText);
         if (call.parse(callText) == 0)

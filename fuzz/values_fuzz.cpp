@@ -13,9 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     callsign cs;
     const int code = cs.parse(text);
-    if (code == CS_OK && (cs.prefix.size() > 4 || cs.prefixLetters.size() > 4 ||
-                          cs.number.empty() || cs.number.size() > 3 || cs.suffix.size() > 4 ||
-                          cs.portable.size() > 3))
+    if (code == CS_OK && (cs.prefix.size() > 4 || cs.prefixLetters.size() > 4 || cs.number.empty() ||
+                          cs.number.size() > 3 || cs.suffix.size() > 4 || cs.portable.size() > 3))
         __builtin_trap();
 
     double lon = 0.0;

@@ -60,9 +60,9 @@ std::string WorkingSet::contestFile(int n)
 // ones, portable designators and explicit prefixes, and a few repeated calls.
 void WorkingSet::generate(const std::string& name, int n)
 {
-    static const char* const prefixes[] = {"G", "G", "G", "M", "M", "2E", "GW", "MW", "GM", "MM", "GI",
-                                           "GD", "GJ", "GU", "F", "DL", "PA", "ON", "EI", "OZ", "SM",
-                                           "LA", "SP", "OK", "HB9", "OE", "I", "EA"};
+    static const char* const prefixes[] = {"G",  "G",  "G",  "M",  "M",   "2E", "GW", "MW", "GM", "MM",
+                                           "GI", "GD", "GJ", "GU", "F",   "DL", "PA", "ON", "EI", "OZ",
+                                           "SM", "LA", "SP", "OK", "HB9", "OE", "I",  "EA"};
     static const char* const districts[] = {"KT", "SR", "LO", "EX", "HA", "CW", "GN", "HI", "AM", "IM", ""};
     std::mt19937 random(static_cast<unsigned>(n));
     if (!theApp->openLog(name, true, false, false, -1))

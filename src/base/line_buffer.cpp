@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-
 void LineBuffer::fill(char c, std::size_t count)
 {
     count = std::min(count, capacity);

@@ -39,10 +39,8 @@ int locToLatLong(std::string_view text, double& lon, double& lat)
         place[i] = c - lowest[i];
     }
 
-    const double lonDegrees =
-        20.0 * place[0] + 2.0 * place[2] - 180.0 + (place[4] / 12.0 + place[6] / 120.0);
-    const double latDegrees =
-        10.0 * place[1] + place[3] - 90.0 + (place[5] / 24.0 + place[7] / 240.0);
+    const double lonDegrees = 20.0 * place[0] + 2.0 * place[2] - 180.0 + (place[4] / 12.0 + place[6] / 120.0);
+    const double latDegrees = 10.0 * place[1] + place[3] - 90.0 + (place[5] / 24.0 + place[7] / 240.0);
     lon = lonDegrees * DEG_TO_RAD;
     lat = latDegrees * DEG_TO_RAD;
 

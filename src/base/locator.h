@@ -19,7 +19,7 @@ int locToLatLong(std::string_view text, double& lon, double& lat);
 
 class locator {
 public:
-    std::string loc = "        "; // as entered or read
+    std::string loc = "        ";   // as entered or read
     std::int8_t valRes = LOC_BLANK; // meaningful only after validate() on the current loc
 
     // Checks loc, stores the code in valRes and returns it; loc itself is not changed.

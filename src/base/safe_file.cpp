@@ -107,7 +107,9 @@ bool writeAll(int handle, std::string_view bytes)
     return true;
 }
 
-SafeFile::SafeFile(std::string path) : path_(resolvedPath(path)) {}
+SafeFile::SafeFile(std::string path) : path_(resolvedPath(path))
+{
+}
 
 SafeFile::~SafeFile()
 {

@@ -28,7 +28,8 @@ public:
     bool reserveName();
     const std::string& temporaryPath() const { return temporary_; }
     // Checks the writes made through the handle (see noteWriteFault), flushes, closes and puts
-    // the file in place (a file made after reserveName is opened again to flush it). False with error() set; the target is untouched then.
+    // the file in place (a file made after reserveName is opened again to flush it). False with error() set; the target
+    // is untouched then.
     bool commit();
     // Closes and removes the temporary file; the target is untouched.
     void abandon();
@@ -47,7 +48,7 @@ private:
     std::string temporary_; // the temporary file; empty when writing in place
     int handle_ = -1;
     int error_ = 0;
-    int targetMode_ = -1;   // permissions of the file replaced; -1 when there is none
+    int targetMode_ = -1; // permissions of the file replaced; -1 when there is none
 };
 
 // Removes the temporary files of target's earlier writers whose processes are gone.

@@ -77,8 +77,7 @@ int putField(LineBuffer& line, std::string_view text, int column, int width)
     return column + cells;
 }
 
-int splitFields(char* line, char separator, char** fields, int count, char terminator,
-                bool& terminatorSeen)
+int splitFields(char* line, char separator, char** fields, int count, char terminator, bool& terminatorSeen)
 {
     terminatorSeen = false;
     int consumed = 0;

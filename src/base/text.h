@@ -23,8 +23,7 @@ int putField(LineBuffer& line, std::string_view text, int column, int width);
 // Splits a NUL-terminated line in place into at most count fields at the separator (and at the
 // terminator, which also raises terminatorSeen). Leading spaces of each field are skipped.
 // Returns the number of separators consumed.
-int splitFields(char* line, char separator, char** fields, int count, char terminator,
-                bool& terminatorSeen);
+int splitFields(char* line, char separator, char** fields, int count, char terminator, bool& terminatorSeen);
 
 std::string trimRight(std::string_view text);
 std::string trimBoth(std::string_view text);

@@ -27,7 +27,7 @@ contest* AppSession::open(const std::string& path)
 }
 
 CLI::App& addContestCommand(CLI::App& program, CliContext& context, const std::string& name,
-                       const std::string& description, int (*run)(contest& log, CliContext& context))
+                            const std::string& description, int (*run)(contest& log, CliContext& context))
 {
     auto contestPath = std::make_shared<std::string>();
     CLI::App& command = addCommand(program, context, name, description, [=, &context] {

@@ -36,4 +36,4 @@ namespace CLI {
 class App;
 }
 CLI::App& addContestCommand(CLI::App& program, CliContext& context, const std::string& name,
-                       const std::string& description, int (*run)(contest& log, CliContext& context));
+                            const std::string& description, int (*run)(contest& log, CliContext& context));

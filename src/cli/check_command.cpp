@@ -22,7 +22,6 @@ int check(contest& log, CliContext& context)
 void addCheckCommand(CLI::App& program, CliContext& context)
 {
     addContestCommand(program, context, "check",
-                      "Print what an adjudicator would question in a contest: errors, warnings and their counts",
-                      check)
+                      "Print what an adjudicator would question in a contest: errors, warnings and their counts", check)
         .footer("The status is 1 when there is an error.");
 }

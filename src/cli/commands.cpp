@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-CLI::App& addCommand(CLI::App& program, CliContext& context, const std::string& name,
-                     const std::string& description, std::function<int()> run)
+CLI::App& addCommand(CLI::App& program, CliContext& context, const std::string& name, const std::string& description,
+                     std::function<int()> run)
 {
     CLI::App* command = program.add_subcommand(name, description);
     context.commands.push_back({command, std::move(run)});

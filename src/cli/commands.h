@@ -42,8 +42,8 @@ struct CliContext {
 };
 
 // Adds a subcommand to the program and what it runs; see above.
-CLI::App& addCommand(CLI::App& program, CliContext& context, const std::string& name,
-                     const std::string& description, std::function<int()> run);
+CLI::App& addCommand(CLI::App& program, CliContext& context, const std::string& name, const std::string& description,
+                     std::function<int()> run);
 
 // A KIND argument: one of names in any letter case, passed on in lower case. Anything else is a
 // usage error that lists the names.

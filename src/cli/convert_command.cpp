@@ -39,8 +39,8 @@ int convert(const ConvertRequest& request, CliContext& context)
         calculator.convertFromField(kind.field);
         // A position that reads converts into the other angular form (only the National Grid
         // has limits of its own); an empty one means the text did not read.
-        const int angular = kind.field == locator_calculator::S1Loc ? locator_calculator::S1LatLong
-                                                                     : locator_calculator::S1Loc;
+        const int angular =
+            kind.field == locator_calculator::S1Loc ? locator_calculator::S1LatLong : locator_calculator::S1Loc;
         if (calculator.text(angular).empty()) {
             showMessage("\"" + request.text + "\" is not a complete, valid " + kind.form);
             return 1;
@@ -65,7 +65,8 @@ void addConvertCommand(CLI::App& program, CliContext& context)
         ->required()
         ->transform(oneOf({"loc", "latlong", "ngr"}));
     command.add_option("TEXT", request->text, "The position")->required();
-    command.footer("Forms: loc IO91WM or IO91WM54; ngr \"TQ 301 804\" (2 letters, up to 5 digits each way);\n"
-                   "latlong \"51 31 15 N 0 7 30 W\" (degrees, minutes, seconds, hemisphere letters, either order),\n"
-                   "or decimal degrees: \"51.52 -0.125\" (latitude first, south and west negative) or \"51.52N 0.125W\".");
+    command.footer(
+        "Forms: loc IO91WM or IO91WM54; ngr \"TQ 301 804\" (2 letters, up to 5 digits each way);\n"
+        "latlong \"51 31 15 N 0 7 30 W\" (degrees, minutes, seconds, hemisphere letters, either order),\n"
+        "or decimal degrees: \"51.52 -0.125\" (latitude first, south and west negative) or \"51.52N 0.125W\".");
 }

@@ -129,9 +129,10 @@ std::string importExtensions()
 void addImportCommand(CLI::App& program, CliContext& context)
 {
     auto request = std::make_shared<ImportRequest>();
-    CLI::App& command = addCommand(program, context, "import",
-                                   "Make a new contest file from an RSGB log, an ADIF file or an EDI entry, with the entry details set",
-                                   [=, &context] { return importSource(*request, context); });
+    CLI::App& command =
+        addCommand(program, context, "import",
+                   "Make a new contest file from an RSGB log, an ADIF file or an EDI entry, with the entry details set",
+                   [=, &context] { return importSource(*request, context); });
     const std::string extensions = importExtensions();
     command
         .add_option("SOURCE", request->source,

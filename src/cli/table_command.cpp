@@ -34,6 +34,5 @@ int table(contest& log, CliContext& context)
 
 void addTableCommand(CLI::App& program, CliContext& context)
 {
-    addContestCommand(program, context, "table",
-                      "Print the QSO grid of a contest as tab-separated text", table);
+    addContestCommand(program, context, "table", "Print the QSO grid of a contest as tab-separated text", table);
 }

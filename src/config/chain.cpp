@@ -66,8 +66,7 @@ NameChain* NameChain_base::find(std::optional<std::string_view> name) const
 {
     if (!name)
         return nullptr;
-    WMchain* found = forEach([&](WMchain& link) {
-        return compareNoCase(static_cast<NameChain&>(link).name, *name) != 0;
-    });
+    WMchain* found =
+        forEach([&](WMchain& link) { return compareNoCase(static_cast<NameChain&>(link).name, *name) != 0; });
     return static_cast<NameChain*>(found);
 }

@@ -59,7 +59,9 @@ INI_Section::INI_Section(INI_File& file, OptText name_, bool hasHeader_)
 {
 }
 
-INI_File::INI_File(std::string fileName_) : fileName(std::move(fileName_)) {}
+INI_File::INI_File(std::string fileName_) : fileName(std::move(fileName_))
+{
+}
 
 INI_File::~INI_File()
 {
@@ -211,7 +213,8 @@ int INI_File::getString(OptText section, OptText key, std::string_view def, std:
             const auto& entry = static_cast<const INI_Entry&>(e);
             if (!entry.named)
                 return true;
-            if (static_cast<long long>(entry.name.size()) >= static_cast<long long>(size) - 2 - static_cast<long long>(out.size()))
+            if (static_cast<long long>(entry.name.size()) >=
+                static_cast<long long>(size) - 2 - static_cast<long long>(out.size()))
                 return false;
             out += entry.name;
             out += '\0';

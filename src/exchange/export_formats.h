@@ -22,12 +22,12 @@ enum ExportKind {
 };
 
 struct ExportFormat {
-    int kind;               // an ExportKind; the number the window passes
-    const char* name;       // the command line's name for it; empty when the command does not offer it
-    const char* extension;  // the save dialog's default extension, without the dot; may be empty
-    const char* filter;     // the save dialog's filter; may be empty
+    int kind;                // an ExportKind; the number the window passes
+    const char* name;        // the command line's name for it; empty when the command does not offer it
+    const char* extension;   // the save dialog's default extension, without the dot; may be empty
+    const char* filter;      // the save dialog's filter; may be empty
     const char* menuCaption; // the Export menu item; empty when the menu does not offer it
-    int menuPosition;       // order of the item in the Export menu, from 1; 0 when not offered
+    int menuPosition;        // order of the item in the Export menu, from 1; 0 when not offered
     // Writes the contest onto an open file handle; 0 on success, -1 on failure.
     int (*write)(contest& log, int handle);
 };

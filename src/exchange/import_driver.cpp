@@ -47,8 +47,8 @@ std::string leftOutText(const std::vector<ImportProblem>& problems, std::string_
 {
     std::string text = "Records not imported:";
     for (std::size_t i = 0; i < problems.size() && i < listedProblems; ++i)
-        text += std::string(i == 0 ? " " : "; ") + std::string(unit) + " " + std::to_string(problems[i].where) +
-                ": " + problems[i].text;
+        text += std::string(i == 0 ? " " : "; ") + std::string(unit) + " " + std::to_string(problems[i].where) + ": " +
+                problems[i].text;
     if (problems.size() > listedProblems)
         text += "; and " + std::to_string(problems.size() - listedProblems) + " more";
     return text;

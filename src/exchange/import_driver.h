@@ -42,9 +42,9 @@ private:
 };
 
 enum class ImportOutcome {
-    imported,    // every record taken
-    partly,      // some records left out, named in one message
-    noRecords,   // the source holds no records; nothing stored
+    imported,  // every record taken
+    partly,    // some records left out, named in one message
+    noRecords, // the source holds no records; nothing stored
 };
 
 // "Records not imported: line 115: ERROR record left out; line 120: ..." for the first

@@ -24,8 +24,7 @@ OperatorNames operatorNames(contest& log);
 
 // Page and section headers of the text reports. With a title, a title line; else with a page
 // number, the contest line; then the band line, the column titles (or an empty line) and a rule.
-void writePageHeader(contest& log, writer& out, int page, int pageCount, bool withTitles,
-                     const std::string& title);
+void writePageHeader(contest& log, writer& out, int page, int pageCount, bool withTitles, const std::string& title);
 void writePageFooter(writer& out, long long subtotal);
 // "Score: ... pts : n countries : n districts : n locators ", counts of unused kinds in brackets.
 void scoreLineText(const contest& log, LineBuffer& destination);

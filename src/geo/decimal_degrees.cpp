@@ -93,8 +93,8 @@ std::optional<std::string> decimalDegreesAsLatLong(const std::string& text)
     double latitude = first->degrees;
     double longitude = second->degrees;
     if (first->hemisphere) {
-        if (first->signedNumber || second->signedNumber || isLatitude(first->hemisphere) == isLatitude(second->hemisphere) ||
-            (!first->fraction && !second->fraction))
+        if (first->signedNumber || second->signedNumber ||
+            isLatitude(first->hemisphere) == isLatitude(second->hemisphere) || (!first->fraction && !second->fraction))
             return std::nullopt;
         if (!isLatitude(first->hemisphere))
             std::swap(latitude, longitude);

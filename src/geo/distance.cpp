@@ -48,8 +48,8 @@ int setHome(home_position& home, const std::string& myLocator)
     return code;
 }
 
-void distanceBearing(const home_position& home, bool allowMicrowaveLocs, int sameSquareScore,
-                     double longitude, double latitude, double& km, int& bearing)
+void distanceBearing(const home_position& home, bool allowMicrowaveLocs, int sameSquareScore, double longitude,
+                     double latitude, double& km, int& bearing)
 {
     if (longitude == home.homeLongitude && latitude == home.homeLatitude) {
         km = allowMicrowaveLocs ? 1 : sameSquareScore;

@@ -28,8 +28,8 @@ int setHome(home_position& home, const std::string& myLocator);
 // plus 0.5 (truncate it to round); bearing is 1..360 whole degrees. The home point itself gives
 // 1 km with microwave locators allowed, else sameSquareScore km, bearing 0 and no 0.5 added.
 // Meaningless unless home.homeValid.
-void distanceBearing(const home_position& home, bool allowMicrowaveLocs, int sameSquareScore,
-                     double longitude, double latitude, double& km, int& bearing);
+void distanceBearing(const home_position& home, bool allowMicrowaveLocs, int sameSquareScore, double longitude,
+                     double latitude, double& km, int& bearing);
 
 // A bearing corrected by the magnetic variation, folded back into 0..360.
 int applyMagVar(int bearing, int magVar);

@@ -28,11 +28,10 @@ ellipsoid setEllipsoid(std::int8_t kind)
 
 double ellipsoid::meridianArc(double phi) const
 {
-    return B * phi +
-           B * ((n + 5.0 / 4 * n2 + 5.0 / 4 * n3) * phi -
-                (3 * n + 3 * n2 + 21.0 / 8 * n3) * std::sin(phi) * std::cos(phi) +
-                15.0 / 8 * (n2 + n3) * std::sin(2 * phi) * std::cos(2 * phi) -
-                35.0 / 24 * n3 * std::sin(3 * phi) * std::cos(3 * phi));
+    return B * phi + B * ((n + 5.0 / 4 * n2 + 5.0 / 4 * n3) * phi -
+                          (3 * n + 3 * n2 + 21.0 / 8 * n3) * std::sin(phi) * std::cos(phi) +
+                          15.0 / 8 * (n2 + n3) * std::sin(2 * phi) * std::cos(2 * phi) -
+                          35.0 / 24 * n3 * std::sin(3 * phi) * std::cos(3 * phi));
 }
 
 double ellipsoid::meridianArcRate(double phi) const

@@ -5,10 +5,10 @@
 #include <cstdint>
 
 struct ellipsoid {
-    double A = 0;   // semi-major axis times scale, metres
-    double B = 0;   // semi-minor axis times scale, metres
-    double e2 = 0;  // (A² − B²)/A²
-    double n = 0;   // (A − B)/(A + B)
+    double A = 0;  // semi-major axis times scale, metres
+    double B = 0;  // semi-minor axis times scale, metres
+    double e2 = 0; // (A² − B²)/A²
+    double n = 0;  // (A − B)/(A + B)
     double n2 = 0;
     double n3 = 0;
     double ep2 = 0; // (A² − B²)/B²

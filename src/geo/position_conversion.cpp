@@ -41,20 +41,28 @@ bool validKind(std::int8_t kind)
 int parse(posRecord& pos)
 {
     switch (pos.kind) {
-    case POS_LATLONG: return parseLatLong(pos);
-    case POS_NGR: return parseNgr(pos);
-    case POS_LOCATOR: return parseLocator(pos);
-    default: return CONV_FAIL;
+    case POS_LATLONG:
+        return parseLatLong(pos);
+    case POS_NGR:
+        return parseNgr(pos);
+    case POS_LOCATOR:
+        return parseLocator(pos);
+    default:
+        return CONV_FAIL;
     }
 }
 
 int format(posRecord& pos)
 {
     switch (pos.kind) {
-    case POS_LATLONG: return formatLatLong(pos);
-    case POS_NGR: return formatNgr(pos);
-    case POS_LOCATOR: return formatLocator(pos);
-    default: return CONV_FAIL;
+    case POS_LATLONG:
+        return formatLatLong(pos);
+    case POS_NGR:
+        return formatNgr(pos);
+    case POS_LOCATOR:
+        return formatLocator(pos);
+    default:
+        return CONV_FAIL;
     }
 }
 
@@ -99,14 +107,22 @@ int conversionEngine::route(const posRecord& src, posRecord& dst, int depth)
         return code == CONV_OK ? route(leg, dst, depth + 1) : code;
     };
     switch (ROUTES[src.kind][dst.kind]) {
-    case Route::copy: return copyPosition(src, dst);
-    case Route::geoToTm: return geoToTm(src, dst);
-    case Route::tmToGeo: return tmToGeo(src, dst);
-    case Route::tmToGrid: return tmToGrid(src, dst);
-    case Route::gridToTm: return gridToTm(src, dst);
-    case Route::viaLatLong: return via(POS_LATLONG);
-    case Route::viaTm: return via(POS_TM);
-    case Route::fail: break;
+    case Route::copy:
+        return copyPosition(src, dst);
+    case Route::geoToTm:
+        return geoToTm(src, dst);
+    case Route::tmToGeo:
+        return tmToGeo(src, dst);
+    case Route::tmToGrid:
+        return tmToGrid(src, dst);
+    case Route::gridToTm:
+        return gridToTm(src, dst);
+    case Route::viaLatLong:
+        return via(POS_LATLONG);
+    case Route::viaTm:
+        return via(POS_TM);
+    case Route::fail:
+        break;
     }
     return CONV_FAIL;
 }
@@ -170,8 +186,8 @@ int conversionEngine::tmToGeo(const posRecord& src, posRecord& dst)
     const double q = 1 + c * c * (e.A * e.A / (e.B * e.B) - 1);
     const double inverseRhoNu = w * w / (e.A * e.A * (1 - e.e2));
     dst.north = phi - t * easting * easting * inverseRhoNu / 2;
-    dst.east = easting / (c * nu) - easting * easting * easting * (2 * t * t + q) / (6 * nu * nu * c * nu) +
-               src.lambda0;
+    dst.east =
+        easting / (c * nu) - easting * easting * easting * (2 * t * t + q) / (6 * nu * nu * c * nu) + src.lambda0;
     dst.lambda0 = 0;
     return CONV_OK;
 }

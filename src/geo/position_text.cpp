@@ -147,9 +147,8 @@ int formatLatLong(posRecord& pos)
     const Split lon = split(lonDeg);
 
     char out[64];
-    std::snprintf(out, sizeof out, "%2.2d %2.2d %2.4f %c %3.3d %2.2d %2.4f %c", lat.degrees, lat.minutes,
-                  lat.seconds, latDeg < 0 ? 'S' : 'N', lon.degrees, lon.minutes, lon.seconds,
-                  lonDeg < 0 ? 'W' : 'E');
+    std::snprintf(out, sizeof out, "%2.2d %2.2d %2.4f %c %3.3d %2.2d %2.4f %c", lat.degrees, lat.minutes, lat.seconds,
+                  latDeg < 0 ? 'S' : 'N', lon.degrees, lon.minutes, lon.seconds, lonDeg < 0 ? 'W' : 'E');
     return putText(pos, out);
 }
 
@@ -165,7 +164,8 @@ int parseNgr(posRecord& pos)
 
     // The digits come from the first 20 characters of the text only, blanks left out.
     std::string digits;
-    for (std::size_t i = 2; i < text.size() && static_cast<long long>(pos.offset) + static_cast<long long>(i) < 20; ++i) {
+    for (std::size_t i = 2; i < text.size() && static_cast<long long>(pos.offset) + static_cast<long long>(i) < 20;
+         ++i) {
         if (text[i] != ' ')
             digits += text[i];
     }

@@ -32,8 +32,8 @@ public:
     // Puts text without leading and trailing spaces (only what precedes a NUL counts), cut to
     // maxChars, then a NUL. A field never runs past offset 254: what would not fit is cut.
     void putField(std::string_view text, int maxChars = blockSize);
-    void putFlag(bool value); // "Y" or "N"
-    void putNumber(long value); // "%ld"
+    void putFlag(bool value);              // "Y" or "N"
+    void putNumber(long value);            // "%ld"
     void putUnsigned(std::uint32_t value); // "%u"
     // Zeroes the rest of the block, adds the marker when the fields end by markerLimit, and
     // zeroes byte 255.

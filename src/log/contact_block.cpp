@@ -13,8 +13,21 @@ namespace {
 
 // Widths the reader keeps, field by field.
 enum Width {
-    wBlock = 5, wKey = 20, wFlags = 5, wOp = 10, wDate = 8, wTime = 5, wCall = 15, wRst = 3,
-    wSerial = 4, wLoc = 8, wQth = 27, wComments = 27, wSpare = 8, wMode = 3, wScore = 5,
+    wBlock = 5,
+    wKey = 20,
+    wFlags = 5,
+    wOp = 10,
+    wDate = 8,
+    wTime = 5,
+    wCall = 15,
+    wRst = 3,
+    wSerial = 4,
+    wLoc = 8,
+    wQth = 27,
+    wComments = 27,
+    wSpare = 8,
+    wMode = 3,
+    wScore = 5,
     wManualCountry = 4,
 };
 

@@ -39,16 +39,19 @@ constexpr std::uint16_t cfCommentMask = 0x0840;
 constexpr std::uint32_t blankKey = 0xFFFFFFFFu;
 // Keys are block number * 65536 in 32 bits, so a file holds blocks 1 to 65535.
 constexpr int maxContactBlock = 65535;
-constexpr std::uint32_t keyOfBlock(int blockNo) { return static_cast<std::uint32_t>(blockNo) << 16; }
+constexpr std::uint32_t keyOfBlock(int blockNo)
+{
+    return static_cast<std::uint32_t>(blockNo) << 16;
+}
 // Tells the user that the contest file holds no more contacts; returns false.
 bool refuseFullFile();
 
 class ProtoContact : public MObject {
 public:
-    std::string callText;   // the worked station's call as logged; upper-cased when read from a file
-    locator locValue;       // the worked station's locator and the result of its last check
-    std::string qth;        // QTH text; with district multipliers it carries the district code
-    std::uint32_t key = 0;  // ordering key within the log, compared unsigned
+    std::string callText;  // the worked station's call as logged; upper-cased when read from a file
+    locator locValue;      // the worked station's locator and the result of its last check
+    std::string qth;       // QTH text; with district multipliers it carries the district code
+    std::uint32_t key = 0; // ordering key within the log, compared unsigned
 
     // Copies callText, the locator (text and check result) and qth.
     virtual void copyBase(const ProtoContact& from);
@@ -64,30 +67,30 @@ public:
     // serial follows the contest's highest one.
     explicit contest_contact(contest& log, bool blank = false, bool now = false);
 
-    contest* owner = nullptr;       // the contest the contact belongs to; not owned, never copied
+    contest* owner = nullptr; // the contest the contact belongs to; not owned, never copied
 
-    callsign callParts;             // parsed call; valRes 255 until parsed, 24 = duplicate
-    dtg when;                       // date and time of the contact
-    std::string op1;                // operator 1 (default: the contest's operator1)
-    std::string op2;                // operator 2 (default: the contest's operator2)
-    std::string mode;               // emission mode (default: the contest's mode)
-    std::string rstSent;            // report sent, "5  " by default
-    std::string serialSent;         // serial sent, "%3.3d" of the contest's maxSerialSent + 1
-    std::string rstRcvd;            // report received, "5  " by default
-    std::string serialRcvd;         // serial received, four spaces by default
+    callsign callParts;     // parsed call; valRes 255 until parsed, 24 = duplicate
+    dtg when;               // date and time of the contact
+    std::string op1;        // operator 1 (default: the contest's operator1)
+    std::string op2;        // operator 2 (default: the contest's operator2)
+    std::string mode;       // emission mode (default: the contest's mode)
+    std::string rstSent;    // report sent, "5  " by default
+    std::string serialSent; // serial sent, "%3.3d" of the contest's maxSerialSent + 1
+    std::string rstRcvd;    // report received, "5  " by default
+    std::string serialRcvd; // serial received, four spaces by default
     // Scoring results, rebuilt by every scoring pass and never stored:
-    bool valid = false;             // passed validation in the last scoring
-    bool newDistrict = false;       // first contact with its district
-    bool newCountry = false;        // first contact with its country
-    bool newSquare = false;         // first contact in its locator square
+    bool valid = false;                 // passed validation in the last scoring
+    bool newDistrict = false;           // first contact with its district
+    bool newCountry = false;            // first contact with its country
+    bool newSquare = false;             // first contact in its locator square
     district_entry* district = nullptr; // district found by scoring; not owned
     country_entry* country = nullptr;   // country found by scoring; not owned
-    std::string manualCountry;      // country prefix entered by hand (with cfManualCountry)
-    std::string comments;           // comment text
-    std::uint16_t flags = 0;        // ContactFlag bits
-    int score = -1;                 // points or km credited by scoring; -1 = none (stored)
-    int bearing = -1;               // whole degrees; -1 = not computed
-    std::uint8_t multCount = 0;     // multipliers gained in the last scoring
+    std::string manualCountry;          // country prefix entered by hand (with cfManualCountry)
+    std::string comments;               // comment text
+    std::uint16_t flags = 0;            // ContactFlag bits
+    int score = -1;                     // points or km credited by scoring; -1 = none (stored)
+    int bearing = -1;                   // whole degrees; -1 = not computed
+    std::uint8_t multCount = 0;         // multipliers gained in the last scoring
 
     bool isComment() const { return (flags & cfCommentMask) != 0; }
     bool isScored() const { return (flags & cfNotScoredMask) == 0; }
@@ -114,8 +117,8 @@ public:
 
     bool isBlank() const override { return key == blankKey; }
 
-    // Into the blank entry: makes a new contact from `from` and inserts it into the owner (the blank entry stays blank and last); true when it was inserted. Otherwise the
-    // contest_contact behaviour.
+    // Into the blank entry: makes a new contact from `from` and inserts it into the owner (the blank entry stays blank
+    // and last); true when it was inserted. Otherwise the contest_contact behaviour.
     bool assign(const contest_contact& from) override;
 
     // Writes the contact block into the owner's file (no target, or a target with

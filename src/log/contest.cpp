@@ -5,8 +5,8 @@
 #include "base/leading_number.h"
 #include "base/messages.h"
 
-#include <cstring>
 #include <algorithm>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,7 +33,9 @@ int contactBlocksHeld(int handle)
 
 } // namespace
 
-contest::contest(ContestContext& program) : context(program) {}
+contest::contest(ContestContext& program) : context(program)
+{
+}
 
 contest::~contest()
 {

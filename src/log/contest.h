@@ -24,38 +24,38 @@ public:
     // Deletes the entries, closes the file.
     ~contest() override;
 
-    ContestContext& context;           // the running program, or a bare context; not owned
+    ContestContext& context; // the running program, or a bare context; not owned
 
-    sortvector<log_contact*> contacts; // entries by unsigned key; owned; the blank entry last
-    int contactCount = 0;              // contacts the header announced; after the open, what the
-                                       // file holds when that is more or the header gives no count
-    int contactsRead = 0;              // contacts the open loaded; fewer when blocks were damaged or missing
+    sortvector<log_contact*> contacts;         // entries by unsigned key; owned; the blank entry last
+    int contactCount = 0;                      // contacts the header announced; after the open, what the
+                                               // file holds when that is more or the header gives no count
+    int contactsRead = 0;                      // contacts the open loaded; fewer when blocks were damaged or missing
     contest_contact* scoringContact = nullptr; // the entry the running pass scores
-    std::vector<int> districtCounts;   // per district index: times worked in the last pass
-    std::vector<int> countryCounts;    // per country index: times worked in the last pass
-    loc_list squares;                  // locator squares worked in the last pass
-    std::unique_ptr<dupsheet> dups;    // duplicate index of the pass; kept while contacts can arrive
-    std::string profileSection = "427"; // "Contest.ini" section of the RSGB export; never stored
-    std::string myCall;                // "Callsign"
-    std::string power;                 // "Power", as entered
-    std::string mode = "J3E";          // "Mode"
-    std::string operator1;             // "Operator 1"
-    std::string operator2;             // "Operator 2"
-    std::string band;                  // "Band"
-    bool descriptiveLocation = false;  // "Enter Descriptive Location"
-    bool countryMult = false;          // "Country Mult"
-    bool extraMultFlag = false;        // carried by the file format only
-    bool locatorMult = false;          // "Locator Mult"
-    bool districtMult = false;         // "District Mult"
-    bool powerInWatts = true;          // "Power Units": false "dbW", true "Watts"
-    std::uint8_t scoring = scoringByKm; // "Scoring": a ScoringScheme
-    int maxSerialSent = 0;             // highest sent serial among the loaded contacts
-    long long scoreTotal = 0;          // points of the last pass
-    int countryTotal = 0;              // countries worked
-    int districtTotal = 0;             // districts worked
-    int squareTotal = 0;               // locator squares worked
-    int scoringCursor = -2;            // entry being scored; -1 pass starting; -2 no pass
-    bool needsExtension = false;       // a write went past highestBlock; extendFile is due
+    std::vector<int> districtCounts;           // per district index: times worked in the last pass
+    std::vector<int> countryCounts;            // per country index: times worked in the last pass
+    loc_list squares;                          // locator squares worked in the last pass
+    std::unique_ptr<dupsheet> dups;            // duplicate index of the pass; kept while contacts can arrive
+    std::string profileSection = "427";        // "Contest.ini" section of the RSGB export; never stored
+    std::string myCall;                        // "Callsign"
+    std::string power;                         // "Power", as entered
+    std::string mode = "J3E";                  // "Mode"
+    std::string operator1;                     // "Operator 1"
+    std::string operator2;                     // "Operator 2"
+    std::string band;                          // "Band"
+    bool descriptiveLocation = false;          // "Enter Descriptive Location"
+    bool countryMult = false;                  // "Country Mult"
+    bool extraMultFlag = false;                // carried by the file format only
+    bool locatorMult = false;                  // "Locator Mult"
+    bool districtMult = false;                 // "District Mult"
+    bool powerInWatts = true;                  // "Power Units": false "dbW", true "Watts"
+    std::uint8_t scoring = scoringByKm;        // "Scoring": a ScoringScheme
+    int maxSerialSent = 0;                     // highest sent serial among the loaded contacts
+    long long scoreTotal = 0;                  // points of the last pass
+    int countryTotal = 0;                      // countries worked
+    int districtTotal = 0;                     // districts worked
+    int squareTotal = 0;                       // locator squares worked
+    int scoringCursor = -2;                    // entry being scored; -1 pass starting; -2 no pass
+    bool needsExtension = false;               // a write went past highestBlock; extendFile is due
 
     int scoringPosition() override { return scoringCursor; }
     bool writeHeader(QZVParams* target = nullptr) override;

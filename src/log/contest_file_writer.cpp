@@ -4,7 +4,9 @@
 
 #include <cstring>
 
-ContestFileWriter::ContestFileWriter(const std::string& target) : file_(target) {}
+ContestFileWriter::ContestFileWriter(const std::string& target) : file_(target)
+{
+}
 
 bool ContestFileWriter::begin()
 {

@@ -14,8 +14,17 @@ namespace {
 const char formatVersion[] = "0.41";
 
 enum Width {
-    wBlock = 10, wVersion = 4, wBand = 13, wName = 37, wCall = 15, wLocator = 8, wLocation = 16,
-    wCount = 10, wPower = 7, wOperator = 10, wMode = 3,
+    wBlock = 10,
+    wVersion = 4,
+    wBand = 13,
+    wName = 37,
+    wCall = 15,
+    wLocator = 8,
+    wLocation = 16,
+    wCount = 10,
+    wPower = 7,
+    wOperator = 10,
+    wMode = 3,
 };
 
 // The contact count field: its number, or -1 when it is no count (empty, signed, not digits).

@@ -6,8 +6,7 @@ class log_contact;
 
 // The copy target's state. Lives on the exporter's stack.
 struct QZVParams {
-    QZVParams(int targetHandle, int first, int last)
-        : firstSerial(first), lastSerial(last), handle(targetHandle) {}
+    QZVParams(int targetHandle, int first, int last) : firstSerial(first), lastSerial(last), handle(targetHandle) {}
 
     int firstSerial = 0;         // serial to start copying at; 0 = from the first entry
     int lastSerial = 0;          // serial to stop copying at

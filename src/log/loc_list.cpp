@@ -21,10 +21,9 @@ loc_square::loc_square(std::string_view fieldText)
 
 std::vector<std::unique_ptr<loc_square>>::const_iterator loc_list::lowerBound(std::string_view field) const
 {
-    return std::lower_bound(squares_.begin(), squares_.end(), field,
-                            [](const std::unique_ptr<loc_square>& square, std::string_view key) {
-                                return square->fieldText() < key;
-                            });
+    return std::lower_bound(
+        squares_.begin(), squares_.end(), field,
+        [](const std::unique_ptr<loc_square>& square, std::string_view key) { return square->fieldText() < key; });
 }
 
 loc_square* loc_list::find(std::string_view text) const

@@ -22,26 +22,26 @@ public:
     // Does not close the file; `contest` does that.
     ~ProtoContest() override = default;
 
-    bool isList = false;            // a callsign list rather than a contest (never true here)
-    bool readOnly = false;          // the log must not be written ("Read Only")
-    bool afterEvent = false;        // "After Event"
-    int slotIndex = -1;             // slot index asked for when the log was opened
-    bool isOpen = false;            // an open completed
-    locator myLocator;              // the station's own locator
+    bool isList = false;             // a callsign list rather than a contest (never true here)
+    bool readOnly = false;           // the log must not be written ("Read Only")
+    bool afterEvent = false;         // "After Event"
+    int slotIndex = -1;              // slot index asked for when the log was opened
+    bool isOpen = false;             // an open completed
+    locator myLocator;               // the station's own locator
     bool allowMicrowaveLocs = false; // 8-character locators are shown and used
-    bool includeRst = true;         // export options "Include RST" ...
-    bool includeSerial = true;      // ... "Include serial"
-    bool includeLoc = true;         // ... "Inclode Loc" (only located contacts add points)
-    bool includeQth = true;         // ... "Include QTH"
-    std::string contestName;        // name of the contest
-    std::string location;           // the station's descriptive location
-    std::string fileName;           // path the log was opened from
-    BlockBuffer block;              // where the log's blocks are built and read
-    int fileHandle = -1;            // descriptor of the open file; -1 = none
-    int highestBlock = -1;          // highest block read or written through fileHandle
-    int nextBlock = 1;              // block the next new contact takes
-    bool noMatch = false;           // "Don't Include in match"; never stored
-    bool recorded = false;          // opened for viewing; listed under "CurrentContests"
+    bool includeRst = true;          // export options "Include RST" ...
+    bool includeSerial = true;       // ... "Include serial"
+    bool includeLoc = true;          // ... "Inclode Loc" (only located contacts add points)
+    bool includeQth = true;          // ... "Include QTH"
+    std::string contestName;         // name of the contest
+    std::string location;            // the station's descriptive location
+    std::string fileName;            // path the log was opened from
+    BlockBuffer block;               // where the log's blocks are built and read
+    int fileHandle = -1;             // descriptor of the open file; -1 = none
+    int highestBlock = -1;           // highest block read or written through fileHandle
+    int nextBlock = 1;               // block the next new contact takes
+    bool noMatch = false;            // "Don't Include in match"; never stored
+    bool recorded = false;           // opened for viewing; listed under "CurrentContests"
 
     bool getReadOnly() const { return readOnly; }
     void setReadOnly(bool value) { readOnly = value; }

@@ -110,8 +110,7 @@ void measureDistance(contest& log, contest_contact& contact)
         return;
     double km = 0;
     int bearing = 0;
-    distanceBearing(log, log.allowMicrowaveLocs, log.context.sameSquareScore, longitude, latitude, km,
-                    bearing);
+    distanceBearing(log, log.allowMicrowaveLocs, log.context.sameSquareScore, longitude, latitude, km, bearing);
     constexpr std::uint16_t keepsScore =
         cfLocalComment | cfNonScoring | cfAdjudicatorComment | cfManualScore | cfDeleted;
     if (!(contact.flags & keepsScore))

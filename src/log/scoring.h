@@ -7,10 +7,10 @@ class contest_contact;
 
 // Result codes of scoreContact.
 constexpr int SCORE_VALID = 0;
-constexpr int SCORE_BAD_DISTRICT = 8;    // district missing, or not one of the contact's country
+constexpr int SCORE_BAD_DISTRICT = 8; // district missing, or not one of the contact's country
 constexpr int SCORE_DUPLICATE = 12;
-constexpr int SCORE_BAD_CALL = 13;       // the call does not parse
-constexpr int SCORE_BAD_LOCATION = 21;   // descriptive location required, text starts with a blank
+constexpr int SCORE_BAD_CALL = 13;     // the call does not parse
+constexpr int SCORE_BAD_LOCATION = 21; // descriptive location required, text starts with a blank
 constexpr int SCORE_NON_SCORING = 24;
 constexpr int SCORE_COMMENT = 25;
 

@@ -15,8 +15,7 @@ enum ScoringScheme : std::uint8_t {
 };
 
 // The schemes' names in scheme order, as the entry details offer them.
-constexpr std::array<std::string_view, 3> scoringSchemeNames{"Points/Km", "Points/QSO",
-                                                             "G = 5 pts; rest = 1 pt"};
+constexpr std::array<std::string_view, 3> scoringSchemeNames{"Points/Km", "Points/QSO", "G = 5 pts; rest = 1 pt"};
 
 // The points a contact earns under a scheme: its score (its km) under scoringByKm, otherwise
 // 1, or 5 for a UK contact under scoringUkFive.

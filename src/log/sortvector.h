@@ -69,8 +69,7 @@ public:
     // The element at i, or nullptr when i is out of range.
     T at(long i) const
     {
-        return i < 0 || static_cast<std::size_t>(i) >= items_.size() ? nullptr
-                                                                      : items_[static_cast<std::size_t>(i)];
+        return i < 0 || static_cast<std::size_t>(i) >= items_.size() ? nullptr : items_[static_cast<std::size_t>(i)];
     }
     const_iterator begin() const { return items_.begin(); }
     const_iterator end() const { return items_.end(); }

@@ -6,7 +6,12 @@
 namespace {
 
 constexpr std::array<continent_flag, 6> builtIn{{
-    {"EU", true}, {"AS", false}, {"AF", false}, {"OC", false}, {"SA", false}, {"NA", false},
+    {"EU", true},
+    {"AS", false},
+    {"AF", false},
+    {"OC", false},
+    {"SA", false},
+    {"NA", false},
 }};
 
 } // namespace

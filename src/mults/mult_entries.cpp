@@ -48,7 +48,13 @@ int ukCountryCount(const country_entry& country)
         int count;
     };
     static constexpr std::array<UkCount, 7> table{{
-        {"G", 1}, {"GD", 1}, {"GI", 6}, {"GJ", 1}, {"GM", 3}, {"GU", 1}, {"GW", 1},
+        {"G", 1},
+        {"GD", 1},
+        {"GI", 6},
+        {"GJ", 1},
+        {"GM", 3},
+        {"GU", 1},
+        {"GW", 1},
     }};
     int count = 0;
     for (const UkCount& row : table) {

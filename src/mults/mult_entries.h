@@ -27,7 +27,7 @@ public:
 class country_entry : public mult_entry {
 public:
     mutable std::int8_t ukMults = -1; // cached ukCountryCount; -1 until first asked
-    std::string prefix;       // primary prefix, the list key
+    std::string prefix;               // primary prefix, the list key
 
     std::string_view listKey() const { return prefix; }
     std::string displayText(bool withCountries = false) const override;
@@ -65,4 +65,7 @@ public:
 // How many contacts with each district of a country may count as district multipliers:
 // G, GD, GJ, GU, GW 1; GI 6; GM 3; any other country 0. Cached in the entry.
 int ukCountryCount(const country_entry& country);
-inline bool isUkCountry(const country_entry& country) { return ukCountryCount(country) >= 1; }
+inline bool isUkCountry(const country_entry& country)
+{
+    return ukCountryCount(country) >= 1;
+}

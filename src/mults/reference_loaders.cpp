@@ -210,7 +210,7 @@ bool loadDistrictSynonyms(reference_lists& lists)
 std::vector<std::string> loadReferenceLists(reference_lists& lists)
 {
     bool (*const loaders[])(reference_lists&) = {loadCountries, loadCountrySynonyms, loadDistricts,
-                                                  loadDistrictSynonyms};
+                                                 loadDistrictSynonyms};
     static_assert(std::size(loaders) == std::size(referenceFileNames));
     std::vector<std::string> unread;
     for (std::size_t i = 0; i < std::size(loaders); ++i)

@@ -36,7 +36,7 @@ public:
     // Slot numbers are bytes, so the table never grows beyond this many slots.
     static constexpr int maxSlots = 255;
 
-    std::vector<ContestSlot*> slots; // owned; index i holds slot number i + 1; only grows
+    std::vector<ContestSlot*> slots;               // owned; index i holds slot number i + 1; only grows
     std::vector<std::string> unreadReferenceFiles; // reference files start-up could not read at all
 
     // Puts log into slot index; -1 takes the first free slot (appending one when all are

@@ -25,8 +25,14 @@ constexpr int powerUnitsItem = 6;
 constexpr int scoringItem = 9;
 constexpr int locationItem = 5;
 
-#define TEXT(caption, field) {caption, DetailType::text, [](contest& c) { return &c.field; }, nullptr}
-#define FLAG(caption, field) {caption, DetailType::logical, nullptr, [](contest& c) { return &c.field; }}
+#define TEXT(caption, field)                                                                                           \
+    {                                                                                                                  \
+        caption, DetailType::text, [](contest& c) { return &c.field; }, nullptr                                        \
+    }
+#define FLAG(caption, field)                                                                                           \
+    {                                                                                                                  \
+        caption, DetailType::logical, nullptr, [](contest& c) { return &c.field; }                                     \
+    }
 
 const std::array<Binding, 23> bindings = {{
     TEXT("Contest Name", contestName),

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 TAboutBox::TAboutBox(QWidget* owner)
-    : QDialog(owner), ProductName(new QLabel), Version(new QLabel), Copyright(new QLabel),
-      Comments(new QLabel), OKButton(new QPushButton(QStringLiteral("OK"))), RCVersion1(new TRCVersion(this))
+    : QDialog(owner), ProductName(new QLabel), Version(new QLabel), Copyright(new QLabel), Comments(new QLabel),
+      OKButton(new QPushButton(QStringLiteral("OK"))), RCVersion1(new TRCVersion(this))
 {
     setWindowTitle(QStringLiteral("About"));
 

@@ -74,15 +74,15 @@ struct ScoringSettings {
 
 ScoringSettings scoringSettings(const contest& log)
 {
-    return {log.myLocator.loc, log.scoring,          log.countryMult,       log.districtMult,
-            log.locatorMult,   log.extraMultFlag,    log.allowMicrowaveLocs};
+    return {log.myLocator.loc, log.scoring,       log.countryMult,       log.districtMult,
+            log.locatorMult,   log.extraMultFlag, log.allowMicrowaveLocs};
 }
 
 } // namespace
 
 TBaseAppForm::TBaseAppForm(QWidget* parent)
-    : QMainWindow(parent), ContestPageControl(new QTabWidget), QSOGrid(new QTableView), qsoModel(new QsoTableModel(this)),
-      aboutBox(new TAboutBox(this)), fileDialogs_(std::make_unique<QtFileDialogs>())
+    : QMainWindow(parent), ContestPageControl(new QTabWidget), QSOGrid(new QTableView),
+      qsoModel(new QsoTableModel(this)), aboutBox(new TAboutBox(this)), fileDialogs_(std::make_unique<QtFileDialogs>())
 {
     setWindowTitle(applicationTitle);
     setWindowIcon(programIcon());
@@ -130,23 +130,31 @@ void TBaseAppForm::createActions()
     // Without a desktop's icon theme the edit icons come from the theme installed with Qt.
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor")) {
         QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() +
-                                   QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
-                                                             QStandardPaths::LocateDirectory));
+                                   QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+                                                             QStringLiteral("icons"), QStandardPaths::LocateDirectory));
         QIcon::setThemeName(QStringLiteral("Adwaita"));
     }
     QStyle* look = style();
-    FileNew1 = makeAction(this, QStringLiteral("&New"), QStringLiteral("New|Create a new file"), QKeySequence(QStringLiteral("Ctrl+N")));
+    FileNew1 = makeAction(this, QStringLiteral("&New"), QStringLiteral("New|Create a new file"),
+                          QKeySequence(QStringLiteral("Ctrl+N")));
     FileNew1->setIcon(QIcon::fromTheme(QStringLiteral("document-new"), look->standardIcon(QStyle::SP_FileIcon)));
-    FileOpen1 = makeAction(this, QStringLiteral("&Open"), QStringLiteral("Open|Open a file"), QKeySequence(QStringLiteral("Ctrl+O")));
-    FileOpen1->setIcon(QIcon::fromTheme(QStringLiteral("document-open"), look->standardIcon(QStyle::SP_DialogOpenButton)));
-    FileSave1 = makeAction(this, QStringLiteral("&Save"), QStringLiteral("Save|Save current file"), QKeySequence(QStringLiteral("Ctrl+S")));
-    FileSave1->setIcon(QIcon::fromTheme(QStringLiteral("document-save"), look->standardIcon(QStyle::SP_DialogSaveButton)));
-    FileSaveAs1 = makeAction(this, QStringLiteral("Save &As..."), QStringLiteral("Save As|Save current file with different name"));
+    FileOpen1 = makeAction(this, QStringLiteral("&Open"), QStringLiteral("Open|Open a file"),
+                           QKeySequence(QStringLiteral("Ctrl+O")));
+    FileOpen1->setIcon(
+        QIcon::fromTheme(QStringLiteral("document-open"), look->standardIcon(QStyle::SP_DialogOpenButton)));
+    FileSave1 = makeAction(this, QStringLiteral("&Save"), QStringLiteral("Save|Save current file"),
+                           QKeySequence(QStringLiteral("Ctrl+S")));
+    FileSave1->setIcon(
+        QIcon::fromTheme(QStringLiteral("document-save"), look->standardIcon(QStyle::SP_DialogSaveButton)));
+    FileSaveAs1 = makeAction(this, QStringLiteral("Save &As..."),
+                             QStringLiteral("Save As|Save current file with different name"));
     FileExit1 = makeAction(this, QStringLiteral("E&xit"), QStringLiteral("Exit|Exit application"));
-    EditCut1 = makeAction(this, QStringLiteral("Cu&t"), QStringLiteral("Cut|Cuts the selection and puts it on the Clipboard"),
-                          QKeySequence(QStringLiteral("Ctrl+X")));
+    EditCut1 =
+        makeAction(this, QStringLiteral("Cu&t"), QStringLiteral("Cut|Cuts the selection and puts it on the Clipboard"),
+                   QKeySequence(QStringLiteral("Ctrl+X")));
     EditCut1->setIcon(QIcon::fromTheme(QStringLiteral("edit-cut")));
-    EditCopy1 = makeAction(this, QStringLiteral("&Copy"), QStringLiteral("Copy|Copies the selection and puts it on the Clipboard"),
+    EditCopy1 = makeAction(this, QStringLiteral("&Copy"),
+                           QStringLiteral("Copy|Copies the selection and puts it on the Clipboard"),
                            QKeySequence(QStringLiteral("Ctrl+C")));
     EditCopy1->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy")));
     EditPaste1 = makeAction(this, QStringLiteral("&Paste"), QStringLiteral("Paste|Inserts Clipboard contents"),
@@ -184,7 +192,8 @@ void TBaseAppForm::createMenus()
     Export1 = ContestMenu->addMenu(QStringLiteral("Export"));
     CustomExport1 = Export1->addAction(QStringLiteral("Custom Export"));
     for (const ExportFormat* format : exportMenuFormats())
-        Export1->addAction(QString::fromLatin1(format->menuCaption), this, [this, kind = format->kind] { runExport(kind); });
+        Export1->addAction(QString::fromLatin1(format->menuCaption), this,
+                           [this, kind = format->kind] { runExport(kind); });
     CheckEntry1 = ContestMenu->addAction(QStringLiteral("Check Entry"), this, &TBaseAppForm::CheckEntry1Click);
     CheckEntry1->setStatusTip(QStringLiteral("What an adjudicator would question in the entry"));
     ContestMenu->addSeparator();
@@ -395,9 +404,10 @@ void TBaseAppForm::runImport(int kind)
 
 bool TBaseAppForm::settleUnsavedDetails(contest* log)
 {
-    const QMessageBox::StandardButton answer = QMessageBox::question(
-        this, applicationTitle, QStringLiteral("The details of %1 were changed. Save them?").arg(pathToQt(log->fileName)),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    const QMessageBox::StandardButton answer =
+        QMessageBox::question(this, applicationTitle,
+                              QStringLiteral("The details of %1 were changed. Save them?").arg(pathToQt(log->fileName)),
+                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Cancel)
         return false;
     if (answer == QMessageBox::Save) {

@@ -19,8 +19,8 @@ std::vector<std::string> splitWords(const std::string& text)
 }
 
 // Lays the words out from the cell's top left corner; false when they overflow the cell.
-bool wrapWords(const CellRect& rect, const std::string& text, int baseline, int fontHeight,
-               const MeasureText& measure, std::vector<CellPiece>& pieces)
+bool wrapWords(const CellRect& rect, const std::string& text, int baseline, int fontHeight, const MeasureText& measure,
+               std::vector<CellPiece>& pieces)
 {
     const bool hasSpace = text.find(' ') != std::string::npos;
     int x = rect.left + 2;

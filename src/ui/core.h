@@ -3,13 +3,13 @@
 // files depend on the core's layout only here.
 
 #include "base/messages.h"
+#include "exchange/check/entry_check.h"
+#include "exchange/export_formats.h"
+#include "exchange/import_formats.h"
+#include "exchange/table/qso_table.h"
 #include "geo/locator_calculator.h"
+#include "log/contest.h"
 #include "session/contest_app.h"
 #include "session/contest_save.h"
 #include "session/entry_details.h"
 #include "session/log_import.h"
-#include "exchange/import_formats.h"
-#include "exchange/check/entry_check.h"
-#include "log/contest.h"
-#include "exchange/export_formats.h"
-#include "exchange/table/qso_table.h"

@@ -8,8 +8,8 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace {
 
@@ -58,8 +58,8 @@ TLocCalcForm::TLocCalcForm(QWidget* parent)
       S1NGR(makeField(locator_calculator::S1NGR, true, false, this)),
       S2Loc(makeField(locator_calculator::S2Loc, true, true, this)),
       S2LatLong(makeField(locator_calculator::S2LatLong, false, false, this)),
-      S2NGR(makeField(locator_calculator::S2NGR, true, false, this)), CalcButton(new QPushButton(QStringLiteral("Calc"))),
-      Distance(new QLineEdit)
+      S2NGR(makeField(locator_calculator::S2NGR, true, false, this)),
+      CalcButton(new QPushButton(QStringLiteral("Calc"))), Distance(new QLineEdit)
 {
     setWindowTitle(QStringLiteral("Locator Calculator"));
     // The calculator is a side window: the program ends with the main window even while it shows.

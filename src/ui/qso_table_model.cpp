@@ -68,7 +68,8 @@ QVariant QsoTableModel::data(const QModelIndex& index, int role) const
         displayRow(*entry, *log_, cells_);
         cachedRow_ = index.row();
     }
-    return index.column() < static_cast<int>(cells_.size()) ? toQt(cells_[static_cast<std::size_t>(index.column())]) : QVariant();
+    return index.column() < static_cast<int>(cells_.size()) ? toQt(cells_[static_cast<std::size_t>(index.column())])
+                                                            : QVariant();
 }
 
 QVariant QsoTableModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QStringList>
 
-TRCVersion::TRCVersion(QObject* owner) : QObject(owner), beep([] { QApplication::beep(); }) {}
+TRCVersion::TRCVersion(QObject* owner) : QObject(owner), beep([] { QApplication::beep(); })
+{
+}
 
 void TRCVersion::setInfoFrom(eInfoFrom from)
 {
@@ -36,8 +38,9 @@ QString TRCVersion::GetValue(const QString& key) const
 {
     if (!block_)
         return {};
-    const std::string path = "\\StringFileInfo\\" + QString::number(translation_, 16).rightJustified(8, u'0').toStdString() +
-                             "\\" + key.toStdString();
+    const std::string path = "\\StringFileInfo\\" +
+                             QString::number(translation_, 16).rightJustified(8, u'0').toStdString() + "\\" +
+                             key.toStdString();
     auto found = block_->strings.find(path);
     return found == block_->strings.end() ? QString() : QString::fromLatin1(found->second.c_str());
 }

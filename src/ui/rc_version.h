@@ -29,9 +29,15 @@ public:
     // The value of key in the block's first translation, or empty.
     QString GetValue(const QString& key) const;
 
-#define TAVRIN_VERSION_TEXT(Name)                                                                  \
-    QString Name() const { return GetValue(QStringLiteral(#Name)); }                               \
-    void set##Name(const QString&) { beep(); }
+#define TAVRIN_VERSION_TEXT(Name)                                                                                      \
+    QString Name() const                                                                                               \
+    {                                                                                                                  \
+        return GetValue(QStringLiteral(#Name));                                                                        \
+    }                                                                                                                  \
+    void set##Name(const QString&)                                                                                     \
+    {                                                                                                                  \
+        beep();                                                                                                        \
+    }
     TAVRIN_VERSION_TEXT(CompanyName)
     TAVRIN_VERSION_TEXT(FileDescription)
     TAVRIN_VERSION_TEXT(FileVersion)
@@ -47,9 +53,18 @@ public:
 
     // Parts of FileVersion split at its dots; a version without a dot gives the whole text
     // for each, a missing part the empty text.
-    QString MajorVersion() const { return versionPart(0); }
-    QString MinorVersion() const { return versionPart(1); }
-    QString Release() const { return versionPart(2); }
+    QString MajorVersion() const
+    {
+        return versionPart(0);
+    }
+    QString MinorVersion() const
+    {
+        return versionPart(1);
+    }
+    QString Release() const
+    {
+        return versionPart(2);
+    }
 
     // The system's default beep; replaceable so that the beep can be heard in a test.
     std::function<void()> beep;
@@ -59,7 +74,7 @@ private:
     QString versionPart(int index) const;
 
     std::optional<version_resource> block_; // owned copy
-    std::uint32_t translation_ = 0;          // first pair, language in the high half
+    std::uint32_t translation_ = 0;         // first pair, language in the high half
     eInfoFrom infoFrom_ = ifEXE;
     const version_resource* instance_ = nullptr;
 };

@@ -14,8 +14,8 @@ struct ArrowCursor : CursorScope {
 
 bool WindowImportUI::chooseImportFile(const ImportFormat& format, std::string& path)
 {
-    const FileRequest request{QStringLiteral("."), {}, QString::fromLatin1(format.extension),
-                              QString::fromLatin1(format.filter)};
+    const FileRequest request{
+        QStringLiteral("."), {}, QString::fromLatin1(format.extension), QString::fromLatin1(format.filter)};
     const QString chosen = dialogs_.openFile(owner_, QStringLiteral("Open contest file"), request);
     path = pathFromQt(chosen);
     return !chosen.isEmpty();

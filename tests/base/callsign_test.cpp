@@ -86,7 +86,9 @@ TEST(Callsign, EarlyRejectsKeepThePartsHeldBefore)
         {"G4-ABC", CS_MALFORMED},
         {"G4 ABC", CS_MALFORMED},
         {"G4ABC.", CS_MALFORMED},
-        {"\xC9" "4ABC", CS_MALFORMED},
+        {"\xC9"
+         "4ABC",
+         CS_MALFORMED},
     };
     for (const auto& c : cases) {
         std::string callText = "G4ABC/P";

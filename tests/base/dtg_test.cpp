@@ -81,11 +81,20 @@ TEST(Dtg, SettersStoreCompactFormOrBlankAndShowDisplayForm)
 TEST(Dtg, TextIsEndedByNul)
 {
     dtg d(false);
-    d.setDate(std::string_view("03\0" "1214", 7), false);
+    d.setDate(std::string_view("03\0"
+                               "1214",
+                               7),
+              false);
     EXPECT_EQ(d.date, "03");
-    d.setTime(std::string_view("09:0\0" "5", 6), true);
+    d.setTime(std::string_view("09:0\0"
+                               "5",
+                               6),
+              true);
     EXPECT_EQ(d.time, "090 ");
-    d.setTime(std::string_view("\0" "905", 4), false);
+    d.setTime(std::string_view("\0"
+                               "905",
+                               4),
+              false);
     EXPECT_EQ(d.time, "    ");
 }
 
@@ -95,12 +104,8 @@ TEST(Dtg, CenturyRuleSplitsAtYearThirty)
         const char* date;
         const char* longDate;
     } cases[] = {
-        {"291231", "20291231"},
-        {"300101", "19300101"},
-        {"000101", "20000101"},
-        {"991231", "19991231"},
-        {"      ", "20      "},
-        {"2003", "202003"}, // a short date reads as a small number
+        {"291231", "20291231"}, {"300101", "19300101"}, {"000101", "20000101"},
+        {"991231", "19991231"}, {"      ", "20      "}, {"2003", "202003"}, // a short date reads as a small number
     };
     for (const auto& c : cases) {
         dtg d(false);

@@ -47,9 +47,14 @@ TEST(LeadingNumber, ReadsAsTheCLibraryDoes)
 TEST(LeadingNumber, IntHeldWithinItsRange)
 {
     const std::pair<const char*, int> cases[] = {
-        {"2147483647", INT_MAX},  {"2147483648", INT_MAX},  {"99999999999999999999", INT_MAX},
-        {"-2147483648", INT_MIN}, {"-2147483649", INT_MIN}, {"-99999999999999999999", INT_MIN},
-        {" -15 dB", -15},         {"none", 0},
+        {"2147483647", INT_MAX},
+        {"2147483648", INT_MAX},
+        {"99999999999999999999", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"-2147483649", INT_MIN},
+        {"-99999999999999999999", INT_MIN},
+        {" -15 dB", -15},
+        {"none", 0},
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(leadingInt(text), value) << text;

@@ -17,21 +17,14 @@ TEST(Locator, UsableLocatorsGiveTheirPointInRadians)
         double lonDegrees;
         double latDegrees;
     } cases[] = {
-        {"IO91WM", LOC_OK, -0.125, 51.5208333},
-        {"io91wm", LOC_OK, -0.125, 51.5208333},
-        {"IO91WM55", LOC_OK, -0.125, 51.5208333},
-        {"IO91WM  ", LOC_OK, -0.125, 51.5208333},
-        {"IO91WM ", LOC_OK, -0.125, 51.5208333},
-        {"IO91", LOC_PARTIAL, -1.0416667, 51.4791667},
-        {"IO91WM5", LOC_PARTIAL, -0.125, 51.5208333},
-        {"IO91 M", LOC_PARTIAL, -1.0416667, 51.5208333},
+        {"IO91WM", LOC_OK, -0.125, 51.5208333},        {"io91wm", LOC_OK, -0.125, 51.5208333},
+        {"IO91WM55", LOC_OK, -0.125, 51.5208333},      {"IO91WM  ", LOC_OK, -0.125, 51.5208333},
+        {"IO91WM ", LOC_OK, -0.125, 51.5208333},       {"IO91", LOC_PARTIAL, -1.0416667, 51.4791667},
+        {"IO91WM5", LOC_PARTIAL, -0.125, 51.5208333},  {"IO91 M", LOC_PARTIAL, -1.0416667, 51.5208333},
         {"IO91W ", LOC_PARTIAL, -0.125, 51.4791667}, // trailing blank ignored: five places
-        {"IO91WM 5", LOC_PARTIAL, -0.125, 51.5208333},
-        {"IO", LOC_PARTIAL, -9.0416667, 55.4791667},
-        {"IO9", LOC_PARTIAL, -1.0416667, 55.4791667},
-        {"AA00AA00", LOC_OK, -180.0, -90.0},
-        {"RR99XX99", LOC_OK, 179.9916667, 89.9958333},
-        {"JJ00aa", LOC_OK, 0.0416667, 0.0208333},
+        {"IO91WM 5", LOC_PARTIAL, -0.125, 51.5208333}, {"IO", LOC_PARTIAL, -9.0416667, 55.4791667},
+        {"IO9", LOC_PARTIAL, -1.0416667, 55.4791667},  {"AA00AA00", LOC_OK, -180.0, -90.0},
+        {"RR99XX99", LOC_OK, 179.9916667, 89.9958333}, {"JJ00aa", LOC_OK, 0.0416667, 0.0208333},
     };
     for (const auto& c : cases) {
         double lon = 99.0;
@@ -64,7 +57,10 @@ TEST(Locator, UnusableLocatorsLeaveThePositionUntouched)
         {"IO91WMA5", LOC_INVALID},
         {"IO91-M", LOC_INVALID},
         {"IO91\xC9M", LOC_INVALID},
-        {std::string_view("IO91WM\0" "5", 8), LOC_OK}, // a NUL ends the text
+        {std::string_view("IO91WM\0"
+                          "5",
+                          8),
+         LOC_OK}, // a NUL ends the text
     };
     for (const auto& c : cases) {
         double lon = 1.5;

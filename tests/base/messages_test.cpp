@@ -50,7 +50,10 @@ TEST(Messages, ControlBytesAreShownAsHexSoAFileCannotSteerTheTerminal)
 {
     EXPECT_EQ(printableLine("Invalid contest file format (\x1B[2J, 0.41 expected)"),
               "Invalid contest file format (\\x1B[2J, 0.41 expected)");
-    EXPECT_EQ(printableLine(std::string("a\tb\x7F" "c\0d\xC3\xA9\r\n", 11)), std::string("a\\x09b\\x7Fc\\x00d\xC3\xA9"));
+    EXPECT_EQ(printableLine(std::string("a\tb\x7F"
+                                        "c\0d\xC3\xA9\r\n",
+                                        11)),
+              std::string("a\\x09b\\x7Fc\\x00d\xC3\xA9"));
 }
 
 TEST(Messages, CollapsingSinkWritesARunOfIdenticalMessagesOnce)

@@ -86,8 +86,7 @@ TEST(SplitFields, SplitsInPlaceAtSeparatorsAndTerminator)
         std::string line = c.line;
         std::vector<char*> fields(static_cast<std::size_t>(c.count));
         bool seen = true;
-        EXPECT_EQ(splitFields(line.data(), c.separator, fields.data(), c.count, c.terminator, seen),
-                  c.consumed)
+        EXPECT_EQ(splitFields(line.data(), c.separator, fields.data(), c.count, c.terminator, seen), c.consumed)
             << c.line;
         EXPECT_EQ(seen, c.terminatorSeen) << c.line;
         std::vector<std::string> got(fields.begin(), fields.end());

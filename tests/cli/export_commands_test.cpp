@@ -63,8 +63,7 @@ TEST_F(ExportCommands, WritesEveryKind)
     };
     for (const Case& c : {Case{"prn", "    Contest 144MHz Trophy"}, Case{"log", "Entry for 144MHz Trophy\r\n"},
                           Case{"adi", "Exported by Tavrin"}, Case{"edi", "[REG1TEST;1]\r\nTName=144MHz Trophy\r\n"},
-                          Case{"listing", "    Band 144 MHz"},
-                          Case{"summary", " \r\n    SUMMARY OF CONTEST"},
+                          Case{"listing", "    Band 144 MHz"}, Case{"summary", " \r\n    SUMMARY OF CONTEST"},
                           Case{"mults", "     Locator Multiplier List"}}) {
         SCOPED_TRACE(c.kind);
         CliRun result = run({"export", c.kind, "test.qzv", "out.txt"});
@@ -94,7 +93,8 @@ TEST_F(ExportCommands, FailuresGiveTheMessagesAndStatusOne)
         {{"export", "prn", "test.qzv", "locked.PRN"}, "tavrin-cli: locked.PRN: File is Read Only\n"},
         {{"export", "prn", "test.qzv", "no/such/folder.PRN"},
          "tavrin-cli: no/such/folder.PRN: Failed to create export file: No such file or directory\n"},
-        {{"export", "prn", "test.qzv", "test.qzv"}, "tavrin-cli: test.qzv: Cannot export a contest onto its own file\n"},
+        {{"export", "prn", "test.qzv", "test.qzv"},
+         "tavrin-cli: test.qzv: Cannot export a contest onto its own file\n"},
         {{"export", "prn", "./test.qzv", "test.qzv"},
          "tavrin-cli: test.qzv: Cannot export a contest onto its own file\n"},
         {{"table", "missing.qzv"}, "tavrin-cli: missing.qzv: Failed to open contest file: No such file or directory\n"},
@@ -117,15 +117,14 @@ TEST_F(ExportCommands, KindsInAnyCaseQuietAndStandardOutput)
 {
     struct Case {
         std::vector<std::string> args;
-        const std::string* out;    // on standard output; nullptr: none, the file is written
+        const std::string* out; // on standard output; nullptr: none, the file is written
         const char* err;
     };
     const Case cases[] = {
         {{"export", "PRN", "test.qzv", "out.PRN"}, nullptr, "wrote out.PRN: 2 contacts, claimed score 1346\n"},
         {{"export", "Prn", "test.qzv", "out.PRN", "--quiet"}, nullptr, ""},
         {{"export", "-q", "prn", "test.qzv", "out.PRN"}, nullptr, ""},
-        {{"export", "prn", "test.qzv", "-"}, &expectedPrn,
-         "wrote standard output: 2 contacts, claimed score 1346\n"},
+        {{"export", "prn", "test.qzv", "-"}, &expectedPrn, "wrote standard output: 2 contacts, claimed score 1346\n"},
         {{"export", "ADI", "test.qzv", "-", "-q"}, &expectedAdi, ""},
     };
     for (const Case& c : cases) {
@@ -150,8 +149,7 @@ TEST_F(ExportCommands, AFailedExportToStandardOutputPrintsNothing)
     CliRun result = run({"export", "log", "test.qzv", "-"});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err,
-              "tavrin-cli: standard output: Failed to open RSGB cover sheet defaults file (cover.427)\n");
+    EXPECT_EQ(result.err, "tavrin-cli: standard output: Failed to open RSGB cover sheet defaults file (cover.427)\n");
 }
 
 TEST_F(ExportCommands, DirOptionWorksInThatFolder)

@@ -37,8 +37,8 @@ protected:
 
 TEST_F(ImportCommand, ImportsWithTheDetailsSetAndPrintsTheNewFile)
 {
-    CliRun run = runTavrinCli({"import", "test.adi", "--set", "Locator=IO91WM", "--set", "Scoring=points/qso",
-                               "--set", "district mult=True", "--set", "Contest Name=Trophy = Cup"});
+    CliRun run = runTavrinCli({"import", "test.adi", "--set", "Locator=IO91WM", "--set", "Scoring=points/qso", "--set",
+                               "district mult=True", "--set", "Contest Name=Trophy = Cup"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "test.QZV: 2 contacts\n");
     EXPECT_EQ(run.err, "");
@@ -61,13 +61,18 @@ TEST_F(ImportCommand, UsageErrorsAndAnInvalidLocatorCreateNothing)
     const std::string invalidLocator =
         "tavrin-cli: Invalid locator: give the station's with --set \"Locator=IO91WM\"\n";
     const Case cases[] = {
-        {{"import", "test.adi", "--set", "Colour=Red"}, 2,
+        {{"import", "test.adi", "--set", "Colour=Red"},
+         2,
          "tavrin-cli: --set: no entry detail is called \"Colour\"" + hint},
-        {{"import", "test.adi", "--set", "Read Only=maybe"}, 2,
+        {{"import", "test.adi", "--set", "Read Only=maybe"},
+         2,
          "tavrin-cli: --set: \"maybe\" is not a value of \"Read Only\"" + hint},
-        {{"import", "test.adi", "--set", "Locator"}, 2, "tavrin-cli: --set: \"Locator\" is not \"Caption=Value\"" + hint},
+        {{"import", "test.adi", "--set", "Locator"},
+         2,
+         "tavrin-cli: --set: \"Locator\" is not \"Caption=Value\"" + hint},
         {{"import", "test.adi", "--set"}, 2, "tavrin-cli: --set: 1 required \"Caption=Value\" missing" + hint},
-        {{"import", "test.txt", "--set", "Locator=IO91WM"}, 2,
+        {{"import", "test.txt", "--set", "Locator=IO91WM"},
+         2,
          "tavrin-cli: SOURCE: \"test.txt\" does not end in .LOG, .ADI or .EDI" + hint},
         {{"import", "test.adi", "--force"}, 2, "tavrin-cli: The following argument was not expected: --force" + hint},
         {{"import", "test.adi"}, 1, invalidLocator},

@@ -51,7 +51,8 @@ protected:
     // Cuts the contest file after its header and the first `contacts` blocks.
     void truncateContest(int contacts) const
     {
-        fs::resize_file(workspace.dir.path() / "c.qzv", std::uintmax_t(256) * static_cast<std::uintmax_t>(1 + contacts));
+        fs::resize_file(workspace.dir.path() / "c.qzv",
+                        std::uintmax_t(256) * static_cast<std::uintmax_t>(1 + contacts));
     }
 
     ContestWorkspace workspace;
@@ -71,7 +72,8 @@ TEST_F(LoadFaults, ATruncatedContestWritesNothingUnlessPartialIsAsked)
 
     CliRun partial = runTavrinCli({"export", "--partial", "adi", "c.qzv", "out.ADI"});
     EXPECT_EQ(partial.status, 1);
-    EXPECT_EQ(partial.err, readFaults + "tavrin-cli: read 2 of 5 contacts from c.qzv; wrote what could be read to out.ADI\n");
+    EXPECT_EQ(partial.err,
+              readFaults + "tavrin-cli: read 2 of 5 contacts from c.qzv; wrote what could be read to out.ADI\n");
     std::string adif = workspace.dir.read("out.ADI");
     EXPECT_NE(adif.find("G1ABC"), std::string::npos);
     EXPECT_EQ(adif.find("G2ABC"), std::string::npos);
@@ -87,10 +89,8 @@ TEST_F(LoadFaults, AHeaderCountTheFileContradictsIsReported)
         std::string summary;
     };
     const Case cases[] = {
-        {"3", "read 3 of 5 contacts from c.qzv"},
-        {"-5", "read 0 of 5 contacts from c.qzv"},
-        {"abc", "read 0 of 5 contacts from c.qzv"},
-        {"", "read 0 of 5 contacts from c.qzv"},
+        {"3", "read 3 of 5 contacts from c.qzv"},   {"-5", "read 0 of 5 contacts from c.qzv"},
+        {"abc", "read 0 of 5 contacts from c.qzv"}, {"", "read 0 of 5 contacts from c.qzv"},
         {"9", "read 5 of 9 contacts from c.qzv"},
     };
     for (const Case& c : cases) {

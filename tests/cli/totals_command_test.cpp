@@ -79,11 +79,11 @@ private:
 TEST_F(Totals, PrintsTheTotalsOfTheOpeningPass)
 {
     const std::string scoredOnSave = writeContest("test.qzv", {
-                                                                  {"G4AAA", "JO01AA", "KT", 0},    // 57 km
-                                                                  {"F6AAA", "IO92AA", "", 0},      // 138 km
-                                                                  {"G4AAA/P", "JO02", "KT", 0},    // duplicate
-                                                                  {"GW4AAA", "IO82", "CW", 0},     // no distance
-                                                                  {"G4BBB", "IO91", "", 0},        // no district
+                                                                  {"G4AAA", "JO01AA", "KT", 0}, // 57 km
+                                                                  {"F6AAA", "IO92AA", "", 0},   // 138 km
+                                                                  {"G4AAA/P", "JO02", "KT", 0}, // duplicate
+                                                                  {"GW4AAA", "IO82", "CW", 0},  // no distance
+                                                                  {"G4BBB", "IO91", "", 0},     // no district
                                                                   {"G4CCC", "IO90AA", "", cfDeleted},
                                                               });
     const Run run = totals("test.qzv");

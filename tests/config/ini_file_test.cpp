@@ -4,17 +4,16 @@
 #include "support/temp_dir.h"
 
 #include <climits>
-#include <sys/stat.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
 // Puts the bytes into a fresh file, lets the engine use it, and returns the file's bytes once
 // the engine is gone (it writes back on destruction when modified).
-std::string fileAfter(const std::string& original, const std::function<void(INI_File&)>& use,
-                      bool expectModified)
+std::string fileAfter(const std::string& original, const std::function<void(INI_File&)>& use, bool expectModified)
 {
     TempDir dir;
     dir.write("t.ini", original);
@@ -95,14 +94,10 @@ TEST(IniFile, GetStringFindsTheFirstMatchIgnoringCase)
         std::string text;
         int result;
     } cases[] = {
-        {"General", "Location", "", 255, "IO91", 4},
-        {"?Comments", "TOP", "", 255, "1", 1},
-        {"general", "empty", "dflt", 255, "", 0},
-        {"General", "dup", "", 255, "first", 5},
-        {"General", "missing", "dflt", 255, "dflt", 4},
-        {"General", "Location", "", 3, "IO", 2},
-        {"Main", "k", "dflt", 255, "dflt", 0},
-        {"main ", "k", "", 255, "v", 1},
+        {"General", "Location", "", 255, "IO91", 4},    {"?Comments", "TOP", "", 255, "1", 1},
+        {"general", "empty", "dflt", 255, "", 0},       {"General", "dup", "", 255, "first", 5},
+        {"General", "missing", "dflt", 255, "dflt", 4}, {"General", "Location", "", 3, "IO", 2},
+        {"Main", "k", "dflt", 255, "dflt", 0},          {"main ", "k", "", 255, "v", 1},
         {"Nope", "k", "default", 4, "def", 0},
     };
     for (const auto& c : cases) {
@@ -125,8 +120,7 @@ TEST(IniFile, KeyListingHoldsTheNamedKeysThatFit)
         std::string listing;
         int result;
     } cases[] = {
-        {"S", 10, "A\0B\0\0"s, 5},
-        {"E", 10, "\0"s, 1},
+        {"S", 10, "A\0B\0\0"s, 5},  {"E", 10, "\0"s, 1},
         {"S", 5, "A\0\0"s, 3},      // B no longer fits with its NUL, the closing NUL and a spare
         {"L", 7, "LONG\0\0"s, 6},   // the listing stops at the first key that does not fit
         {"Missing", 10, "dflt", 0}, // an absent section gives the default
@@ -148,9 +142,8 @@ TEST(IniFile, GetIntReadsTheLeadingNumber)
         OptText section, key;
         int def, expected;
     } cases[] = {
-        {"S", "mixed", 5, 12},        {"S", "word", 5, 0},      {"S", "signed", 5, -7},
-        {"S", "huge", 5, INT_MAX},    {"S", "missing", 5, 5},   {"Other", "mixed", 5, 5},
-        {"S", std::nullopt, 9, 0},    {std::nullopt, "mixed", 9, 0},
+        {"S", "mixed", 5, 12},  {"S", "word", 5, 0},      {"S", "signed", 5, -7},    {"S", "huge", 5, INT_MAX},
+        {"S", "missing", 5, 5}, {"Other", "mixed", 5, 5}, {"S", std::nullopt, 9, 0}, {std::nullopt, "mixed", 9, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.section.value_or("-")) + "/" + std::string(c.key.value_or("-")));
@@ -170,12 +163,11 @@ TEST(IniFile, WriteStringSetsAddsAndDeletes)
          "[S]\r\na=1\r\nb=9\r\nc=3\r\n"},
         {"add a key", [](INI_File& f) { f.writeString("S", "d", "4"); }, base + "d=4\r\n"},
         {"add a section", [](INI_File& f) { f.writeString("T", "k", ""); }, base + "[T]\r\nk=\r\n"},
-        {"delete a key", [](INI_File& f) { f.writeString("S", "b", std::nullopt); },
-         "[S]\r\na=1\r\nc=3\r\n"},
+        {"delete a key", [](INI_File& f) { f.writeString("S", "b", std::nullopt); }, "[S]\r\na=1\r\nc=3\r\n"},
         {"delete in an absent section leaves it behind, empty",
          [](INI_File& f) { f.writeString("X", "k", std::nullopt); }, base + "[X]\r\n"},
-        {"empty a section, keeping its header",
-         [](INI_File& f) { f.writeString("S", std::nullopt, std::nullopt); }, "[S]\r\n"},
+        {"empty a section, keeping its header", [](INI_File& f) { f.writeString("S", std::nullopt, std::nullopt); },
+         "[S]\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -190,7 +182,11 @@ TEST(IniFile, FileIsRewrittenOnlyWhenChanged)
         const char* what;
         std::function<void(INI_File&)> use;
     } cases[] = {
-        {"only read", [](INI_File& f) { std::string out; f.getString("S", "k", "", out, 255); }},
+        {"only read",
+         [](INI_File& f) {
+             std::string out;
+             f.getString("S", "k", "", out, 255);
+         }},
         {"same value written", [](INI_File& f) { f.writeString("S", "k", "v"); }},
         {"deleting an absent key of a present section", [](INI_File& f) { f.writeString("S", "x", std::nullopt); }},
         {"flush form", [](INI_File& f) { EXPECT_FALSE(f.writeString(std::nullopt, std::nullopt, std::nullopt)); }},
@@ -218,7 +214,8 @@ TEST(IniFile, FileWithoutSectionsIsReportedAndNeverOverwritten)
         EXPECT_FALSE(ini.flush());
     }
     EXPECT_EQ(dir.read("t.ini"), original);
-    EXPECT_EQ(recorder.messages, std::vector<std::string>{"Initialisation file \"" + path + "\" invalid (no sections)."});
+    EXPECT_EQ(recorder.messages,
+              std::vector<std::string>{"Initialisation file \"" + path + "\" invalid (no sections)."});
 }
 
 TEST(IniFile, MissingFileIsReportedOnEachAccessAndMadeByAFlush)

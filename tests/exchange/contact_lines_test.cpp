@@ -1,9 +1,9 @@
 #include "exchange/adif/adif_export.h"
 #include "exchange/export_formats.h"
 #include "exchange/listing/listing.h"
+#include "exchange/report.h"
 #include "exchange/rsgb/rsgb_export.h"
 #include "exchange/table/qso_table.h"
-#include "exchange/report.h"
 #include "support/memory_contest.h"
 
 #include <functional>
@@ -45,7 +45,8 @@ std::string padded(const std::string& text, std::size_t width)
 TEST(RsgbLine, ColumnsOfAContactLine)
 {
     const LineCase cases[] = {
-        {"plain", asIs,
+        {"plain",
+         asIs,
          {{0, "031214 1205 144  J3E G4ABC           59   007 57   012       123 G4XYZ  IO91VL    "},
           {80, "         G   "},
           {93, padded(" Bristol", 80)},
@@ -73,9 +74,11 @@ TEST(RsgbLine, ColumnsOfAContactLine)
              c.newSquare = true;
          },
          {{72, "IO91VL1M "}}},
-        {"non-scoring", [](MemoryContest&, log_contact& c) { c.flags = cfNonScoring; },
+        {"non-scoring",
+         [](MemoryContest&, log_contact& c) { c.flags = cfNonScoring; },
          {{59, "    0"}, {93, "Non Scoring Bristol "}}},
-        {"duplicate", [](MemoryContest&, log_contact& c) { c.callParts.valRes = CS_DUPLICATE; },
+        {"duplicate",
+         [](MemoryContest&, log_contact& c) { c.callParts.valRes = CS_DUPLICATE; },
          {{59, "    0"}, {93, "Duplicate Bristol "}}},
         {"backpacker without district",
          [](MemoryContest&, log_contact& c) { c.flags = cfBackpacker | cfDistrictWaived; },
@@ -99,7 +102,8 @@ TEST(RsgbLine, ColumnsOfAContactLine)
          {{59, "    1"}, {87, "  F"}}},
         {"no score", [](MemoryContest&, log_contact& c) { c.score = -1; }, {{59, "    0"}}},
         {"long serial cut to the front of its field",
-         [](MemoryContest&, log_contact& c) { c.serialSent = "12345"; }, {{41, "1234"}}},
+         [](MemoryContest&, log_contact& c) { c.serialSent = "12345"; },
+         {{41, "1234"}}},
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,11 +125,10 @@ TEST(RsgbLine, CommentRecordsDeletedContactsAndLocalComments)
     comment.comments = "Rotator failed at 14:00";
     std::string line;
     rsgbLine(comment, line, 250);
-    EXPECT_EQ(line, "031214 1205 144  J3E" + std::string(73, ' ') + "COMMENT " +
-                        padded("Rotator failed at 14:00", 60));
+    EXPECT_EQ(line, "031214 1205 144  J3E" + std::string(73, ' ') + "COMMENT " + padded("Rotator failed at 14:00", 60));
 
-    for (std::uint16_t flags : {std::uint16_t(cfDeleted), std::uint16_t(cfLocalComment),
-                                std::uint16_t(cfDeleted | cfAdjudicatorComment)}) {
+    for (std::uint16_t flags :
+         {std::uint16_t(cfDeleted), std::uint16_t(cfLocalComment), std::uint16_t(cfDeleted | cfAdjudicatorComment)}) {
         comment.flags = flags;
         rsgbLine(comment, line, 250);
         EXPECT_EQ(line, "") << flags;
@@ -150,8 +153,8 @@ TEST(ListingLine, ColumnsAndClaimedPoints)
              c.district = &m.district("BSX", "G");
          },
          padded("    12:05 G4ABC      59  007 57  012 IO91VL  BSX *G* *BSX* *IO91* ", 75) + "  123", 123},
-        {"marks only with a multiplier count",
-         [](MemoryContest&, log_contact& c) { c.newSquare = true; }, padded(plain, 75) + "  123", 123},
+        {"marks only with a multiplier count", [](MemoryContest&, log_contact& c) { c.newSquare = true; },
+         padded(plain, 75) + "  123", 123},
         {"eight-character locator",
          [](MemoryContest& m, log_contact& c) {
              m.log.allowMicrowaveLocs = true;
@@ -204,10 +207,10 @@ TEST(DisplayRow, Cells)
         std::vector<std::pair<int, std::string>> cells;
     };
     const Case cases[] = {
-        {"plain", asIs,
-         {{0, "14/12/03"}, {1, "12:05"}, {2, "144"}, {3, "100"}, {4, "J3E"}, {5, " "}, {6, "G4ABC"},
-          {7, "(G)"}, {8, "59"}, {9, "007"}, {10, "57"}, {11, "012"}, {12, "IO91VL"}, {13, "87"},
-          {14, "123"}, {15, ""}, {16, "Bristol"}, {17, ""}, {18, "G4XYZ"}, {19, ""}}},
+        {"plain", asIs, {{0, "14/12/03"}, {1, "12:05"},    {2, "144"},     {3, "100"},    {4, "J3E"},
+                         {5, " "},        {6, "G4ABC"},    {7, "(G)"},     {8, "59"},     {9, "007"},
+                         {10, "57"},      {11, "012"},     {12, "IO91VL"}, {13, "87"},    {14, "123"},
+                         {15, ""},        {16, "Bristol"}, {17, ""},       {18, "G4XYZ"}, {19, ""}}},
         {"deleted local comment",
          [](MemoryContest&, log_contact& c) { c.flags = cfDeleted | cfLocalComment; },
          {{0, "14/12/03"}, {2, ""}, {6, ""}, {17, "DELETED"}}},
@@ -217,8 +220,7 @@ TEST(DisplayRow, Cells)
              c.comments = "hidden";
          },
          {{1, "12:05"}, {14, ""}, {17, "COMMENT FOR ADJUDICATOR"}}},
-        {"local comment", [](MemoryContest&, log_contact& c) { c.flags = cfLocalComment; },
-         {{17, "LOCAL COMMENT"}}},
+        {"local comment", [](MemoryContest&, log_contact& c) { c.flags = cfLocalComment; }, {{17, "LOCAL COMMENT"}}},
         {"no QTH columns and no received serial",
          [](MemoryContest& m, log_contact& c) {
              m.log.includeQth = false;
@@ -226,7 +228,8 @@ TEST(DisplayRow, Cells)
              c.district = &m.district("BS", "G");
          },
          {{11, ""}, {15, ""}, {16, ""}}},
-        {"district", [](MemoryContest& m, log_contact& c) { c.district = &m.district("BS", "G"); },
+        {"district",
+         [](MemoryContest& m, log_contact& c) { c.district = &m.district("BS", "G"); },
          {{15, "BS"}, {16, "Bristol"}}},
         {"unknown country",
          [](MemoryContest&, log_contact& c) {
@@ -238,11 +241,9 @@ TEST(DisplayRow, Cells)
         {"manual country", [](MemoryContest&, log_contact& c) { c.flags = cfManualCountry; }, {{7, "*G*"}}},
         {"manual score", [](MemoryContest&, log_contact& c) { c.flags = cfManualScore; }, {{13, "MAN"}}},
         {"bearing not computed", [](MemoryContest&, log_contact& c) { c.bearing = -1; }, {{13, ""}}},
-        {"locator not complete", [](MemoryContest&, log_contact& c) { c.locValue.valRes = LOC_PARTIAL; },
-         {{13, ""}}},
+        {"locator not complete", [](MemoryContest&, log_contact& c) { c.locValue.valRes = LOC_PARTIAL; }, {{13, ""}}},
         {"non-scoring", [](MemoryContest&, log_contact& c) { c.flags = cfNonScoring; }, {{14, "N/S"}}},
-        {"duplicate", [](MemoryContest&, log_contact& c) { c.callParts.valRes = CS_DUPLICATE; },
-         {{14, "DUP"}}},
+        {"duplicate", [](MemoryContest&, log_contact& c) { c.callParts.valRes = CS_DUPLICATE; }, {{14, "DUP"}}},
         {"points a contact counts located contacts",
          [](MemoryContest& m, log_contact& c) {
              m.log.scoring = 1;
@@ -264,12 +265,12 @@ TEST(DisplayRow, Cells)
          },
          {{14, "1"}}},
         {"negative score", [](MemoryContest&, log_contact& c) { c.score = -1; }, {{14, "0"}}},
-        {"multiplier marks",
-         [](MemoryContest&, log_contact& c) { c.multCount = 1; }, {{5, "-"}}},
+        {"multiplier marks", [](MemoryContest&, log_contact& c) { c.multCount = 1; }, {{5, "-"}}},
         {"two multipliers", [](MemoryContest&, log_contact& c) { c.multCount = 2; }, {{5, "="}}},
         {"six multipliers", [](MemoryContest&, log_contact& c) { c.multCount = 6; }, {{5, "#"}}},
         {"eight-character locator cut without microwaves",
-         [](MemoryContest&, log_contact& c) { c.locValue.loc = "IO91VL12"; }, {{12, "IO91VL"}}},
+         [](MemoryContest&, log_contact& c) { c.locValue.loc = "IO91VL12"; },
+         {{12, "IO91VL"}}},
         {"eight-character locator with microwaves",
          [](MemoryContest& m, log_contact& c) {
              m.log.allowMicrowaveLocs = true;
@@ -320,8 +321,7 @@ TEST(AdifRecord, Fields)
     const std::string head = "<QSO_DATE:8>20031214<TIME_ON:4>1205<BAND:2>2m<MODE:3>SSB";
     const std::string body = "<CALL:5>G4ABC<RST_SENT:2>59<STX:3>007<RST_RCVD:2>57<SRX:3>012<GRIDSQUARE:6>IO91VL";
     const Case cases[] = {
-        {"plain", asIs,
-         head + body + "<QTH:7>Bristol<TX_PWR:3>100<OPERATOR:5>G4XYZ<QSO_PTS:3>123<QSO_COMPL:3>YES"},
+        {"plain", asIs, head + body + "<QTH:7>Bristol<TX_PWR:3>100<OPERATOR:5>G4XYZ<QSO_PTS:3>123<QSO_COMPL:3>YES"},
         {"last century, another band and mode",
          [](MemoryContest& m, log_contact& c) {
              c.when.setDate("01/01/99", true);
@@ -341,8 +341,7 @@ TEST(AdifRecord, Fields)
          "<QSO_DATE:8>20      <TIME_ON:4>    <BAND:3>145<MODE:3>SSB"
          "<CALL:5>G4ABC<RST_SENT:2>59<STX:3>007<RST_RCVD:2>57<SRX:3>012"
          "<QTH:7>Bristol<TX_PWR:3>100<QSO_PTS:3>123<QSO_COMPL:3>YES"},
-        {"no band",
-         [](MemoryContest& m, log_contact&) { m.log.band = ""; },
+        {"no band", [](MemoryContest& m, log_contact&) { m.log.band = ""; },
          "<QSO_DATE:8>20031214<TIME_ON:4>1205<MODE:3>SSB" + body +
              "<QTH:7>Bristol<TX_PWR:3>100<OPERATOR:5>G4XYZ<QSO_PTS:3>123<QSO_COMPL:3>YES"},
         {"district and a comment with brackets",
@@ -393,9 +392,11 @@ TEST(ClaimedPoints, ByScoringMethod)
         int points;
     };
     const Case cases[] = {
-        {0, 123, "G", 0, CS_OK, 123}, {0, -1, "G", 0, CS_OK, 0},          {1, 0, "F", 0, CS_OK, 1},
-        {1, -1, "F", 0, CS_OK, 0},    {2, 10, "GM", 0, CS_OK, 5},         {2, 10, "F", 0, CS_OK, 1},
-        {2, 10, nullptr, 0, CS_OK, 1}, {0, 123, "G", cfNonScoring, CS_OK, 0}, {1, 5, "G", 0, CS_DUPLICATE, 0},
+        {0, 123, "G", 0, CS_OK, 123},    {0, -1, "G", 0, CS_OK, 0},
+        {1, 0, "F", 0, CS_OK, 1},        {1, -1, "F", 0, CS_OK, 0},
+        {2, 10, "GM", 0, CS_OK, 5},      {2, 10, "F", 0, CS_OK, 1},
+        {2, 10, nullptr, 0, CS_OK, 1},   {0, 123, "G", cfNonScoring, CS_OK, 0},
+        {1, 5, "G", 0, CS_DUPLICATE, 0},
     };
     for (const Case& c : cases) {
         MemoryContest m;

@@ -11,8 +11,8 @@
 #include "support/message_recorder.h"
 #include "support/test_contests.h"
 
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <thread>
@@ -43,8 +43,7 @@ void expectGolden(const std::string& name, const std::string& actual)
 
 class ExportGolden : public ::testing::Test {
 protected:
-    void expectAll(const std::string& name, const ContestSetup& setup, const std::vector<Qso>& qsos,
-                   bool listing)
+    void expectAll(const std::string& name, const ContestSetup& setup, const std::vector<Qso>& qsos, bool listing)
     {
         workspace.write(name + ".qzv", setup, qsos);
         contest& log = workspace.open(name + ".qzv");
@@ -59,8 +58,8 @@ protected:
         EXPECT_EQ(ediHeaderValue(edi, "CToSc"), std::to_string(overallScore(log).score)) << "as the summary claims";
         if (listing)
             expectGolden(name + ".LST", ContestWorkspace::exportText(log, ekListing));
-        std::string tail = ContestWorkspace::exportText(log, ekMultiplierLists) +
-                           ContestWorkspace::exportText(log, ekSummary);
+        std::string tail =
+            ContestWorkspace::exportText(log, ekMultiplierLists) + ContestWorkspace::exportText(log, ekSummary);
         ASSERT_GE(prn.size(), tail.size());
         EXPECT_EQ(prn.substr(prn.size() - tail.size()), tail) << "pages, then the lists, then the summary";
     }
@@ -82,7 +81,13 @@ TEST_F(ExportGolden, OnePageWithTheOptionsOff)
 
 TEST_F(ExportGolden, AContestWithoutContacts)
 {
-    expectAll("empty", [](contest& log) { log.scoring = 2; log.countryMult = true; }, {}, false);
+    expectAll(
+        "empty",
+        [](contest& log) {
+            log.scoring = 2;
+            log.countryMult = true;
+        },
+        {}, false);
 }
 
 TEST_F(ExportGolden, TwoContestsExportAtOnceOnTwoThreads)

@@ -22,8 +22,7 @@ TEST(Writer, WritesLinesWithCrLfRulesAndPageBreaks)
         out.writePageBreak();
     }
     ::close(handle);
-    EXPECT_EQ(dir.read("out.txt"),
-              "G4ABC |  7\r\nsecond\r\n" + std::string(80, '_') + "\r\n\r\n\f");
+    EXPECT_EQ(dir.read("out.txt"), "G4ABC |  7\r\nsecond\r\n" + std::string(80, '_') + "\r\n\r\n\f");
 }
 
 TEST(AdifField, TagsLengthAndValue)

@@ -73,11 +73,11 @@ TEST(ImportDriver, SourcesThatCannotBeReadAreRefusedAtOnceWithTheReason)
     };
     const Case cases[] = {
         {dir.file("missing.adi"), "Failed to open import file (" + dir.file("missing.adi") + ")"},
-        {dir.file("d.edi"), "Failed to open import file (" + dir.file("d.edi") + "): " + dir.file("d.edi") +
-                                " is not a regular file"},
+        {dir.file("d.edi"),
+         "Failed to open import file (" + dir.file("d.edi") + "): " + dir.file("d.edi") + " is not a regular file"},
         // A FIFO without a writer: waited on, the test would hang.
-        {dir.file("pipe.adi"), "Failed to open import file (" + dir.file("pipe.adi") + "): " +
-                                   dir.file("pipe.adi") + " is not a regular file"},
+        {dir.file("pipe.adi"), "Failed to open import file (" + dir.file("pipe.adi") + "): " + dir.file("pipe.adi") +
+                                   " is not a regular file"},
         {"/dev/zero", "Failed to open import file (/dev/zero): /dev/zero is not a regular file"},
         // A regular file whose first read fails (EIO).
         {"/proc/self/mem", "Failed to open import file (/proc/self/mem): Input/output error"},
@@ -124,8 +124,7 @@ TEST(ImportDriver, RecordsThatCannotBeTakenAreNamedAndTheRestImported)
         const ImportOutcome outcome = target.import(c.kind, c.name, c.bytes);
         EXPECT_EQ(outcome, c.message.empty() ? ImportOutcome::imported : ImportOutcome::partly) << c.what;
         EXPECT_EQ(target.contacts(), c.contacts) << c.what;
-        EXPECT_EQ(recorder.messages, c.message.empty() ? std::vector<std::string>{} : std::vector{c.message})
-            << c.what;
+        EXPECT_EQ(recorder.messages, c.message.empty() ? std::vector<std::string>{} : std::vector{c.message}) << c.what;
     }
 }
 

@@ -3,8 +3,8 @@
 
 #include "base/messages.h"
 #include "exchange/adif/adif_import.h"
-#include "exchange/import_formats.h"
 #include "exchange/import_driver.h"
+#include "exchange/import_formats.h"
 #include "exchange/rsgb/rsgb_import.h"
 #include "log/contest.h"
 #include "support/file_size_limit.h"
@@ -96,23 +96,38 @@ TEST(RsgbLogImport, LinesAndColumnsAsTheExportWritesThem)
     const std::string a = rsgbLine("031214", "G4AAA", "   10", "WI ", " Swindon");
     const std::string b = rsgbLine("031214", "G4BBB", "   20", "   ", " Bath");
     const Case cases[] = {
-        {"cover sheet skipped up to the first line with a digit", "Entry for Trophy\nCall G4XYZ\n\n" + a + "\n" + b + "\n",
-         {"G4AAA", "G4BBB"}, {"WI", "Bath"}},
-        {"a cover sheet line beginning with a digit starts the contacts", "Cover\n2 operators\n" + a + "\n",
-         {"", "G4AAA"}, {"", "WI"}},
+        {"cover sheet skipped up to the first line with a digit",
+         "Entry for Trophy\nCall G4XYZ\n\n" + a + "\n" + b + "\n",
+         {"G4AAA", "G4BBB"},
+         {"WI", "Bath"}},
+        {"a cover sheet line beginning with a digit starts the contacts",
+         "Cover\n2 operators\n" + a + "\n",
+         {"", "G4AAA"},
+         {"", "WI"}},
         {"blank lines anywhere skipped", "\n\n" + a + "\n   \n\t\r\n\n" + b, {"G4AAA", "G4BBB"}, {"WI", "Bath"}},
         {"CR LF line ends", "Cover\r\n" + a + "\r\n" + b + "\r\n", {"G4AAA", "G4BBB"}, {"WI", "Bath"}},
         {"a line over 254 characters is named and the lines after it read",
-         a + "\n" + b + std::string(200, 'x') + "\n" + b + "\n", {"G4AAA", "G4BBB"}, {"WI", "Bath"}, {2}},
+         a + "\n" + b + std::string(200, 'x') + "\n" + b + "\n",
+         {"G4AAA", "G4BBB"},
+         {"WI", "Bath"},
+         {2}},
         {"CR line ends", "Cover\r" + a + "\r\r" + b + "\r", {"G4AAA", "G4BBB"}, {"WI", "Bath"}},
-        {"254 characters and CR LF are one line", b + std::string(254 - b.size(), ' ') + "\r\n" + a,
-         {"G4BBB", "G4AAA"}, {"Bath", "WI"}},
-        {"three-letter district codes", rsgbLine("031214", "GW4AAA", "   10", "GWT", " Gwent place"),
-         {"GW4AAA"}, {"GWT"}},
-        {"one letter at column 81 is no district", rsgbLine("031214", "G4CCC", "   10", "W  ", " Here"),
-         {"G4CCC"}, {"Here"}},
+        {"254 characters and CR LF are one line",
+         b + std::string(254 - b.size(), ' ') + "\r\n" + a,
+         {"G4BBB", "G4AAA"},
+         {"Bath", "WI"}},
+        {"three-letter district codes",
+         rsgbLine("031214", "GW4AAA", "   10", "GWT", " Gwent place"),
+         {"GW4AAA"},
+         {"GWT"}},
+        {"one letter at column 81 is no district",
+         rsgbLine("031214", "G4CCC", "   10", "W  ", " Here"),
+         {"G4CCC"},
+         {"Here"}},
         {"a short line reads blank columns", "031214 1405\n", {""}, {""}},
-        {"bytes kept as they are", rsgbLine("031214", "G4DDD", "   10", "   ", " K\xf6ln \x01"), {"G4DDD"},
+        {"bytes kept as they are",
+         rsgbLine("031214", "G4DDD", "   10", "   ", " K\xf6ln \x01"),
+         {"G4DDD"},
          {"K\xf6ln"}},
         {"nothing but a cover sheet", "Entry\nCall\n", {}, {}},
         {"an empty file", "", {}, {}},

@@ -18,8 +18,8 @@ TEST(DistanceBearing, FromIO91WM)
         int bearing;
     };
     const Case cases[] = {
-        {"JN18AU", 334, 152}, {"JO01AA", 57, 168}, {"IO92AA", 138, 295},
-        {"IO91XM", 6, 90},    {"IO91WN", 5, 360}, // due north: 0 is reported as 360
+        {"JN18AU", 334, 152},  {"JO01AA", 57, 168}, {"IO92AA", 138, 295},
+        {"IO91XM", 6, 90},     {"IO91WN", 5, 360}, // due north: 0 is reported as 360
         {"KN00AA", 2009, 122},
     };
     for (const Case& c : cases) {
@@ -86,8 +86,8 @@ TEST(ApplyMagVar, FoldsIntoZeroTo360)
         int expected;
     };
     const Case cases[] = {
-        {152, 0, 152}, {350, 20, 10}, {10, -20, 350}, {360, 0, 360}, {340, 20, 360}, {0, 0, 0}, {10, -10, 0},
-        {10, 1000, 290}, {10, -1000, 90},
+        {152, 0, 152}, {350, 20, 10}, {10, -20, 350},  {360, 0, 360},   {340, 20, 360},
+        {0, 0, 0},     {10, -10, 0},  {10, 1000, 290}, {10, -1000, 90},
     };
     for (const Case& c : cases)
         EXPECT_EQ(applyMagVar(c.bearing, c.magVar), c.expected) << c.bearing << " " << c.magVar;
@@ -99,7 +99,8 @@ TEST(Angles, FoldIntoPlusMinus180)
         double degrees;
         double folded;
     };
-    const Case cases[] = {{0, 0}, {180, 180}, {-180, -180}, {190, -170}, {-190, 170}, {540, 180}, {725, 5}, {-1e7 - 10, 70}};
+    const Case cases[] = {{0, 0},      {180, 180}, {-180, -180}, {190, -170},
+                          {-190, 170}, {540, 180}, {725, 5},     {-1e7 - 10, 70}};
     for (const Case& c : cases) {
         EXPECT_NEAR(degToRad(c.degrees), c.folded * PI / 180, 1e-12) << c.degrees;
         EXPECT_NEAR(radToDeg(c.degrees * PI / 180), c.folded, 1e-6) << c.degrees;

@@ -92,7 +92,7 @@ TEST(ConvertPosition, Failures)
         std::int8_t to;
     };
     const Case cases[] = {
-        {POS_LOCATOR, "IO91", POS_NGR},      // partial locator
+        {POS_LOCATOR, "IO91", POS_NGR}, // partial locator
         {POS_LOCATOR, "IO91WM5", POS_LATLONG},
         {POS_LOCATOR, "SS", POS_LATLONG},
         {POS_LOCATOR, " IO91WM", POS_LATLONG},

@@ -49,11 +49,7 @@ TEST(BlockCodec, PutTrimsSpacesAndStopsAtNul)
         std::string value;
         std::string stored;
     } cases[] = {
-        {"  AB  ", "AB"},
-        {"", ""},
-        {"   ", ""},
-        {std::string("CD\0EF", 5), "CD"},
-        {" tab\t ", "tab\t"},
+        {"  AB  ", "AB"}, {"", ""}, {"   ", ""}, {std::string("CD\0EF", 5), "CD"}, {" tab\t ", "tab\t"},
     };
     for (const Case& c : cases) {
         block.begin();

@@ -71,8 +71,8 @@ TEST_F(Contacts, ACommentRecordStoresNoCallReportsOrLocator)
     entry->comments = "  the comment ";
     entry->save();
     Strings fields = storedFields("c.qzv", 1);
-    EXPECT_EQ(fields, (Strings{"1", "65536", "34816", "", "", "/  /", ":", "", "", "", "", "", "", "",
-                               "the comment", "0", "J3E", "-1", ""}));
+    EXPECT_EQ(fields, (Strings{"1", "65536", "34816", "", "", "/  /", ":", "", "", "", "", "", "", "", "the comment",
+                               "0", "J3E", "-1", ""}));
 }
 
 TEST_F(Contacts, SavingKeepsOrAssignsKeysAndBlocks)
@@ -112,7 +112,10 @@ TEST_F(Contacts, SavingKeepsOrAssignsKeysAndBlocks)
     EXPECT_TRUE(messages.messages.empty());
 
     // Each save without a target rewrites the header with the count of entries.
-    EXPECT_EQ(dir.read("k.qzv").substr(0, 256).find(std::string("\0" "2\0", 3)) != std::string::npos, true);
+    EXPECT_EQ(dir.read("k.qzv").substr(0, 256).find(std::string("\0"
+                                                                "2\0",
+                                                                3)) != std::string::npos,
+              true);
 }
 
 TEST_F(Contacts, AFileHoldsAtMost65535Contacts)
@@ -236,7 +239,7 @@ TEST_F(Contacts, TheBestDxContactIsTheEarliestHighestScoringValidOne)
         int score;
     } entries[] = {
         {"G1AAA", 0, 100}, {"G2BBB", cfDeleted, 900}, {"G3CCC", cfNonScoring, 800}, {"G4DDD", 0, 300},
-        {"X", 0, 700}, {"G5EEE", 0, 300}, {"G6FFF", cfBackpacker, 250},
+        {"X", 0, 700},     {"G5EEE", 0, 300},         {"G6FFF", cfBackpacker, 250},
     };
     std::uint32_t key = 0;
     for (const Entry& e : entries) {

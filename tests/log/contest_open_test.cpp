@@ -35,8 +35,18 @@ TEST_F(ContestOpen, EveryHeaderOptionAndContactKindSurvivesAWriteAndReopen)
     made->allowMicrowaveLocs = true;
     made->includeRst = made->includeSerial = made->includeLoc = made->includeQth = false;
 
-    const std::uint16_t kinds[] = {0, cfBackpacker, cfDeleted, cfManualScore, cfAdjudicatorComment, cfNonScoring,
-                                   cfUnknownCountry, cfManualCountry, cfDistrictWaived, cfLocalComment, 0x8080, 0xFFFF};
+    const std::uint16_t kinds[] = {0,
+                                   cfBackpacker,
+                                   cfDeleted,
+                                   cfManualScore,
+                                   cfAdjudicatorComment,
+                                   cfNonScoring,
+                                   cfUnknownCountry,
+                                   cfManualCountry,
+                                   cfDistrictWaived,
+                                   cfLocalComment,
+                                   0x8080,
+                                   0xFFFF};
     int n = 0;
     for (std::uint16_t flags : kinds) {
         log_contact* c = addContact(*made, "g" + std::to_string(++n) + "abc", flags);
@@ -255,12 +265,11 @@ TEST_F(ContestOpen, ADamagedFirstBlockOfAFullFileIsReportedOnce)
 
 TEST_F(ContestOpen, StoredKeysAreReadAsThirtyTwoBitsAndARepeatedKeyIsDropped)
 {
-    std::string path = writeFile("keys.qzv", headerFields(5),
-                                 {contactFields(1, "-65536", "G1AAA", "001"),
-                                  contactFields(2, "131072", "G2BBB", "002"),
-                                  contactFields(3, "131072", "G3CCC", "050"),
-                                  contactFields(4, "-1", "g4ddd", "004"),
-                                  contactFields(5, "4294901761", "G5EEE", "005")});
+    std::string path =
+        writeFile("keys.qzv", headerFields(5),
+                  {contactFields(1, "-65536", "G1AAA", "001"), contactFields(2, "131072", "G2BBB", "002"),
+                   contactFields(3, "131072", "G3CCC", "050"), contactFields(4, "-1", "g4ddd", "004"),
+                   contactFields(5, "4294901761", "G5EEE", "005")});
     contest* log = openCurrent(path);
     ASSERT_NE(log, nullptr);
     EXPECT_TRUE(messages.messages.empty());
@@ -304,7 +313,8 @@ TEST_F(ContestOpen, OpeningFailuresAndPermissions)
 TEST_F(ContestOpen, ReadWriteOpenKeepsTheHandleAndNeverLowersTheCount)
 {
     Strings header = headerFields(2);
-    std::string path = writeFile("rw.qzv", header, {contactFields(1, "65536", "G1AAA"), contactFields(2, "65536", "G2BBB")});
+    std::string path =
+        writeFile("rw.qzv", header, {contactFields(1, "65536", "G1AAA"), contactFields(2, "65536", "G2BBB")});
     contest* log = openCurrent(path, false);
     ASSERT_NE(log, nullptr);
     EXPECT_GE(log->fileHandle, 0);

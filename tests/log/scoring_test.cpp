@@ -74,13 +74,11 @@ TEST_F(Scoring, LaterContactsWithTheSameBaseCallAreDuplicates)
         bool duplicate;
     };
     const Case cases[] = {
-        {"G4ABC", cfDeleted, false},  // skipped entries make nothing a duplicate
-        {"G4ABC-", 0, false},         // nor do unparsable calls
-        {"G4ABC/P", 0, false},        // the first that counts
-        {"g4abc", 0, true},           {"F/G4ABC", 0, true}, {"F/G4ABC/M", 0, true},
-        {"G4ABC/P", cfBackpacker, false},
-        {"M4ABC", 0, false},          {"G4ABD", 0, false},  {"G40ABC", 0, false},
-        {"G4ABC", cfNonScoring, false},
+        {"G4ABC", cfDeleted, false}, // skipped entries make nothing a duplicate
+        {"G4ABC-", 0, false},        // nor do unparsable calls
+        {"G4ABC/P", 0, false},       // the first that counts
+        {"g4abc", 0, true},          {"F/G4ABC", 0, true}, {"F/G4ABC/M", 0, true}, {"G4ABC/P", cfBackpacker, false},
+        {"M4ABC", 0, false},         {"G4ABD", 0, false},  {"G40ABC", 0, false},   {"G4ABC", cfNonScoring, false},
     };
     std::vector<log_contact*> entries;
     for (const Case& c : cases)
@@ -128,7 +126,7 @@ TEST_F(Scoring, ResultCodes)
         {"G4AAA", "BR", 0, SCORE_VALID, "BR"},
         {"GW4AAA", "BR", 0, SCORE_VALID, "BR"},
         {"GM4AAA", "DG", 0, SCORE_VALID, "DG"},
-        {"F6AAA", "", 0, SCORE_VALID, nullptr},   // only UK countries have districts
+        {"F6AAA", "", 0, SCORE_VALID, nullptr}, // only UK countries have districts
         {"F6AAA", "KT", 0, SCORE_VALID, nullptr},
         {"F6AAA", "", cfManualCountry, SCORE_BAD_DISTRICT, nullptr}, // manualCountry G below
         {"G4AAA", "KT", cfNonScoring, SCORE_NON_SCORING, nullptr},
@@ -167,7 +165,7 @@ TEST_F(Scoring, DescriptiveLocationAndUnknownCountry)
         {false, "Q6AAA", "Somewhere", "", SCORE_VALID, true},
         {true, "Q6AAA", " Somewhere", " x", SCORE_BAD_LOCATION, true}, // no country: comments decide
         {true, "Q6AAA", " Somewhere", "x", SCORE_VALID, true},
-        {true, "G6AAA/P", " KT", " x", SCORE_BAD_DISTRICT, false},     // the QTH is trimmed at its end only
+        {true, "G6AAA/P", " KT", " x", SCORE_BAD_DISTRICT, false}, // the QTH is trimmed at its end only
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.call) + "|" + c.qth + "|" + c.comments);
@@ -274,7 +272,9 @@ TEST_F(Scoring, OverallScore)
         int multipliers;
         long long score;
     };
-    const Case cases[] = {{false, false, false, 0, 100}, {true, false, false, 2, 200}, {false, true, true, 8, 800},
+    const Case cases[] = {{false, false, false, 0, 100},
+                          {true, false, false, 2, 200},
+                          {false, true, true, 8, 800},
                           {true, true, true, 10, 1000}};
     for (const Case& c : cases) {
         log.countryMult = c.country;

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sys/stat.h>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -108,11 +108,10 @@ TEST(CountryFile, FindCountryResolvesEveryFormOfCall)
         const char* country;
     };
     const Case cases[] = {
-        {"G4ABC", "G"},     {"g4abc", "G"},       {"M0XYZ", "G"},        {"MM0ABC", "GM"},
-        {"G4ABC/P", "G"},   {"F/G4ABC", "F"},     {"F/G4ABC/P", "F"},    {"G4ABC/F", "F"},
-        {"DL1ABC/MM", "GM"}, {"EA8ABC", "EA8"},   {"EA1ABC", "EA"},      {"OH0AB", "OH0"},
-        {"OH2AB", "OH"},    {"IS0ABC", "IS"},     {"CT3AB", "CT3"},      {"CT1AB", "CT"},
-        {"K1ABC", "K"},     {"JA1ABC", "JA"},     {"2E0ABC", "G"},       {"Q1ABC", "(none)"},
+        {"G4ABC", "G"},   {"g4abc", "G"},     {"M0XYZ", "G"},   {"MM0ABC", "GM"},    {"G4ABC/P", "G"},
+        {"F/G4ABC", "F"}, {"F/G4ABC/P", "F"}, {"G4ABC/F", "F"}, {"DL1ABC/MM", "GM"}, {"EA8ABC", "EA8"},
+        {"EA1ABC", "EA"}, {"OH0AB", "OH0"},   {"OH2AB", "OH"},  {"IS0ABC", "IS"},    {"CT3AB", "CT3"},
+        {"CT1AB", "CT"},  {"K1ABC", "K"},     {"JA1ABC", "JA"}, {"2E0ABC", "G"},     {"Q1ABC", "(none)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(prefixOf(countryOfCall(folder.lists, c.call)), c.country) << c.call;
@@ -148,9 +147,11 @@ TEST(CountryFile, LineRules)
                   "Unknown continent:  1:  1:  XX:  0: 0: 0:  ZZ:\n"
                   "    ZZ;\n"
                   "Mars:  1:  1:  EU:  0: 0: 0:  MA:\n"
-                  "    " + std::string(255, 'A') + "\n"
-                  "France:  14:  27:  EU:  46: -2: 0:  F:\n"
-                  "    F;\n");
+                  "    " +
+                      std::string(255, 'A') +
+                      "\n"
+                      "France:  14:  27:  EU:  46: -2: 0:  F:\n"
+                      "    F;\n");
     ASSERT_EQ(lists.countries.size(), 3u); // G, MA and ZZ; France lies after the over-long line
     EXPECT_NE(lists.countries.find("ZZ"), nullptr);
     EXPECT_EQ(lists.countries.find("F"), nullptr);
@@ -160,21 +161,21 @@ TEST(CountryFile, LineRules)
     for (const country_synonym* synonym : lists.countrySynonyms)
         keys.push_back(synonym->key + ">" + synonym->country->prefix);
     EXPECT_EQ(keys, (std::vector<std::string>{"2E>G", "=G4ABC/LH>G", "G>G", "GX>G", "M>G", "ZZ>ZZ"}));
-    EXPECT_EQ(recorder.messages, (std::vector<std::string>{
-                                     "Synonym ranges no longer allowed : G0-G9  for G",
-                                     "Synonym ranges no longer allowed : G1-G3 for JA",
-                                     "Line 15 of cty.dat is longer than 254 characters; the rest of the file is not read",
-                                 }));
+    EXPECT_EQ(recorder.messages,
+              (std::vector<std::string>{
+                  "Synonym ranges no longer allowed : G0-G9  for G",
+                  "Synonym ranges no longer allowed : G1-G3 for JA",
+                  "Line 15 of cty.dat is longer than 254 characters; the rest of the file is not read",
+              }));
 }
 
 TEST(CountryFile, BlankHeaderLineMakesACountryWithoutPrefix)
 {
     reference_lists lists;
-    readCountries(lists,
-                  "\n"
-                  "    XA,XB;\n"
-                  "England:  14:  27:  EU:   52.77:     1.47:     0.0:  G:\n"
-                  "    G;\n");
+    readCountries(lists, "\n"
+                         "    XA,XB;\n"
+                         "England:  14:  27:  EU:   52.77:     1.47:     0.0:  G:\n"
+                         "    G;\n");
     ASSERT_EQ(lists.countries.size(), 2u);
     const country_entry* blank = lists.countries[0];
     EXPECT_EQ(blank->prefix, "");
@@ -315,10 +316,11 @@ TEST_F(SmallLists, DistrictFiles)
         const char* code;
     };
     const Case cases[] = {
-        {"KT", "KT"},         {"kt", "KT"},          {"Kent county", "KT"}, {"KENT", "KT"},
-        {"Kentish Town", "KT"}, {"Ken", nullptr},    {"Clwyd ", "CW "},     {"Clwyd", nullptr},
-        {"Clwyd (East)", "CW "}, {"DERRY", "LY"},    {"Londonderry ", "LY"}, {"NOWHERE", nullptr},
-        {"Surrey", nullptr},  {"", nullptr},
+        {"KT", "KT"},        {"kt", "KT"},           {"Kent county", "KT"},
+        {"KENT", "KT"},      {"Kentish Town", "KT"}, {"Ken", nullptr},
+        {"Clwyd ", "CW "},   {"Clwyd", nullptr},     {"Clwyd (East)", "CW "},
+        {"DERRY", "LY"},     {"Londonderry ", "LY"}, {"NOWHERE", nullptr},
+        {"Surrey", nullptr}, {"", nullptr},
     };
     for (const Case& c : cases) {
         const district_entry* found = findDistrict(lists, c.text);
@@ -332,8 +334,8 @@ TEST(UkCountries, CountTable)
         const char* prefix;
         int count;
     };
-    const Case cases[] = {{"G", 1}, {"gd", 1}, {"GI", 6}, {"GJ", 1}, {"GM", 3}, {"GU", 1},
-                          {"GW", 1}, {"EI", 0}, {"F", 0}, {"", 0}, {"GB", 0}};
+    const Case cases[] = {{"G", 1},  {"gd", 1}, {"GI", 6}, {"GJ", 1}, {"GM", 3}, {"GU", 1},
+                          {"GW", 1}, {"EI", 0}, {"F", 0},  {"", 0},   {"GB", 0}};
     for (const Case& c : cases) {
         country_entry country;
         country.prefix = c.prefix;

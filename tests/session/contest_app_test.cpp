@@ -56,7 +56,8 @@ TEST_F(Slots, ElevenLogsFillTheTenSlotsAndAppendAnEleventh)
     ASSERT_EQ(theApp->slots.size(), 11u);
     for (int i = 0; i < 11; ++i) {
         EXPECT_EQ(theApp->slots[static_cast<std::size_t>(i)]->number, i + 1);
-        EXPECT_EQ(theApp->slots[static_cast<std::size_t>(i)]->contest->fileName, dir.file("c" + std::to_string(i + 1) + ".qzv"));
+        EXPECT_EQ(theApp->slots[static_cast<std::size_t>(i)]->contest->fileName,
+                  dir.file("c" + std::to_string(i + 1) + ".qzv"));
     }
     EXPECT_EQ(theApp->slotOf(currentContest), 10);
     EXPECT_EQ(theApp->firstOpenContest(), theApp->slots[0]->contest);

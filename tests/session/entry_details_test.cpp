@@ -9,11 +9,29 @@ namespace {
 
 TEST(EntryDetails, TheItemsInOrder)
 {
-    const std::vector<std::string> captions = {
-        "Contest Name", "Band", "Callsign", "Locator", "Allow Microwave Locs", "Location", "Power Units", "Power",
-        "Mode", "Scoring", "Country Mult", "District Mult", "Locator Mult", "Enter Descriptive Location",
-        "After Event", "Read Only", "Don't Include in match", "Operator 1", "Operator 2", "Include RST",
-        "Include serial", "Inclode Loc", "Include QTH"};
+    const std::vector<std::string> captions = {"Contest Name",
+                                               "Band",
+                                               "Callsign",
+                                               "Locator",
+                                               "Allow Microwave Locs",
+                                               "Location",
+                                               "Power Units",
+                                               "Power",
+                                               "Mode",
+                                               "Scoring",
+                                               "Country Mult",
+                                               "District Mult",
+                                               "Locator Mult",
+                                               "Enter Descriptive Location",
+                                               "After Event",
+                                               "Read Only",
+                                               "Don't Include in match",
+                                               "Operator 1",
+                                               "Operator 2",
+                                               "Include RST",
+                                               "Include serial",
+                                               "Inclode Loc",
+                                               "Include QTH"};
     EntryDetails items = entryDetailItems();
     ASSERT_EQ(items.size(), captions.size());
     for (std::size_t i = 0; i < items.size(); ++i) {

@@ -10,21 +10,20 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-const char* const testCountryFile =
-    "England:                  14:  27:  EU:   52.77:     1.47:     0.0:  G:\n"
-    "    G,M,2E;\n"
-    "Wales:                    14:  27:  EU:   52.28:     3.73:     0.0:  GW:\n"
-    "    GW,MW,2W;\n"
-    "Scotland:                 14:  27:  EU:   56.82:     4.18:     0.0:  GM:\n"
-    "    GM,MM,2M;\n"
-    "Northern Ireland:         14:  27:  EU:   54.73:     6.68:     0.0:  GI:\n"
-    "    GI,MI,2I;\n"
-    "France:                   14:  27:  EU:   46.00:    -2.00:    -1.0:  F:\n"
-    "    F,TM;\n"
-    "Belgium:                  14:  27:  EU:   50.70:    -4.85:    -1.0:  ON:\n"
-    "    ON,OO,OT;\n"
-    "Netherlands:              14:  27:  EU:   52.28:    -5.47:    -1.0:  PA:\n"
-    "    PA,PD,PE,PH;\n";
+const char* const testCountryFile = "England:                  14:  27:  EU:   52.77:     1.47:     0.0:  G:\n"
+                                    "    G,M,2E;\n"
+                                    "Wales:                    14:  27:  EU:   52.28:     3.73:     0.0:  GW:\n"
+                                    "    GW,MW,2W;\n"
+                                    "Scotland:                 14:  27:  EU:   56.82:     4.18:     0.0:  GM:\n"
+                                    "    GM,MM,2M;\n"
+                                    "Northern Ireland:         14:  27:  EU:   54.73:     6.68:     0.0:  GI:\n"
+                                    "    GI,MI,2I;\n"
+                                    "France:                   14:  27:  EU:   46.00:    -2.00:    -1.0:  F:\n"
+                                    "    F,TM;\n"
+                                    "Belgium:                  14:  27:  EU:   50.70:    -4.85:    -1.0:  ON:\n"
+                                    "    ON,OO,OT;\n"
+                                    "Netherlands:              14:  27:  EU:   52.28:    -5.47:    -1.0:  PA:\n"
+                                    "    PA,PD,PE,PH;\n";
 
 namespace {
 

@@ -31,10 +31,34 @@ inline std::string qzvBlock(const std::vector<std::string>& fields)
 // The 28 header fields of a valid header announcing count contacts, all options off.
 inline std::vector<std::string> headerFields(int count)
 {
-    std::vector<std::string> fields = {"0", "0.41", "144MHz", "Test Contest", "G0ABC", "IO91WM",
-                                       "Home", "N", "N", "N", std::to_string(count), "10",
-                                       "op1", "op2", "J3E", "Y", "N", "N", "N", "N", "N", "Y", "N",
-                                       "N", "N", "N", "N", "N"};
+    std::vector<std::string> fields = {"0",
+                                       "0.41",
+                                       "144MHz",
+                                       "Test Contest",
+                                       "G0ABC",
+                                       "IO91WM",
+                                       "Home",
+                                       "N",
+                                       "N",
+                                       "N",
+                                       std::to_string(count),
+                                       "10",
+                                       "op1",
+                                       "op2",
+                                       "J3E",
+                                       "Y",
+                                       "N",
+                                       "N",
+                                       "N",
+                                       "N",
+                                       "N",
+                                       "Y",
+                                       "N",
+                                       "N",
+                                       "N",
+                                       "N",
+                                       "N",
+                                       "N"};
     return fields;
 }
 
@@ -42,8 +66,25 @@ inline std::vector<std::string> headerFields(int count)
 inline std::vector<std::string> contactFields(int block, const std::string& key, const std::string& call,
                                               const std::string& serial = "001")
 {
-    return {std::to_string(block), key, "0", "op1", "op2", "14/12/03", "09:05", call, "59", serial, "57",
-            "012", "IO92AB", "QTH", "comment", "0", "J3E", "123", ""};
+    return {std::to_string(block),
+            key,
+            "0",
+            "op1",
+            "op2",
+            "14/12/03",
+            "09:05",
+            call,
+            "59",
+            serial,
+            "57",
+            "012",
+            "IO92AB",
+            "QTH",
+            "comment",
+            "0",
+            "J3E",
+            "123",
+            ""};
 }
 
 class LogTest : public ::testing::Test {

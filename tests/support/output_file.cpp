@@ -3,8 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-OutputFile::OutputFile()
-    : handle_(::open(path().c_str(), O_RDWR | O_CREAT | O_TRUNC, 0666))
+OutputFile::OutputFile() : handle_(::open(path().c_str(), O_RDWR | O_CREAT | O_TRUNC, 0666))
 {
 }
 

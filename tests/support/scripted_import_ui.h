@@ -14,13 +14,13 @@ public:
     // Each showing of the details dialog takes the next function (the last one repeats).
     using DetailsStep = std::function<void(EntryDetails&)>;
 
-    std::string source;                     // chosen in the open dialog; empty = cancelled
-    std::deque<DetailsStep> detailsSteps;   // what the user does in the details dialog
-    bool enquiryOk = false;                 // the answer to the enquiry
-    std::string enquiryValue;               // the value left in it; empty = unchanged
+    std::string source;                   // chosen in the open dialog; empty = cancelled
+    std::deque<DetailsStep> detailsSteps; // what the user does in the details dialog
+    bool enquiryOk = false;               // the answer to the enquiry
+    std::string enquiryValue;             // the value left in it; empty = unchanged
     int detailsShown = 0;
-    std::vector<std::string> prompts;       // enquiry prompts
-    std::vector<std::string> filters;       // open dialog filters
+    std::vector<std::string> prompts; // enquiry prompts
+    std::vector<std::string> filters; // open dialog filters
     int busyChanges = 0;
     bool busy = false;
     int logsChangedCount = 0;

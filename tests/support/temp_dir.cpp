@@ -16,8 +16,7 @@ TempDir::TempDir()
 TempDir::~TempDir()
 {
     std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(path_, ignored);
 }
 
@@ -40,8 +39,7 @@ std::string fileBytes(const std::filesystem::path& path)
     return bytes.str();
 }
 
-ScopedWorkingDir::ScopedWorkingDir(const std::filesystem::path& dir)
-    : previous_(std::filesystem::current_path())
+ScopedWorkingDir::ScopedWorkingDir(const std::filesystem::path& dir) : previous_(std::filesystem::current_path())
 {
     std::filesystem::current_path(dir);
 }

@@ -44,14 +44,14 @@ void CellLayoutTest::layout_data()
     QTest::newRow("empty text") << "" << 40 << 24 << -1 << "12: (2,2,\"\")";
     QTest::newRow("given baseline") << "59" << 40 << 24 << 20 << "12: (2,6,\"59\")";
     QTest::newRow("exactly as wide as the cell") << "123456" << 38 << 24 << -1 << "12: (2,2,\"123456\")";
-    QTest::newRow("no spaces: one step smaller, on the baseline") << "G4ABC/P" << 40 << 24 << -1
-                                                                  << "10: (2,4,\"G4ABC/P\")";
-    QTest::newRow("spaces: wrapped in 7/8 of the font") << "aa bb cc" << 40 << 40 << -1
-                                                        << "10: (2,2,\"aa \") (17,2,\"bb \") (2,14,\"cc\")";
-    QTest::newRow("too many lines: smaller again") << "aaaa bbbb cccc" << 40 << 24 << -1
-                                                   << "8: (2,2,\"aaaa \") (2,12,\"bbbb \") (22,12,\"cccc\")";
-    QTest::newRow("never fits: ** once the font is 4 pixels") << "XXXXXXXXXXXXXXXXXXXX" << 10 << 24 << -1
-                                                              << "3: (2,11,\"**\")";
+    QTest::newRow("no spaces: one step smaller, on the baseline")
+        << "G4ABC/P" << 40 << 24 << -1 << "10: (2,4,\"G4ABC/P\")";
+    QTest::newRow("spaces: wrapped in 7/8 of the font")
+        << "aa bb cc" << 40 << 40 << -1 << "10: (2,2,\"aa \") (17,2,\"bb \") (2,14,\"cc\")";
+    QTest::newRow("too many lines: smaller again")
+        << "aaaa bbbb cccc" << 40 << 24 << -1 << "8: (2,2,\"aaaa \") (2,12,\"bbbb \") (22,12,\"cccc\")";
+    QTest::newRow("never fits: ** once the font is 4 pixels")
+        << "XXXXXXXXXXXXXXXXXXXX" << 10 << 24 << -1 << "3: (2,11,\"**\")";
 }
 
 void CellLayoutTest::layout()

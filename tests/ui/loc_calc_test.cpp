@@ -73,7 +73,8 @@ void LocCalcTest::leavingEachKindOfField()
     form.S1Loc->clear();
     form.S1NGR->clear();
     leave(form.S1LatLong);
-    QCOMPARE(form.S1Loc->text().toStdString(), expected(locator_calculator::S1LatLong, latLong.toStdString()).text(locator_calculator::S1Loc));
+    QCOMPARE(form.S1Loc->text().toStdString(),
+             expected(locator_calculator::S1LatLong, latLong.toStdString()).text(locator_calculator::S1Loc));
     QVERIFY(!form.S1NGR->text().isEmpty());
 }
 

@@ -5,8 +5,8 @@
 #include "support/contest_workspace.h"
 #include "support/message_recorder.h"
 #include "ui/base_app_form.h"
-#include "ui/core.h"
 #include "ui/check_report_dialog.h"
+#include "ui/core.h"
 #include "ui/details_dialog.h"
 #include "ui/enquire_dlg.h"
 #include "ui/gui_message_sink.h"
@@ -22,8 +22,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <filesystem>
@@ -190,7 +190,8 @@ void MainWindowTest::menusAtStartAndAfterOpenAndClose()
     window.open(workspace.path(0));
     QCOMPARE(window.dialogs->titles, std::vector<QString>{QStringLiteral("Open contest file")});
     QCOMPARE(window.dialogs->requests.back().defaultExtension, QStringLiteral("QZV"));
-    QCOMPARE(window.dialogs->requests.back().filter, QStringLiteral("QZV contest files (*.qzv)|*.QZV|All Files (*.*)|*.*"));
+    QCOMPARE(window.dialogs->requests.back().filter,
+             QStringLiteral("QZV contest files (*.qzv)|*.QZV|All Files (*.*)|*.*"));
     QString opened = QString(contestMenuAtStart)
                          .replace("  Import\n", "  Import off\n")
                          .replace("  Export off\n", "  Export\n")
@@ -212,7 +213,8 @@ void MainWindowTest::hints()
     Window window;
     QCOMPARE(window.form->FileOpen1->toolTip(), QStringLiteral("Open"));
     QCOMPARE(window.form->FileOpen1->statusTip(), QStringLiteral("Open a file"));
-    QCOMPARE(window.form->HelpAbout1->statusTip(), QStringLiteral("Displays program information, version number, and copyright"));
+    QCOMPARE(window.form->HelpAbout1->statusTip(),
+             QStringLiteral("Displays program information, version number, and copyright"));
     QCOMPARE(window.form->FileSaveAs1->text(), QStringLiteral("Save &As..."));
     QCOMPARE(window.form->FileSaveAs1->statusTip(), QStringLiteral("Save current file with different name"));
     QCOMPARE(window.form->ContestMenu->menuAction()->statusTip(), QStringLiteral("File related commands"));
@@ -266,7 +268,8 @@ void MainWindowTest::slotsSwitchAndClose()
              (QStringList{workspace.path(0), workspace.path(1), workspace.path(2) + "*", "No Entry"}));
 
     window.form->selectSlot(window.form->Slots1->actions()[0]);
-    QCOMPARE(window.slotCaptions().mid(0, 3), (QStringList{workspace.path(0) + "*", workspace.path(1), workspace.path(2)}));
+    QCOMPARE(window.slotCaptions().mid(0, 3),
+             (QStringList{workspace.path(0) + "*", workspace.path(1), workspace.path(2)}));
     QCOMPARE(window.form->windowTitle(), "Tavrin Contest Application : " + workspace.path(0));
     QCOMPARE(window.form->qsoModel->rowCount(), int(testQsos.size()) + 1);
 
@@ -412,16 +415,19 @@ void MainWindowTest::imports_data()
     QTest::newRow("adif") << "entry.adi"
                           << "Log\n<EOH>\n<CALL:5>G4AAA<QSO_DATE:8>20031214<TIME_ON:4>1200<EOR>\n"
                              "<call:5>G4BBB<qso_date:8>20031214<time_on:4>1201<eor>\n"
-                          << "ADIF files (*.adi)|*.ADI|All Files (*.*)|*.*" << "" << QStringList{"G4AAA", "G4BBB"};
+                          << "ADIF files (*.adi)|*.ADI|All Files (*.*)|*.*"
+                          << "" << QStringList{"G4AAA", "G4BBB"};
     QTest::newRow("rsgb") << "entry.LOG"
                           << "Cover sheet\n\n031214 1200 144  J3E  G4AAA\n031214 1205 144  J3E  G4BBB\n"
-                          << "RSGB Log files (*.log)|*.LOG|All Files (*.*)|*.*" << "" << QStringList{"G4AAA", "G4BBB"};
+                          << "RSGB Log files (*.log)|*.LOG|All Files (*.*)|*.*"
+                          << "" << QStringList{"G4AAA", "G4BBB"};
     QTest::newRow("edi") << "entry.edi"
                          << "[REG1TEST;1]\nPCall=G4XYZ\nPWWLo=JO01EH\nPBand=144 MHz\n[QSORecords;3]\n"
                             "031214;1200;G4AAA;1;59;001;59;011;;IO81QL;;;;;\n"
                             "031214;1201;ERROR;1;59;002;;;;;0;;;;\n"
                             "031214;1202;G4BBB;1;59;003;59;004;;IO92;;;;;\n"
-                         << "EDI entry files (*.edi)|*.EDI|All Files (*.*)|*.*" << "JO01EH" << QStringList{"G4AAA", "G4BBB"};
+                         << "EDI entry files (*.edi)|*.EDI|All Files (*.*)|*.*"
+                         << "JO01EH" << QStringList{"G4AAA", "G4BBB"};
 }
 
 // Each import format through the Import menu, the details dialog answered as a user would.
@@ -472,7 +478,8 @@ void MainWindowTest::imports()
     for (int row = 0; row + 1 < grid.rowCount(); ++row)
         shownCalls << grid.index(row, callColumn).data().toString();
     QCOMPARE(shownCalls, calls);
-    QCOMPARE(currentContestLog()->myLocator.loc, offeredLocator.isEmpty() ? std::string("IO91WM") : offeredLocator.toStdString());
+    QCOMPARE(currentContestLog()->myLocator.loc,
+             offeredLocator.isEmpty() ? std::string("IO91WM") : offeredLocator.toStdString());
     QVERIFY(QApplication::overrideCursor() == nullptr);
     const std::vector<std::string> reported =
         file.endsWith(".edi") ? std::vector<std::string>{"Records not imported: line 7: ERROR record left out"}
@@ -506,7 +513,8 @@ void MainWindowTest::anExistingImportTargetIsAskedAbout()
     ScopedMessageSink seam(dialogs);
     Window window;
     workspace.files.dir.write("entry.adi", "<CALL:5>G4AAA<EOR>");
-    std::filesystem::rename(workspace.files.dir.path() / WindowWorkspace::name(0), workspace.files.dir.path() / "entry.QZV");
+    std::filesystem::rename(workspace.files.dir.path() / WindowWorkspace::name(0),
+                            workspace.files.dir.path() / "entry.QZV");
     const std::string keptBytes = workspace.files.dir.read("entry.QZV");
     const QString kept = QString::fromStdString(workspace.files.dir.file("entry.QZV"));
     const QString other = QString::fromStdString(workspace.files.dir.file("other.QZV"));
@@ -571,8 +579,9 @@ void MainWindowTest::saveAndSaveAsWriteTheEditedContest()
     workspace.files.dir.write("notes.txt", "notes");
     window.dialogs->answers.push_back(QString::fromStdString(workspace.files.dir.file("notes.txt")));
     window.form->FileSaveAs1->trigger();
-    QCOMPARE(messages.messages, (std::vector<std::string>{"File is Read Only", "Cannot replace " +
-                                                         workspace.files.dir.file("notes.txt") + ": not a contest file"}));
+    QCOMPARE(messages.messages,
+             (std::vector<std::string>{"File is Read Only", "Cannot replace " + workspace.files.dir.file("notes.txt") +
+                                                                ": not a contest file"}));
     QCOMPARE(workspace.files.dir.read("copy.qzv"), before);
     QCOMPARE(workspace.files.dir.read("notes.txt"), std::string("notes"));
     QVERIFY(window.form->qsoModel->hasContest());

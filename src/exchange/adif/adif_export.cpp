@@ -1,7 +1,7 @@
 // The ADIF file (.ADI): a short free-text header, then one record per contact on one line.
 
-#include "base/text.h"
 #include "exchange/adif/adif_export.h"
+#include "base/text.h"
 #include "exchange/adif/adif_tables.h"
 #include "exchange/export_walk.h"
 #include "exchange/export_writers.h"
@@ -15,18 +15,17 @@ std::string adifRecord(const log_contact& contact)
     if (!log || contact.blockNo == -1 || (contact.flags & (cfDeleted | cfLocalComment)))
         return {};
     std::string record = adifField("QSO_DATE", contact.when.century() + contact.when.dateText(false)) +
-                         adifField("TIME_ON", contact.when.timeText(false)) +
-                         adifField("BAND", adifBand(log->band)) + adifField("MODE", adifMode(contact.mode));
+                         adifField("TIME_ON", contact.when.timeText(false)) + adifField("BAND", adifBand(log->band)) +
+                         adifField("MODE", adifMode(contact.mode));
     if (contact.flags & cfAdjudicatorComment)
         return record + adifField("COMMENT", contact.comments);
     int points = claimedPoints(contact, *log);
     return record + adifField("CALL", contact.callText) + adifField("RST_SENT", contact.rstSent) +
            adifField("STX", contact.serialSent) + adifField("RST_RCVD", contact.rstRcvd) +
            adifField("SRX", contact.serialRcvd) + adifField("GRIDSQUARE", contact.locValue.loc) +
-           adifField("QTH", contact.district ? contact.district->code : contact.qth) +
-           adifField("TX_PWR", log->power) + adifField("COMMENT", contact.comments) +
-           adifField("OPERATOR", contact.op1) +
-           adifField("QSO_PTS", points) + adifField("QSO_COMPL", points != 0 ? "YES" : "NO");
+           adifField("QTH", contact.district ? contact.district->code : contact.qth) + adifField("TX_PWR", log->power) +
+           adifField("COMMENT", contact.comments) + adifField("OPERATOR", contact.op1) + adifField("QSO_PTS", points) +
+           adifField("QSO_COMPL", points != 0 ? "YES" : "NO");
 }
 
 int writeAdif(contest& log, int handle)

@@ -52,11 +52,15 @@ void applyAdifField(log_contact& contact, std::string_view name, std::string_vie
     }
 }
 
-ADIFContestImport::ADIFContestImport(ImportRecords& records) : records_(records) {}
+ADIFContestImport::ADIFContestImport(ImportRecords& records) : records_(records)
+{
+}
 
 ADIFContestImport::~ADIFContestImport() = default;
 
-void ADIFContestImport::OnErrorFileOpen(std::string_view) {}
+void ADIFContestImport::OnErrorFileOpen(std::string_view)
+{
+}
 
 bool ADIFContestImport::OnFileOpen(std::string_view)
 {

@@ -184,8 +184,7 @@ bool readField(FileBytes& in, Field& field)
     }
     field.length = decimalLength(field.lengthText);
     field.pastEnd = static_cast<std::size_t>(std::max(field.length, 0)) > in.remaining();
-    return field.length <= 0 || field.pastEnd ||
-           in.appendCount(static_cast<std::size_t>(field.length), field.content);
+    return field.length <= 0 || field.pastEnd || in.appendCount(static_cast<std::size_t>(field.length), field.content);
 }
 
 // The header and the fields after it, until the file ends or the handler asks to stop.
@@ -210,9 +209,10 @@ void readFile(FileBytes& in, ADIFImportHandler& handler)
             return;
         if (!readField(in, field))
             return;
-        const bool goOn = field.pastEnd          ? handler.OnFieldPastEnd(field.name, field.length)
-                          : field.name == "EOR" ? handler.OnEndOfRecord()
-                                                : handler.OnFieldDecode(field.name, field.length, field.type, field.content);
+        const bool goOn = field.pastEnd ? handler.OnFieldPastEnd(field.name, field.length)
+                          : field.name == "EOR"
+                              ? handler.OnEndOfRecord()
+                              : handler.OnFieldDecode(field.name, field.length, field.type, field.content);
         if (!goOn)
             return;
     }
@@ -220,7 +220,9 @@ void readFile(FileBytes& in, ADIFImportHandler& handler)
 
 } // namespace
 
-TADIFImport::TADIFImport(std::size_t readSize) : readSize_(readSize) {}
+TADIFImport::TADIFImport(std::size_t readSize) : readSize_(readSize)
+{
+}
 
 void TADIFImport::Execute(ADIFImportHandler& handler)
 {

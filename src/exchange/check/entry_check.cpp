@@ -104,13 +104,12 @@ private:
             const char* what;
             CheckSeverity severity;
         };
-        for (const Needed& n : {Needed{"PCall", "call", CheckSeverity::error},
-                                Needed{"PWWLo", "locator", CheckSeverity::error},
-                                Needed{"PSect", "section (Section)", CheckSeverity::error},
-                                Needed{"PBand", "band", CheckSeverity::error},
-                                Needed{"RName", "name (Entrant)", CheckSeverity::warning},
-                                Needed{"RAdr1", "address (Address)", CheckSeverity::warning},
-                                Needed{"RHBBS", "e-mail (Email)", CheckSeverity::warning}})
+        for (const Needed& n :
+             {Needed{"PCall", "call", CheckSeverity::error}, Needed{"PWWLo", "locator", CheckSeverity::error},
+              Needed{"PSect", "section (Section)", CheckSeverity::error}, Needed{"PBand", "band", CheckSeverity::error},
+              Needed{"RName", "name (Entrant)", CheckSeverity::warning},
+              Needed{"RAdr1", "address (Address)", CheckSeverity::warning},
+              Needed{"RHBBS", "e-mail (Email)", CheckSeverity::warning}})
             if (entry.value(n.key).empty())
                 add(n.severity, std::string("header: ") + n.key + " " + n.what + " is empty");
         std::string locator = entry.value("PWWLo");
@@ -130,7 +129,8 @@ private:
         }
         auto [used, fresh] = serialsUsed_.emplace(serial, label(c));
         if (!fresh)
-            contactFinding(c, CheckSeverity::error, "sent serial " + paddedSerial(serial) + " already used by " + used->second);
+            contactFinding(c, CheckSeverity::error,
+                           "sent serial " + paddedSerial(serial) + " already used by " + used->second);
         else if (serial < lastSerial_)
             contactFinding(c, CheckSeverity::warning,
                            "sent serial " + paddedSerial(serial) + " follows " + paddedSerial(lastSerial_));
@@ -138,7 +138,8 @@ private:
             contactFinding(c, CheckSeverity::warning, "sent serial " + paddedSerial(lastSerial_ + 1) + " missing");
         else if (serial > lastSerial_ + 2)
             contactFinding(c, CheckSeverity::warning,
-                           "sent serials " + paddedSerial(lastSerial_ + 1) + " to " + paddedSerial(serial - 1) + " missing");
+                           "sent serials " + paddedSerial(lastSerial_ + 1) + " to " + paddedSerial(serial - 1) +
+                               " missing");
         lastSerial_ = std::max(lastSerial_, serial);
     }
 

@@ -97,10 +97,10 @@ std::string record(const contest& log, const contest_contact& c, Claims& claims)
     claims.squares += c.newSquare;
     claims.exchanges += c.newDistrict;
     claims.countries += c.newCountry;
-    return joined({date, time, field(c.callText), mode, field(c.rstSent), serialField(c.serialSent),
-                   field(c.rstRcvd), serialField(c.serialRcvd), exchangeField(log, c), locatorField(c.locValue.loc),
-                   std::to_string(points), c.newDistrict ? "N" : "", c.newSquare ? "N" : "",
-                   c.newCountry ? "N" : "", duplicate ? "D" : ""});
+    return joined({date, time, field(c.callText), mode, field(c.rstSent), serialField(c.serialSent), field(c.rstRcvd),
+                   serialField(c.serialRcvd), exchangeField(log, c), locatorField(c.locValue.loc),
+                   std::to_string(points), c.newDistrict ? "N" : "", c.newSquare ? "N" : "", c.newCountry ? "N" : "",
+                   duplicate ? "D" : ""});
 }
 
 // The operators of the entry, the contest's own first, then those of the contacts.

@@ -68,7 +68,8 @@ void readEdi(std::string_view bytes, EdiHandler& handler)
     std::size_t start = 0;
     while (start < bytes.size() && part != Part::end) {
         std::size_t end = bytes.find_first_of("\r\n", start);
-        std::string_view line = bytes.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view line =
+            bytes.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         readLine(line, ++number, part, handler);
         if (end == std::string_view::npos)
             break;

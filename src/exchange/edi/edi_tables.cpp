@@ -11,10 +11,22 @@ struct ModeName {
     int code;
 };
 
-constexpr std::array<ModeName, 16> modeNames{{
-    {"J3E", 1}, {"SSB", 1}, {"USB", 1}, {"LSB", 1}, {"A1A", 2}, {"CW", 2},  {"A3E", 5}, {"AM", 5}, {"F3E", 6},
-    {"FM", 6},  {"F1B", 7}, {"RTTY", 7}, {"J3F", 8}, {"SSTV", 8}, {"C3F", 9}, {"ATV", 9}
-}};
+constexpr std::array<ModeName, 16> modeNames{{{"J3E", 1},
+                                              {"SSB", 1},
+                                              {"USB", 1},
+                                              {"LSB", 1},
+                                              {"A1A", 2},
+                                              {"CW", 2},
+                                              {"A3E", 5},
+                                              {"AM", 5},
+                                              {"F3E", 6},
+                                              {"FM", 6},
+                                              {"F1B", 7},
+                                              {"RTTY", 7},
+                                              {"J3F", 8},
+                                              {"SSTV", 8},
+                                              {"C3F", 9},
+                                              {"ATV", 9}}};
 
 } // namespace
 

@@ -1,11 +1,11 @@
 // The paged print listing (.PRN), the plain listing, and the page headers and footers they share.
 
+#include "exchange/listing/listing.h"
 #include "base/text.h"
 #include "exchange/export_walk.h"
 #include "exchange/export_writers.h"
-#include "exchange/listing/listing.h"
-#include "exchange/table/qso_table.h"
 #include "exchange/report.h"
+#include "exchange/table/qso_table.h"
 #include "log/contest.h"
 #include "mults/mult_entries.h"
 
@@ -117,8 +117,7 @@ int listingLine(const contest_contact& contact, std::string& out, int width)
     return contact.score < 0 ? 0 : points;
 }
 
-void writePageHeader(contest& log, writer& out, int page, int pageCount, bool withTitles,
-                     const std::string& title)
+void writePageHeader(contest& log, writer& out, int page, int pageCount, bool withTitles, const std::string& title)
 {
     LineBuffer& line = out.buffer;
     if (!title.empty()) {

@@ -6,8 +6,8 @@
 #include "base/text.h"
 #include "exchange/export_walk.h"
 #include "exchange/export_writers.h"
-#include "exchange/table/qso_table.h"
 #include "exchange/report.h"
+#include "exchange/table/qso_table.h"
 #include "log/contest.h"
 #include "log/loc_list.h"
 #include "mults/mult_entries.h"
@@ -58,8 +58,8 @@ std::string lowered(std::string_view text)
 
 // One line per multiplier: its name at column 4, then one field per contact; the line ends
 // after its last field.
-void writeList(contest& log, writer& out, const std::string& kind, int nameWidth,
-               const std::vector<ListEntry>& entries, int total)
+void writeList(contest& log, writer& out, const std::string& kind, int nameWidth, const std::vector<ListEntry>& entries,
+               int total)
 {
     LineBuffer& line = out.buffer;
     writePageHeader(log, out, 0, 0, false, "    " + kind + " Multiplier List");

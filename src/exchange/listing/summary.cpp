@@ -5,8 +5,8 @@
 #include "exchange/export_walk.h"
 #include "exchange/export_writers.h"
 #include "exchange/listing/name_list.h"
-#include "exchange/table/qso_table.h"
 #include "exchange/report.h"
+#include "exchange/table/qso_table.h"
 #include "log/contest.h"
 #include "log/scoring.h"
 #include "mults/mult_entries.h"
@@ -16,10 +16,9 @@ void scoreLineText(const contest& log, LineBuffer& destination)
     // A count stands between spaces when its multiplier is in use, in brackets when not.
     auto open = [](bool used) { return used ? ' ' : '('; };
     auto close = [](bool used) { return used ? ' ' : ')'; };
-    destination.format("Score: %ld pts :%c%d countries%c:%c%d districts%c:%c%d locators%c",
-                       long(log.scoreTotal), open(log.countryMult), log.countryTotal,
-                       close(log.countryMult), open(log.districtMult), log.districtTotal,
-                       close(log.districtMult), open(log.locatorMult), log.squareTotal,
+    destination.format("Score: %ld pts :%c%d countries%c:%c%d districts%c:%c%d locators%c", long(log.scoreTotal),
+                       open(log.countryMult), log.countryTotal, close(log.countryMult), open(log.districtMult),
+                       log.districtTotal, close(log.districtMult), open(log.locatorMult), log.squareTotal,
                        close(log.locatorMult));
 }
 
@@ -89,8 +88,7 @@ int writeSummary(contest& log, int handle)
     writer out(handle);
     LineBuffer& line = out.buffer;
     writePageHeader(log, out, 0, 0, false, "\r\n    SUMMARY OF CONTEST");
-    line.format("\r\n    Number of QSOs made %d; Claimed Points %ld\r\n", log.maxSerialSent,
-                long(log.scoreTotal));
+    line.format("\r\n    Number of QSOs made %d; Claimed Points %ld\r\n", log.maxSerialSent, long(log.scoreTotal));
     out.writeBuffer();
 
     scoreLineText(log, line);
@@ -109,9 +107,8 @@ int writeSummary(contest& log, int handle)
     out.writeBuffer();
 
     if (const log_contact* best = facts.bestDx)
-        line.format("    Best DX was serial %s Callsign %s Distance %d in Locator %s\r\n",
-                    best->serialSent.c_str(), trimRight(best->callText).c_str(), best->score,
-                    best->locValue.loc.c_str());
+        line.format("    Best DX was serial %s Callsign %s Distance %d in Locator %s\r\n", best->serialSent.c_str(),
+                    trimRight(best->callText).c_str(), best->score, best->locValue.loc.c_str());
     else
         line.assign("    Best DX: none\r\n");
     out.writeBuffer();

@@ -15,7 +15,7 @@
 struct TemplateLine {
     std::string text; // before the first "%"
     bool hasKey = false;
-    std::string key;  // between the first and the second "%" (to the end without a second one)
+    std::string key; // between the first and the second "%" (to the end without a second one)
     bool hasRest = false;
     std::string rest; // after the second "%", copied as it is
 };
@@ -30,8 +30,8 @@ struct CoverSheetValues {
     std::set<std::string> operators; // "ops": written as lines of their own
     long qsoCount = 0;
     long score = 0;
-    int mults = 0;                   // "mults" shows "N/A" for 0; "total" is score x mults
-    bool hasBestDx = false;          // without one, the three DX placeholders stay empty
+    int mults = 0;          // "mults" shows "N/A" for 0; "total" is score x mults
+    bool hasBestDx = false; // without one, the three DX placeholders stay empty
     std::string dxCall, dxLoc;
     long dxDistance = 0;
     // Any other key: its value in the settings, the key itself by default.

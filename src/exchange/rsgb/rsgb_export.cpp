@@ -1,14 +1,14 @@
 // The RSGB log (.LOG): the cover sheet from its template, then one 250-column line per contact.
 
+#include "exchange/rsgb/rsgb_export.h"
 #include "base/input_file.h"
-#include "config/profile.h"
 #include "base/text.h"
-#include "exchange/rsgb/cover_sheet.h"
+#include "config/profile.h"
 #include "exchange/export_walk.h"
 #include "exchange/export_writers.h"
-#include "exchange/rsgb/rsgb_export.h"
-#include "exchange/table/qso_table.h"
 #include "exchange/report.h"
+#include "exchange/rsgb/cover_sheet.h"
+#include "exchange/table/qso_table.h"
 #include "exchange/working_set.h"
 #include "log/contest.h"
 #include "log/scoring.h"
@@ -68,9 +68,7 @@ CoverSheetValues coverSheetValues(contest& log)
         v.dxDistance = best->score;
         v.dxLoc = best->locValue.loc;
     }
-    v.setting = [section = log.profileSection](const std::string& key) {
-        return getProfileString(section, key, key);
-    };
+    v.setting = [section = log.profileSection](const std::string& key) { return getProfileString(section, key, key); };
     return v;
 }
 

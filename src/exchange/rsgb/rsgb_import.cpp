@@ -2,10 +2,10 @@
 // fixed columns the RSGB export writes. Bytes are taken as they are; lines end in LF, CR LF or CR
 // alone. A line too long for a contact is left out and named.
 
+#include "exchange/rsgb/rsgb_import.h"
 #include "base/leading_number.h"
 #include "base/text.h"
 #include "exchange/import_driver.h"
-#include "exchange/rsgb/rsgb_import.h"
 #include "log/contest.h"
 
 #include <cctype>

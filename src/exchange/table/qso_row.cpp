@@ -1,7 +1,7 @@
 // A contact's cells in the QSO table and the serial texts of the line builders.
 
-#include "exchange/table/qso_table.h"
 #include "exchange/report.h"
+#include "exchange/table/qso_table.h"
 #include "geo/distance.h"
 #include "log/contest.h"
 #include "log/scoring_scheme.h"
@@ -19,8 +19,7 @@ char multMark(int count)
 std::string countryCell(const contest_contact& c)
 {
     if (c.country)
-        return (c.flags & cfManualCountry ? "*" : "(") + c.country->prefix +
-               (c.flags & cfManualCountry ? "*" : ")");
+        return (c.flags & cfManualCountry ? "*" : "(") + c.country->prefix + (c.flags & cfManualCountry ? "*" : ")");
     return c.flags & cfUnknownCountry ? "(UnC) " : "";
 }
 

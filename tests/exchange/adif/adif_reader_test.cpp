@@ -85,8 +85,8 @@ const std::vector<Case> cases = {
      {"open", "header [Written by hand\r\nfor a test\r\n]", F("CALL", 5, "", "G4ABC"), "eor", "end"}},
     {"header with tags loses only its first tag",
      "Log\n<ADIF_VER:5>3.1.4<PROGRAMID:6>Tavrin<EOH>\n<CALL:5>G4ABC<EOR>",
-     {"open", "header [Log\n]", F("PROGRAMID", 6, "", "Tavrin"), F("EOH", 0, "", ""), F("CALL", 5, "", "G4ABC"),
-      "eor", "end"}},
+     {"open", "header [Log\n]", F("PROGRAMID", 6, "", "Tavrin"), F("EOH", 0, "", ""), F("CALL", 5, "", "G4ABC"), "eor",
+      "end"}},
     {"spaces inside tags are ignored, names and types upper-cased",
      "< call : 5 >G4ABC< qso_date : 8 : d >20031225",
      {"open", "header []", F("CALL", 5, "", "G4ABC"), F("QSO_DATE", 8, "D", "20031225"), "end"}},
@@ -116,10 +116,14 @@ const std::vector<Case> cases = {
     {"end of file inside the first tag", "Header\r\n<EOH", {"open", "end"}},
     {"end of file just after the first tag", "Header\r\n<EOH>", {"open", "header [Header\r\n]", "end"}},
     {"end of file inside a tag", "<CALL:5>G4ABC<QSO_DA", {"open", "header []", F("CALL", 5, "", "G4ABC"), "end"}},
-    {"end of file inside a content", "<CALL:5>G4ABC<EOR><CALL:5>G4A",
+    {"end of file inside a content",
+     "<CALL:5>G4ABC<EOR><CALL:5>G4A",
      {"open", "header []", F("CALL", 5, "", "G4ABC"), "eor", "past end CALL 5", "end"}},
-    {"a huge declared length is past the end", "<NOTES:2147483647>short", {"open", "header []", "past end NOTES 2147483647", "end"}},
-    {"the tags after a length past the end are read", "<CALL:999999999>G4ABC<EOR><CALL:5>G4DEF<EOR>",
+    {"a huge declared length is past the end",
+     "<NOTES:2147483647>short",
+     {"open", "header []", "past end NOTES 2147483647", "end"}},
+    {"the tags after a length past the end are read",
+     "<CALL:999999999>G4ABC<EOR><CALL:5>G4DEF<EOR>",
      {"open", "header []", "past end CALL 999999999", "eor", F("CALL", 5, "", "G4DEF"), "eor", "end"}},
     {"a lone <", "<", {"open", "header []", "end"}},
 };
@@ -160,13 +164,8 @@ TEST(AdifReader, HandlerEndsTheReadingAndStillGetsTheEnd)
 {
     TempDir dir;
     dir.write("log.adi", "Header<EOH><CALL:5>G4ABC<EOR><CALL:5>G4XYZ<EOR>");
-    const std::vector<std::string> all = {"open",
-                                          "header [Header]",
-                                          F("CALL", 5, "", "G4ABC"),
-                                          "eor",
-                                          F("CALL", 5, "", "G4XYZ"),
-                                          "eor",
-                                          "end"};
+    const std::vector<std::string> all = {
+        "open", "header [Header]", F("CALL", 5, "", "G4ABC"), "eor", F("CALL", 5, "", "G4XYZ"), "eor", "end"};
     for (size_t stopAfter = 1; stopAfter < all.size(); ++stopAfter) {
         TADIFImport reader;
         reader.Filename = dir.file("log.adi");

@@ -10,10 +10,10 @@
 
 namespace {
 
-const char* const headerKeys[] = {
-    "TName", "TDate", "PCall", "PWWLo", "PExch", "PAdr1", "PAdr2", "PSect", "PBand", "PClub", "RName", "RCall",
-    "RAdr1", "RAdr2", "RPoCo", "RCity", "RCoun", "RPhon", "RHBBS", "MOpe1", "MOpe2", "STXEq", "SPowe", "SRXEq",
-    "SAnte", "SAntH", "CQSOs", "CQSOP", "CWWLs", "CWWLB", "CExcs", "CExcB", "CDXCs", "CDXCB", "CToSc", "CODXC"};
+const char* const headerKeys[] = {"TName", "TDate", "PCall", "PWWLo", "PExch", "PAdr1", "PAdr2", "PSect", "PBand",
+                                  "PClub", "RName", "RCall", "RAdr1", "RAdr2", "RPoCo", "RCity", "RCoun", "RPhon",
+                                  "RHBBS", "MOpe1", "MOpe2", "STXEq", "SPowe", "SRXEq", "SAnte", "SAntH", "CQSOs",
+                                  "CQSOP", "CWWLs", "CWWLB", "CExcs", "CExcB", "CDXCs", "CDXCB", "CToSc", "CODXC"};
 constexpr std::size_t headerKeyCount = sizeof headerKeys / sizeof headerKeys[0];
 
 std::vector<std::string> split(std::string_view text, std::string_view separator)
@@ -44,7 +44,8 @@ std::vector<std::string> lines(const std::string& edi)
 std::vector<std::vector<std::string>> records(const std::string& edi)
 {
     std::vector<std::string> all = lines(edi);
-    auto start = std::find_if(all.begin(), all.end(), [](const std::string& l) { return l.rfind("[QSORecords;", 0) == 0; });
+    auto start =
+        std::find_if(all.begin(), all.end(), [](const std::string& l) { return l.rfind("[QSORecords;", 0) == 0; });
     std::vector<std::vector<std::string>> fields;
     if (start == all.end())
         return fields;
@@ -67,7 +68,8 @@ void expectEdiWellFormed(const std::string& edi)
 {
     for (std::size_t i = 0; i < edi.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(edi[i]);
-        bool lineEnd = (c == '\r' && i + 1 < edi.size() && edi[i + 1] == '\n') || (c == '\n' && i > 0 && edi[i - 1] == '\r');
+        bool lineEnd =
+            (c == '\r' && i + 1 < edi.size() && edi[i + 1] == '\n') || (c == '\n' && i > 0 && edi[i - 1] == '\r');
         ASSERT_TRUE(lineEnd || (c >= 32 && c <= 126)) << "byte " << int(c) << " at offset " << i;
     }
     std::vector<std::string> all = lines(edi);

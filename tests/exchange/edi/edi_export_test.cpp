@@ -57,8 +57,7 @@ TEST(EdiExport, RecordsOfEachKindOfContact)
         {"deleted: an ERROR record keeping time and serial",
          [](MemoryContest&, log_contact& c) { c.flags = cfDeleted; }, "031214;1205;ERROR;1;;007;;;;;0;;;;"},
         {"a local comment", [](MemoryContest&, log_contact& c) { c.flags = cfLocalComment; }, ""},
-        {"a comment for the adjudicator", [](MemoryContest&, log_contact& c) { c.flags = cfAdjudicatorComment; },
-         ""},
+        {"a comment for the adjudicator", [](MemoryContest&, log_contact& c) { c.flags = cfAdjudicatorComment; }, ""},
         {"short serials padded, long ones kept, no mode",
          [](MemoryContest&, log_contact& c) {
              c.serialSent = " 7 ";
@@ -73,8 +72,7 @@ TEST(EdiExport, RecordsOfEachKindOfContact)
              c.rstRcvd = "5\t9";
          },
          "031214;1205;G4ABC;1;59;007;5?9;012;K??n;IO91VL;123;;;;"},
-        {"no exchange without districts",
-         [](MemoryContest& m, log_contact&) { m.log.districtMult = false; },
+        {"no exchange without districts", [](MemoryContest& m, log_contact&) { m.log.districtMult = false; },
          "031214;1205;G4ABC;1;59;007;57;012;;IO91VL;123;;;;"},
     };
     for (const Case& c : cases) {

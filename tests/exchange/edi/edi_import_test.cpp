@@ -58,18 +58,24 @@ TEST(EdiImport, FilesInTheStylesOtherProgramsWrite)
     const std::string records = "160507;1900;LZ5ZX;6;599;001;59;002;;KN12PP;9;;N;;\r\n"
                                 "160507;1902;lz1mw;1;59;002;59;005;;kn12pq;7;;;;\r\n";
     const Case cases[] = {
-        {"CR LF with an end line", header("\r\n") + "[Remarks]\r\n[QSORecords;2]\r\n" + records + "[END;Other 1.0]\r\n",
-         {first, second}, {}},
+        {"CR LF with an end line",
+         header("\r\n") + "[Remarks]\r\n[QSORecords;2]\r\n" + records + "[END;Other 1.0]\r\n",
+         {first, second},
+         {}},
         {"LF only, no end line, remarks that look like values",
          header("\n") + "[Remarks]\nnalTName=1;1;1\n[QSORecords;2]\n160507;1900;LZ5ZX;6;599;001;59;002;;KN12PP;9;;N;;\n"
                         "160507;1902;LZ1MW;1;59;002;59;005;;KN12PQ;7;;;;",
-         {first, second}, {}},
+         {first, second},
+         {}},
         {"4-digit serials",
          header("\r\n") + "[QSORecords;1]\r\n160507;1808;LZ7J;1;59;0001;59;0011;;KN22HB;259;;;;\r\n",
-         {"160507 1808 LZ7J J3E 59 0001 59 0011  KN22HB"}, {}},
+         {"160507 1808 LZ7J J3E 59 0001 59 0011  KN22HB"},
+         {}},
         {"empty and missing sub-fields, an exchange, an 8-digit date",
-         header("\r\n") + "[QSORecords;2]\r\n20160507;1900;LZ5ZX;;;;;;SO;KN12PP\r\n160507;1902;LZ1MW;1;59;002;59;005;;KN12PQ;;;;;\r\n",
-         {"160507 1900 LZ5ZX      SO KN12PP", second}, {}},
+         header("\r\n") + "[QSORecords;2]\r\n20160507;1900;LZ5ZX;;;;;;SO;KN12PP\r\n160507;1902;LZ1MW;1;59;002;59;005;;"
+                          "KN12PQ;;;;;\r\n",
+         {"160507 1900 LZ5ZX      SO KN12PP", second},
+         {}},
         {"malformed and ERROR records left out with their lines",
          header("\r\n") + "[QSORecords;5]\r\n" + records.substr(0, records.find('\n') + 1) +
              "160507;19x2;LZ1MW;1;59;002;59;005;;KN12PQ;7;;;;\r\n"

@@ -1,5 +1,5 @@
-#include "exchange/rsgb/cover_sheet.h"
 #include "exchange/listing/name_list.h"
+#include "exchange/rsgb/cover_sheet.h"
 #include "support/output_file.h"
 
 #include <gtest/gtest.h>
@@ -151,14 +151,13 @@ TEST(CoverSheet, OperatorsAreLinesOfTheirOwnAndTheRestOfTheLineIsLost)
 
 TEST(CoverSheet, CrLfTemplatesAndALastLineWithoutEnd)
 {
-    EXPECT_EQ(coverSheet("Name: %name%\r\n\r\nBand: %band%", sampleValues()),
-              "Name: 144MHz Trophy\r\nBand: 144\r\n");
+    EXPECT_EQ(coverSheet("Name: %name%\r\n\r\nBand: %band%", sampleValues()), "Name: 144MHz Trophy\r\nBand: 144\r\n");
 }
 
 TEST(CoverSheet, ALineLongerThanTheLimitEndsTheTemplate)
 {
-    std::string text = "first\n" + std::string(maxTemplateLine, 'y') + "\n" +
-                       std::string(maxTemplateLine + 1, 'z') + "\nnever\n";
+    std::string text =
+        "first\n" + std::string(maxTemplateLine, 'y') + "\n" + std::string(maxTemplateLine + 1, 'z') + "\nnever\n";
     EXPECT_EQ(coverSheet(text, sampleValues()), "first\r\n" + std::string(80, 'y') + "\r\n");
 }
 
@@ -169,8 +168,8 @@ TEST(NameList, TenNamesToALine)
         int fullLines;
         const char* last;
     };
-    for (const Case& c : {Case{0, 0, "    "}, Case{3, 0, "    A00  A01  A02  "},
-                          Case{10, 1, "    "}, Case{12, 1, "    A10  A11  "}}) {
+    for (const Case& c :
+         {Case{0, 0, "    "}, Case{3, 0, "    A00  A01  A02  "}, Case{10, 1, "    "}, Case{12, 1, "    A10  A11  "}}) {
         SCOPED_TRACE(c.names);
         std::set<std::string> names;
         for (int i = 0; i < c.names; ++i)
@@ -185,6 +184,6 @@ TEST(NameList, TenNamesToALine)
 TEST(NameList, LongNamesEndTheLineBeforeTheBufferIsFull)
 {
     std::set<std::string> names{std::string(120, 'a'), std::string(120, 'b'), std::string(120, 'c')};
-    EXPECT_EQ(nameList(names), "    " + std::string(120, 'a') + "  " + std::string(120, 'b') + "  \r\n" +
-                                   "    " + std::string(120, 'c') + "  \r\n");
+    EXPECT_EQ(nameList(names), "    " + std::string(120, 'a') + "  " + std::string(120, 'b') + "  \r\n" + "    " +
+                                   std::string(120, 'c') + "  \r\n");
 }

@@ -21,9 +21,8 @@ TEST(QsoTable, TwentyColumnsWithTitlesAndSamples)
 TEST(QsoTable, SerialTexts)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"7", "007"},      {"0", ""},          {"", ""},          {"  42x", "042"},
-        {"1234", "1234"},  {"99999", "99999"}, {"123456", ""},    {"-5", "-005"},
-        {"abc", ""},       {"+12", "012"},     {"00012", "012"},  {"-12345", ""},
+        {"7", "007"},   {"0", ""},      {"", ""},    {"  42x", "042"}, {"1234", "1234"}, {"99999", "99999"},
+        {"123456", ""}, {"-5", "-005"}, {"abc", ""}, {"+12", "012"},   {"00012", "012"}, {"-12345", ""},
     };
     for (const auto& [serial, text] : cases)
         EXPECT_EQ(serialText(serial), text) << serial;
@@ -32,10 +31,9 @@ TEST(QsoTable, SerialTexts)
 TEST(AdifTables, BandsAndModes)
 {
     const std::pair<const char*, const char*> bands[] = {
-        {"50", "6m"},     {"70", "4m"},       {"144", "2m"},    {"432", "70cm"},
-        {"1296", "23cm"}, {"2300", "13cm"},   {"2320", "13cm"}, {"3300", "9cm"},
-        {"5660", "6cm"},  {"10000", "3cm"},   {"10ghz", "3cm"}, {"145", "145"},
-        {"", ""},         {"144 ", "144 "},
+        {"50", "6m"},     {"70", "4m"},     {"144", "2m"},   {"432", "70cm"},  {"1296", "23cm"},
+        {"2300", "13cm"}, {"2320", "13cm"}, {"3300", "9cm"}, {"5660", "6cm"},  {"10000", "3cm"},
+        {"10ghz", "3cm"}, {"145", "145"},   {"", ""},        {"144 ", "144 "},
     };
     for (const auto& [band, adif] : bands)
         EXPECT_EQ(adifBand(band), adif) << band;
