@@ -129,7 +129,7 @@ std::pair<std::string, std::string> operatorLines(const std::vector<std::string>
     std::string lines[2];
     int line = 0;
     for (const std::string& name : names) {
-        auto fits = [&name, room](const std::string& into) {
+        auto fits = [&name](const std::string& into) {
             return into.size() + (into.empty() ? 0 : 1) + name.size() <= room;
         };
         if (!fits(lines[line]) && (line == 1 || !fits(lines[++line])))
