@@ -72,6 +72,12 @@ std::string resolvedPath(const std::string& path)
 
 } // namespace
 
+bool isReadOnlyFile(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && !(status.st_mode & S_IWUSR);
+}
+
 void noteWriteFault(int handle, int error)
 {
     std::lock_guard lock(faultsLock);

@@ -53,6 +53,8 @@ private:
 
 // Removes the temporary files of target's earlier writers whose processes are gone.
 void removeStaleTemporaries(const std::string& target);
+// True when path exists and its owner may not write it: such a file is never replaced.
+bool isReadOnlyFile(const std::string& path);
 
 // Writes all bytes to a descriptor, going on after short writes; false with errno set (and
 // the fault noted for the descriptor) when a write fails.

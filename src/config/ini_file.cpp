@@ -173,8 +173,7 @@ bool INI_File::flush()
     if (doNotWrite)
         return false;
     // A file its owner made read-only is not replaced behind the owner's back.
-    struct stat status {};
-    if (::stat(fileName.c_str(), &status) == 0 && !(status.st_mode & S_IWUSR)) {
+    if (isReadOnlyFile(fileName)) {
         showMessage("Initialisation file \"" + fileName + "\" is Read Only: settings not saved");
         return false;
     }

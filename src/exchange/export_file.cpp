@@ -5,7 +5,6 @@
 #include "log/contest.h"
 
 #include <filesystem>
-#include <sys/stat.h>
 
 namespace {
 
@@ -33,8 +32,7 @@ bool refuseReadFile(const contest& log, const std::string& path)
 
 bool exportToFile(contest& log, const std::string& path, int kind)
 {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) == 0 && !(status.st_mode & S_IWUSR)) {
+    if (isReadOnlyFile(path)) {
         showMessage("File is Read Only");
         return false;
     }

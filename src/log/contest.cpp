@@ -4,6 +4,7 @@
 #include "base/input_file.h"
 #include "base/leading_number.h"
 #include "base/messages.h"
+#include "base/safe_file.h"
 
 #include <algorithm>
 #include <cstring>
@@ -77,8 +78,7 @@ bool contest::open(const std::string& path, bool create, int index)
             showMessage(beingWrittenText(path));
             return false;
         }
-        struct stat status {};
-        if (::stat(path.c_str(), &status) == 0 && !(status.st_mode & S_IWUSR))
+        if (isReadOnlyFile(path))
             readOnly = true;
         InputFault fault;
         int error = 0;

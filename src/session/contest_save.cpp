@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -41,8 +40,7 @@ bool saveCurrentContest(std::string path)
     contest* log = currentContestLog();
     if (!log || !theApp)
         return false;
-    struct stat status {};
-    if (::stat(path.c_str(), &status) == 0 && !(status.st_mode & S_IWUSR)) {
+    if (isReadOnlyFile(path)) {
         showMessage("File is Read Only");
         return false;
     }
