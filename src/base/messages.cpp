@@ -1,5 +1,6 @@
 #include "base/messages.h"
 
+#include <algorithm>
 #include <iostream>
 #include <string_view>
 
@@ -20,25 +21,32 @@ MessageSink& sink()
 
 } // namespace
 
+std::string printableText(std::string_view text, bool keepTabs)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string shown;
+    shown.reserve(text.size());
+    for (char c : text) {
+        unsigned char byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && !(keepTabs && c == '\t')) || byte == 0x7F)
+            shown += {'\\', 'x', hex[byte >> 4], hex[byte & 15]};
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 // Messages may carry their own line end (file errors do); one line each on a stream.
 std::string printableLine(const std::string& text)
 {
     std::string_view rest = text;
     while (!rest.empty() && (rest.back() == '\n' || rest.back() == '\r'))
         rest.remove_suffix(1);
-    static const char hex[] = "0123456789ABCDEF";
-    std::string line;
-    line.reserve(rest.size());
-    for (char c : rest) {
-        unsigned char byte = static_cast<unsigned char>(c);
+    std::string line(rest);
+    for (char& c : line)
         if (c == '\n' || c == '\r')
-            line += ' ';
-        else if (byte < 0x20 || byte == 0x7F)
-            line += {'\\', 'x', hex[byte >> 4], hex[byte & 15]};
-        else
-            line += c;
-    }
-    return line;
+            c = ' ';
+    return printableText(line);
 }
 
 MessageSink* setMessageSink(MessageSink* next)
@@ -80,27 +88,75 @@ bool StreamMessageSink::enquireValue(const std::string& prompt, std::string& val
     return false;
 }
 
+namespace {
+// The longest group of messages whose repetition is collapsed.
+constexpr std::size_t longestGroup = 4;
+} // namespace
+
 void CollapsingMessageSink::showMessage(const std::string& text)
 {
-    if (repeats_ > 0 && text == pending_) {
-        ++repeats_;
+    if (!group_.empty()) {
+        if (text == group_[matched_]) {
+            if (++matched_ == group_.size()) {
+                matched_ = 0;
+                ++repeats_;
+            }
+            return;
+        }
+        endRun();
+    }
+    held_.push_back(text);
+    findRun();
+}
+
+void CollapsingMessageSink::findRun()
+{
+    for (std::size_t size = 1; size <= longestGroup && 2 * size <= held_.size(); ++size) {
+        const auto second = held_.end() - std::ptrdiff_t(size);
+        const auto first = second - std::ptrdiff_t(size);
+        if (!std::equal(first, second, second))
+            continue;
+        for (auto before = held_.begin(); before != first; ++before)
+            StreamMessageSink::showMessage(*before);
+        group_.assign(second, held_.end());
+        held_.clear();
+        matched_ = 0;
+        repeats_ = 2;
         return;
     }
-    flush();
-    pending_ = text;
-    repeats_ = 1;
+    if (held_.size() > 2 * longestGroup) {
+        StreamMessageSink::showMessage(held_.front());
+        held_.erase(held_.begin());
+    }
+}
+
+// Writes the group once with its count; a repetition begun but not completed is held again,
+// as it may start a run of its own.
+void CollapsingMessageSink::endRun()
+{
+    for (std::size_t i = 0; i + 1 < group_.size(); ++i)
+        StreamMessageSink::showMessage(group_[i]);
+    const std::string count =
+        " (" + std::string(group_.size() == 1 ? "" : "these " + std::to_string(group_.size()) + " lines ") +
+        "repeated " + std::to_string(repeats_) + " times)";
+    StreamMessageSink::showMessage(printableLine(group_.back()) + count);
+    const std::vector<std::string> begun(group_.begin(), group_.begin() + std::ptrdiff_t(matched_));
+    group_.clear();
+    matched_ = 0;
+    repeats_ = 0;
+    for (const std::string& text : begun) {
+        held_.push_back(text);
+        findRun();
+    }
 }
 
 void CollapsingMessageSink::flush()
 {
-    if (repeats_ == 0)
-        return;
-    std::string text = pending_;
-    if (repeats_ > 1)
-        text = printableLine(text) + " (repeated " + std::to_string(repeats_) + " times)";
-    repeats_ = 0;
-    pending_.clear();
-    StreamMessageSink::showMessage(text);
+    while (!group_.empty())
+        endRun();
+    for (const std::string& text : held_)
+        StreamMessageSink::showMessage(text);
+    held_.clear();
 }
 
 bool CollapsingMessageSink::askOkCancel(const std::string& caption, const std::string& text)

@@ -4,6 +4,8 @@
 // and tests record them, so every text the user can see is testable.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 class MessageSink {
 public:
@@ -37,13 +39,20 @@ private:
     std::ostream& out_;
 };
 
+// Text from files or arguments as shown to people: every byte below 0x20 and 0x7F shown as
+// \xNN, so that such bytes cannot steer a terminal; with keepTabs, tabs stay (a report's
+// columns).
+std::string printableText(std::string_view text, bool keepTabs = false);
 // A message as one line for a terminal: its own line ends dropped, inner ones made spaces, and
-// every other byte below 0x20 and 0x7F shown as \xNN, so bytes from a file cannot steer it.
+// the rest as printableText.
 std::string printableLine(const std::string& text);
 
 // A StreamMessageSink that writes a run of identical messages once, followed by
-// " (repeated N times)" with the length of the run. A message is written when a different one
-// arrives, before a question, on flush() and at the end of the sink's life.
+// " (repeated N times)" with the length of the run, and a run of a group of up to four messages
+// that repeats (a failed write, then the save it failed) as the group once, its last line
+// followed by " (these K lines repeated N times)". Messages are held back until it is clear
+// whether they start a run: they are written when the run ends, before a question, on flush()
+// and at the end of the sink's life.
 class CollapsingMessageSink : public StreamMessageSink {
 public:
     explicit CollapsingMessageSink(std::ostream& out) : StreamMessageSink(out) {}
@@ -54,8 +63,14 @@ public:
     void flush();
 
 private:
-    std::string pending_;
-    long repeats_ = 0;
+    // Starts a run when the held messages end with a group twice over.
+    void findRun();
+    void endRun();
+
+    std::vector<std::string> held_;  // not yet written, no run found in them
+    std::vector<std::string> group_; // the group of the run; empty when there is none
+    std::size_t matched_ = 0;        // messages of the group's next repetition seen so far
+    long repeats_ = 0;               // whole repetitions of the group
 };
 
 // Shows nothing and answers every question with Cancel: for fuzzing and benchmarks, where

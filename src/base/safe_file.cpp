@@ -243,6 +243,11 @@ std::string SafeFile::reason() const
     return std::strerror(error_);
 }
 
+std::string failedWriteText(const std::string& path, int error)
+{
+    return "Failed to write " + path + ": " + std::strerror(error != 0 ? error : EIO);
+}
+
 bool writeFileSafely(const std::string& path, std::string_view bytes, int& error)
 {
     SafeFile file(path);

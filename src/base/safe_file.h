@@ -56,6 +56,10 @@ void removeStaleTemporaries(const std::string& target);
 // True when path exists and its owner may not write it: such a file is never replaced.
 bool isReadOnlyFile(const std::string& path);
 
+// "Failed to write PATH: REASON", what every failed write of a file says; error is an errno
+// (0 for a failure without one).
+std::string failedWriteText(const std::string& path, int error);
+
 // Writes all bytes to a descriptor, going on after short writes; false with errno set (and
 // the fault noted for the descriptor) when a write fails.
 bool writeAll(int handle, std::string_view bytes);

@@ -145,6 +145,15 @@ int compareNoCaseN(std::string_view a, std::string_view b, int count)
     return 0;
 }
 
+std::string oneLineText(std::string_view text)
+{
+    std::string kept(text);
+    for (char& c : kept)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    return kept;
+}
+
 void appendStarred(std::string& destination, std::string_view text, int maxLen)
 {
     destination += '*';

@@ -25,6 +25,10 @@ int putField(LineBuffer& line, std::string_view text, int column, int width);
 // Returns the number of separators consumed.
 int splitFields(char* line, char separator, char** fields, int count, char terminator, bool& terminatorSeen);
 
+// The text with every byte below 0x20 and 0x7F replaced by "?": a value written into a line of
+// a text file can then neither end that line nor add one.
+std::string oneLineText(std::string_view text);
+
 std::string trimRight(std::string_view text);
 std::string trimBoth(std::string_view text);
 // Upper-cases the text in place and returns a copy of it.

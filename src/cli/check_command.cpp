@@ -13,7 +13,7 @@ int check(contest& log, CliContext& context)
 {
     const EntryCheck found = checkEntry(log);
     for (const std::string& line : found.lines())
-        context.out << line << "\n";
+        context.out << printableText(line, true) << "\n";
     return found.count(CheckSeverity::error) == 0 ? 0 : 1;
 }
 

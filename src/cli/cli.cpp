@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "base/version.h"
+#include "cli/checked_output.h"
 #include "cli/commands.h"
 
 #include <filesystem>
@@ -28,7 +29,8 @@ std::string usageError(const CLI::App* program, const CLI::Error& error)
         else
             what = "\"" + leftOver.front() + "\" is not a command: " + alternatives(names);
     }
-    return "tavrin-cli: " + what + "\nRun with --help for more information.\n";
+    // The arguments are in it as given.
+    return "tavrin-cli: " + printableText(what) + "\nRun with --help for more information.\n";
 }
 
 // -C DIR: the command runs in DIR, and the program's working folder is restored after it so
@@ -59,12 +61,8 @@ private:
     std::filesystem::path previous_;
 };
 
-} // namespace
-
-int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, CliMessageSink& messages)
 {
-    CliMessageSink messages(err);
-    ScopedMessageSink scope(messages);
     CliContext context{out, err, messages, {}};
 
     CLI::App program("Scores amateur-radio contest logs (.qzv) and writes the entries adjudicators "
@@ -103,4 +101,20 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         if (command.subcommand == chosen)
             return command.run();
     return usageStatus;
+}
+
+} // namespace
+
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    CheckedOutput checked(out);
+    std::ostream output(&checked);
+    CliMessageSink messages(err);
+    ScopedMessageSink scope(messages);
+    const int status = runCommandLine(args, output, err, messages);
+    if (const int error = checked.finish()) {
+        messages.note(writeErrorText(error));
+        return 1;
+    }
+    return status;
 }

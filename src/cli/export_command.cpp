@@ -4,6 +4,7 @@
 // nothing is written (with --partial, what could be read is), one line says what happened, and
 // the status is 1.
 
+#include "base/safe_file.h"
 #include "cli/app_session.h"
 #include "cli/commands.h"
 #include "exchange/export_formats.h"
@@ -51,16 +52,22 @@ bool exportToStream(contest& log, int kind, std::ostream& out)
     }
     if (exportLog(log, fileno(file.get()), kind) != 0)
         return false;
+    // The writers note a failed write against the handle, as for an export to a file.
+    if (const int fault = takeWriteFault(fileno(file.get()))) {
+        showMessage(std::string("Failed to write export file: ") + std::strerror(fault));
+        return false;
+    }
     std::rewind(file.get());
     char buffer[1 << 16];
     std::size_t size = 0;
     while ((size = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
         out.write(buffer, static_cast<std::streamsize>(size));
-    if (std::ferror(file.get()) || !out.flush()) {
-        showMessage("Failed to write the export");
+    if (std::ferror(file.get())) {
+        showMessage(std::string("Failed to read the export back: ") + std::strerror(errno));
         return false;
     }
-    return true;
+    // A failed write to the stream is the program's write error.
+    return bool(out.flush());
 }
 
 // The contacts made: every entry but the deleted ones, the comment records and the blank one.

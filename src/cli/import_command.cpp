@@ -2,6 +2,7 @@
 // from an RSGB log, an ADIF file or an EDI file as the window's Import command does, with the entry details
 // given as settings, and opens it as the Open command does.
 
+#include "base/text.h"
 #include "cli/app_session.h"
 #include "cli/commands.h"
 #include "exchange/import_formats.h"
@@ -31,6 +32,9 @@ std::string applySetting(EntryDetails& items, const std::string& setting)
         return "\"" + setting + "\" is not \"Caption=Value\"";
     const std::string caption = setting.substr(0, equals);
     const std::string value = setting.substr(equals + 1);
+    // A line end or an escape would carry into the lines of every file written from the entry.
+    if (oneLineText(value) != value)
+        return "the value of \"" + caption + "\" holds a control byte";
     switch (setDetail(items, caption, value)) {
     case DetailSet::set:
         return {};
@@ -111,7 +115,7 @@ int importSource(const ImportRequest& request, CliContext& context)
     ImportWritten written;
     if (!importLog(format.kind, ui, &written))
         return 1;
-    context.out << written.file << ": " << written.contacts << " contacts\n";
+    context.out << printableText(written.file) << ": " << written.contacts << " contacts\n";
     // Each message of the import reports something it could not take.
     return context.messages.shown() == messagesBefore ? 0 : 1;
 }

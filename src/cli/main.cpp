@@ -1,4 +1,5 @@
 #include "base/signal_cleanup.h"
+#include "cli/checked_output.h"
 #include "cli/cli.h"
 
 #include <iostream>
@@ -6,5 +7,5 @@
 int main(int argc, char** argv)
 {
     installSignalCleanup();
-    return runCli(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    return closeStandardOutput(runCli(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr));
 }

@@ -10,10 +10,12 @@
 
 namespace {
 
+// A tab of a cell's own would shift the columns after it: it is shown as \x09 like every
+// other control byte.
 void writeRow(std::ostream& out, const std::vector<std::string>& cells)
 {
     for (std::size_t i = 0; i < cells.size(); ++i)
-        out << (i ? "\t" : "") << cells[i];
+        out << (i ? "\t" : "") << printableText(cells[i]);
     out << '\n';
 }
 

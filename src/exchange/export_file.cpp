@@ -40,13 +40,13 @@ bool exportToFile(contest& log, const std::string& path, int kind)
         return false;
     SafeFile file(path);
     if (!file.open()) {
-        showMessage(std::string("Failed to create export file") + ": " + file.reason() + "\n");
+        showMessage("Failed to create export file " + path + ": " + file.reason() + "\n");
         return false;
     }
     if (exportLog(log, file.handle(), kind) == -1)
         return false; // the writer has said why; the file is abandoned
     if (!file.commit()) {
-        showMessage("Failed to write export file: " + file.reason());
+        showMessage(failedWriteText(path, file.error()));
         return false;
     }
     return true;

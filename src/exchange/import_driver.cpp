@@ -1,5 +1,6 @@
 #include "exchange/import_driver.h"
 
+#include "base/date_check.h"
 #include "base/input_file.h"
 #include "base/messages.h"
 #include "exchange/import_formats.h"
@@ -9,6 +10,16 @@ namespace {
 
 // A message has room for this many; the rest are counted.
 constexpr std::size_t listedProblems = 20;
+
+std::string listText(std::string text, const std::vector<ImportProblem>& problems, std::string_view unit)
+{
+    for (std::size_t i = 0; i < problems.size() && i < listedProblems; ++i)
+        text += std::string(i == 0 ? " " : "; ") + std::string(unit) + " " + std::to_string(problems[i].where) + ": " +
+                problems[i].text;
+    if (problems.size() > listedProblems)
+        text += "; and " + std::to_string(problems.size() - listedProblems) + " more";
+    return text;
+}
 
 } // namespace
 
@@ -28,14 +39,17 @@ std::unique_ptr<log_contact> ImportRecords::blank() const
     return std::make_unique<log_contact>(target_);
 }
 
-bool ImportRecords::take(std::unique_ptr<log_contact>& contact, int where)
+void ImportRecords::take(std::unique_ptr<log_contact>& contact, int where, std::string_view dateAsRead)
 {
-    if (target_.appendContact(contact))
-        return true;
-    if (target_.isFull())
-        return false;
-    problems_.push_back({where, "contact not saved"});
-    return true;
+    if (target_.isFull()) {
+        ++leftOutWhenFull_;
+        return;
+    }
+    std::string fault = dateTimeFault(dateAsRead.empty() ? contact->when.date : dateAsRead, contact->when.time);
+    if (!target_.appendContact(contact))
+        problems_.push_back({where, "contact not saved"});
+    else if (!fault.empty())
+        doubtful_.push_back({where, std::move(fault)});
 }
 
 void ImportRecords::leaveOut(int where, std::string text)
@@ -45,13 +59,12 @@ void ImportRecords::leaveOut(int where, std::string text)
 
 std::string leftOutText(const std::vector<ImportProblem>& problems, std::string_view unit)
 {
-    std::string text = "Records not imported:";
-    for (std::size_t i = 0; i < problems.size() && i < listedProblems; ++i)
-        text += std::string(i == 0 ? " " : "; ") + std::string(unit) + " " + std::to_string(problems[i].where) + ": " +
-                problems[i].text;
-    if (problems.size() > listedProblems)
-        text += "; and " + std::to_string(problems.size() - listedProblems) + " more";
-    return text;
+    return listText("Records not imported:", problems, unit);
+}
+
+std::string doubtfulText(const std::vector<ImportProblem>& problems, std::string_view unit)
+{
+    return listText("Contacts imported with a date or time that cannot be real:", problems, unit);
 }
 
 bool readImportSource(const std::string& path, std::string& bytes)
@@ -63,16 +76,23 @@ ImportOutcome importRecords(const ImportFormat& format, std::string_view bytes, 
                             contest& target)
 {
     const int before = target.contactTotal();
-    std::vector<ImportProblem> problems;
+    std::vector<ImportProblem> problems, doubtful;
+    int leftOutWhenFull = 0;
     {
         ImportRecords records(target);
         format.read(bytes, records);
         problems = records.problems();
+        doubtful = records.doubtful();
+        leftOutWhenFull = records.leftOutWhenFull();
     }
-    if (!problems.empty()) {
+    if (!doubtful.empty())
+        showMessage(doubtfulText(doubtful, format.counts));
+    if (leftOutWhenFull > 0)
+        showMessage(fullFileText() + "; " + std::to_string(leftOutWhenFull) + " records left out");
+    if (!problems.empty())
         showMessage(leftOutText(problems, format.counts));
+    if (!problems.empty() || leftOutWhenFull > 0)
         return ImportOutcome::partly;
-    }
     if (target.contactTotal() == before) {
         showMessage(path + ": no records found");
         return ImportOutcome::noRecords;

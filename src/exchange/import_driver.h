@@ -29,16 +29,24 @@ public:
     contest& target() const { return target_; }
     // A blank contact of the target, for a reader to fill.
     std::unique_ptr<log_contact> blank() const;
-    // Stores a filled contact as the next one (where names it if it cannot be saved). False
-    // once the file is full: the reader stops, the message about it having been shown.
-    bool take(std::unique_ptr<log_contact>& contact, int where);
+    // Stores a filled contact as the next one (where names it if it cannot be saved). A date
+    // or time that cannot be real is noted, the contact kept as read; dateAsRead is the date
+    // before its century was dropped, when the source has one. Once the file is full the
+    // records are only counted.
+    void take(std::unique_ptr<log_contact>& contact, int where, std::string_view dateAsRead = {});
     // A record that is not taken, and why.
     void leaveOut(int where, std::string text);
     const std::vector<ImportProblem>& problems() const { return problems_; }
+    // The contacts kept with a date or time that cannot be real.
+    const std::vector<ImportProblem>& doubtful() const { return doubtful_; }
+    // The records the full file had no room for.
+    int leftOutWhenFull() const { return leftOutWhenFull_; }
 
 private:
     contest& target_;
     std::vector<ImportProblem> problems_;
+    std::vector<ImportProblem> doubtful_;
+    int leftOutWhenFull_ = 0;
 };
 
 enum class ImportOutcome {
@@ -50,13 +58,17 @@ enum class ImportOutcome {
 // "Records not imported: line 115: ERROR record left out; line 120: ..." for the first
 // problems, then how many more; unit names what where counts ("line", "record").
 std::string leftOutText(const std::vector<ImportProblem>& problems, std::string_view unit);
+// The same for contacts kept with a doubtful date or time: "Contacts imported with a date or
+// time that cannot be real: record 3: date 20240230 is not a date; ...".
+std::string doubtfulText(const std::vector<ImportProblem>& problems, std::string_view unit);
 
 // The whole of the source at path, opened as every input is (only a regular file, nothing
 // waited on); false after a message with the platform's reason when it cannot be read.
 bool readImportSource(const std::string& path, std::string& bytes);
 
 // Hands the bytes of the source at path through format to target (a contest just created,
-// its details set). The records left out are one message; a source without records is
-// "PATH: no records found".
+// its details set). The records left out are one message, the contacts kept with a doubtful
+// date or time another, the records a full file had no room for a third; a source without
+// records is "PATH: no records found".
 ImportOutcome importRecords(const ImportFormat& format, std::string_view bytes, const std::string& path,
                             contest& target);

@@ -118,7 +118,7 @@ bool BulkSaves::flushRun()
     return written;
 }
 
-bool BulkSaves::end(int handle, bool readOnly)
+bool BulkSaves::end(int handle, bool readOnly, const std::string& fileName)
 {
     bool flushed = true;
     if (running()) {
@@ -133,8 +133,9 @@ bool BulkSaves::end(int handle, bool readOnly)
     if (handle >= 0 && !readOnly && ::fdatasync(handle) != 0)
         flushed = false;
     if (!flushed) {
-        noteWriteFault(handle, errno); // for the writer that puts the file in place
-        showMessage("bad reply from write!");
+        const int error = errno;
+        noteWriteFault(handle, error); // for the writer that puts the file in place
+        showMessage(failedWriteText(fileName, error));
     }
     return flushed;
 }

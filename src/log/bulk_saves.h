@@ -8,6 +8,7 @@
 // signal.
 
 #include <array>
+#include <string>
 #include <vector>
 
 class BulkSaves {
@@ -26,8 +27,8 @@ public:
     // Notes that the file, were it written plainly, would now reach at least end bytes.
     void reached(long long end);
     // Ends the run: writes what is gathered, cuts the room not used and flushes the file to
-    // disk; false after "bad reply from write!" when that failed.
-    bool end(int handle, bool readOnly);
+    // disk; false after "Failed to write FILE: REASON" when that failed.
+    bool end(int handle, bool readOnly, const std::string& fileName);
 
 private:
     int handle_ = -1;                // the file while the run lasts; else -1

@@ -33,9 +33,14 @@ enum Width {
 
 } // namespace
 
+std::string fullFileText()
+{
+    return "Contest file is full: a contest file holds at most " + std::to_string(maxContactBlock) + " contacts";
+}
+
 bool refuseFullFile()
 {
-    showMessage("Contest file is full: a contest file holds at most 65535 contacts");
+    showMessage(fullFileText());
     return false;
 }
 
@@ -125,10 +130,8 @@ bool log_contact::load()
 
     std::string text;
     block.getField(text, wBlock);
-    if (leadingNumber(text) != blockNo) {
-        showMessage("Invalid block number in contact block " + std::to_string(blockNo));
+    if (leadingNumber(text) != blockNo)
         return false;
-    }
     block.getField(text, wKey);
     key = leadingNumberLow32(text);
     block.getField(text, wFlags);

@@ -43,6 +43,8 @@ constexpr std::uint32_t keyOfBlock(int blockNo)
 {
     return static_cast<std::uint32_t>(blockNo) << 16;
 }
+// "Contest file is full: ...", what a full file's refusal says.
+std::string fullFileText();
 // Tells the user that the contest file holds no more contacts; returns false.
 bool refuseFullFile();
 
@@ -127,7 +129,7 @@ public:
     // False for the blank entry and, after a message, when the file would need a block beyond
     // 65535 or a write failed (the header is then left as it was).
     bool save(QZVParams* target = nullptr);
-    // Reads block blockNo of the owner; false after "Invalid block number in contact block"
-    // and the block number when the block carries another number.
+    // Reads block blockNo of the owner; false when the block carries another number (the
+    // contest's read reports every such block in one message).
     bool load();
 };

@@ -67,7 +67,7 @@ bool contest::open(const std::string& path, bool create, int index)
     if (create) {
         fileHandle = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL, 0666);
         if (fileHandle < 0) {
-            showMessage("Failed to create file");
+            showMessage("Failed to create file " + path + ": " + std::strerror(errno));
             return false;
         }
     } else {
@@ -105,6 +105,31 @@ bool contest::open(const std::string& path, bool create, int index)
     return true;
 }
 
+namespace {
+
+// A message has room for this many block numbers; the rest are counted.
+constexpr std::size_t listedBlocks = 10;
+
+// One message for all the blocks that carry another block's number: a file of zeroed blocks
+// would otherwise give one for every block.
+void reportDamagedBlocks(const std::vector<int>& damaged)
+{
+    if (damaged.empty())
+        return;
+    if (damaged.size() == 1) {
+        showMessage("Invalid block number in contact block " + std::to_string(damaged.front()));
+        return;
+    }
+    std::string text = "Invalid block number in " + std::to_string(damaged.size()) + " contact blocks:";
+    for (std::size_t i = 0; i < damaged.size() && i < listedBlocks; ++i)
+        text += (i == 0 ? " " : ", ") + std::to_string(damaged[i]);
+    if (damaged.size() > listedBlocks)
+        text += " and " + std::to_string(damaged.size() - listedBlocks) + " more";
+    showMessage(text);
+}
+
+} // namespace
+
 bool contest::readContacts()
 {
     isList = false;
@@ -112,11 +137,13 @@ bool contest::readContacts()
     const int held = contactBlocksHeld(fileHandle);
     // Keys hold the block number in their upper 16 bits, so no file holds more contacts.
     int count = std::clamp(contactCount, 0, maxContactBlock);
+    std::vector<int> damaged;
     for (int n = 1; n <= count; ++n) {
         auto* entry = new log_contact(*this, false, false);
         entry->blockNo = n;
         if (!entry->load()) {
             delete entry;
+            damaged.push_back(n);
             // Past the end of the file every later block would fail the same way.
             if (lastReadCount < blockSize)
                 break;
@@ -134,6 +161,7 @@ bool contest::readContacts()
         if (serial > maxSerialSent)
             maxSerialSent = static_cast<int>(serial);
     }
+    reportDamagedBlocks(damaged);
     // A count that the file's length contradicts (or no count at all) is not believed: the
     // contacts announced are what the file holds, so the open reports the ones it did not read.
     if (contactCount < held)

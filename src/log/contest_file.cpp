@@ -22,8 +22,9 @@ int contest::writeBlock(int handle, int n)
         written = ::pwrite(handle, block.bytes(), blockSize, static_cast<off_t>(offset));
         if (written != blockSize) {
             // A copy target's writer learns of it through the handle's fault.
-            noteWriteFault(handle, written < 0 ? errno : ENOSPC);
-            showMessage("bad reply from write!");
+            const int error = written < 0 ? errno : ENOSPC;
+            noteWriteFault(handle, error);
+            showMessage(failedWriteText(handle == fileHandle ? fileName : "the contest's copy", error));
         }
     }
     if (handle == fileHandle) {
@@ -44,7 +45,7 @@ void contest::beginBulkSaves()
 
 bool contest::endBulkSaves()
 {
-    return bulk_.end(fileHandle, readOnly);
+    return bulk_.end(fileHandle, readOnly, fileName);
 }
 
 bool contest::extendFile()

@@ -27,7 +27,7 @@ bool ContestFileWriter::commit()
 {
     bool committed = file_.commit();
     if (!committed)
-        showMessage("Failed to write " + file_.path() + ": " + file_.reason());
+        showMessage(failedWriteText(file_.path(), file_.error()));
     lock_.release();
     return committed;
 }

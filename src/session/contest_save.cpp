@@ -27,7 +27,7 @@ bool writeContestInto(contest& log, const ContestFileWriter& writer)
     const int fault = takeWriteFault(handle);
     ::close(handle);
     if (fault != 0) {
-        showMessage("Failed to write " + writer.target() + ": " + std::strerror(fault));
+        showMessage(failedWriteText(writer.target(), fault));
         return false;
     }
     return true;

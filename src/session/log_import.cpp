@@ -126,7 +126,7 @@ bool importLog(int kind, ImportUI& ui, ImportWritten* written)
         return false; // no contest is made of an empty source: the writer removes its file
     }
     if (fault != 0) {
-        showMessage("Failed to write " + name + ": " + std::strerror(fault));
+        showMessage(failedWriteText(name, fault));
         ui.logsChanged();
         return false; // the writer removes the unfinished file
     }

@@ -1,5 +1,6 @@
 #include "ui/check_report_dialog.h"
 
+#include "ui/core.h"
 #include "ui/qt_text.h"
 
 #include <QFontDatabase>
@@ -17,7 +18,7 @@ TCheckReportDialog::TCheckReportDialog(QWidget* owner, const std::vector<std::st
     Report->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     QStringList text;
     for (const std::string& line : lines)
-        text << toQt(line);
+        text << toQt(printableText(line, true));
     Report->setPlainText(text.join(u'\n'));
     CloseButton->setDefault(true);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,5 +1,6 @@
 #include "ui/enquire_dlg.h"
 
+#include "ui/core.h"
 #include "ui/ok_cancel_row.h"
 #include "ui/qt_text.h"
 
@@ -24,7 +25,7 @@ TEnquireDlg::TEnquireDlg(QWidget* owner)
 
 bool TEnquireDlg::enquireValue(const std::string& prompt, std::string& value)
 {
-    PromptLabel->setText(toQt(prompt));
+    PromptLabel->setText(fileSystemText(printableLine(prompt)));
     EnqValue->setText(pathToQt(value));
     if (exec() != QDialog::Accepted)
         return false;

@@ -8,14 +8,15 @@
 
 void GuiMessageSink::showMessage(const std::string& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, applicationTitle, toQt(text), QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle, fileSystemText(printableLine(text)), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }
 
 bool GuiMessageSink::askOkCancel(const std::string& caption, const std::string& text)
 {
-    QMessageBox box(QMessageBox::Question, toQt(caption), toQt(text), QMessageBox::Ok | QMessageBox::Cancel,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Question, fileSystemText(printableLine(caption)), fileSystemText(printableLine(text)),
+                    QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());
     return box.exec() == QMessageBox::Ok;
 }
 

@@ -2,6 +2,8 @@
 // The core keeps 8-bit texts in the system code page and file paths in the local encoding;
 // these turn them into Qt's strings and back.
 
+#include "ui/file_system_text.h"
+
 #include <QFile>
 #include <QString>
 
@@ -19,7 +21,7 @@ inline std::string fromQt(const QString& text)
 
 inline QString pathToQt(const std::string& path)
 {
-    return QFile::decodeName(QByteArray::fromStdString(path));
+    return fileSystemText(path);
 }
 
 inline std::string pathFromQt(const QString& path)

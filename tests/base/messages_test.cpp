@@ -77,3 +77,38 @@ TEST(Messages, CollapsingSinkWritesARunOfIdenticalMessagesOnce)
                          "Contest: Do you wish to edit the file? (Cancel)\n"
                          "\\x1B[2J (repeated 2 times)\n");
 }
+
+TEST(Messages, PrintableTextKeepsTabsOnlyWhenAsked)
+{
+    const std::string text = "G4\x1B]0;PWN\x07\tIO91\r\n";
+    EXPECT_EQ(printableText(text), "G4\\x1B]0;PWN\\x07\\x09IO91\\x0D\\x0A");
+    EXPECT_EQ(printableText(text, true), "G4\\x1B]0;PWN\\x07\tIO91\\x0D\\x0A");
+}
+
+// A disk that fills during an import fails each save with the same two messages in turn.
+TEST(Messages, CollapsingSinkWritesAGroupThatRepeatsOnce)
+{
+    std::ostringstream out;
+    {
+        CollapsingMessageSink sink(out);
+        ScopedMessageSink scope(sink);
+        showMessage("opened");
+        for (int i = 0; i < 1000; ++i) {
+            showMessage("Failed to write t.QZV: No space left on device");
+            showMessage("contact not saved");
+        }
+        showMessage("Failed to write t.QZV: No space left on device"); // a repetition begun
+        showMessage("closed");
+        for (int i = 0; i < 3; ++i)
+            for (const char* text : {"a", "b", "c"})
+                showMessage(text);
+        showMessage("a");
+    }
+    EXPECT_EQ(out.str(), "opened\n"
+                         "Failed to write t.QZV: No space left on device\n"
+                         "contact not saved (these 2 lines repeated 1000 times)\n"
+                         "Failed to write t.QZV: No space left on device\n"
+                         "closed\n"
+                         "a\nb\nc (these 3 lines repeated 3 times)\n"
+                         "a\n");
+}

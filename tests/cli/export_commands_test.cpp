@@ -92,7 +92,8 @@ TEST_F(ExportCommands, FailuresGiveTheMessagesAndStatusOne)
          "tavrin-cli: missing.qzv: Failed to open contest file: No such file or directory\n"},
         {{"export", "prn", "test.qzv", "locked.PRN"}, "tavrin-cli: locked.PRN: File is Read Only\n"},
         {{"export", "prn", "test.qzv", "no/such/folder.PRN"},
-         "tavrin-cli: no/such/folder.PRN: Failed to create export file: No such file or directory\n"},
+         "tavrin-cli: no/such/folder.PRN: Failed to create export file no/such/folder.PRN: No such file or "
+         "directory\n"},
         {{"export", "prn", "test.qzv", "test.qzv"},
          "tavrin-cli: test.qzv: Cannot export a contest onto its own file\n"},
         {{"export", "prn", "./test.qzv", "test.qzv"},

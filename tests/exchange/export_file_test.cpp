@@ -45,11 +45,11 @@ TEST_F(ExportFile, AFailedExportKeepsWhatWasAtTheTarget)
         const char* name;
         bool templateMissing;
         rlim_t diskBytes;
-        const char* message;
+        std::string message;
     };
     const Case cases[] = {
         {"template missing", true, RLIM_INFINITY, "Failed to open RSGB cover sheet defaults file (cover.427)"},
-        {"disk full part-way", false, 300, "Failed to write export file: File too large"},
+        {"disk full part-way", false, 300, "Failed to write " + workspace.dir.file("good.LOG") + ": File too large"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,7 +77,7 @@ TEST_F(ExportFile, ADeviceTargetIsWrittenInPlaceAndKept)
     EXPECT_TRUE(exportToFile(*log, "/dev/null", ekAdif));
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_FALSE(exportToFile(*log, "/dev/full", ekAdif));
-    EXPECT_EQ(messages.messages, Strings{"Failed to write export file: No space left on device"});
+    EXPECT_EQ(messages.messages, Strings{"Failed to write /dev/full: No space left on device"});
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }

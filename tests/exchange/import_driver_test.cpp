@@ -151,6 +151,58 @@ TEST(ImportDriver, ASourceWithoutRecordsIsReported)
     }
 }
 
+TEST(ImportDriver, DatesAndTimesThatCannotBeRealAreNamedAndTheContactsKept)
+{
+    struct Record {
+        const char* date;
+        const char* time;
+    };
+    const Record records[] = {{"18991231", "1200"}, {"21000101", "1200"}, {"20240230", "1200"},
+                              {"2024-6-1", "1200"}, {"20240601", "2599"}, {"20240229", "2359"}};
+    std::string adif = "<EOH>\n";
+    for (const Record& r : records)
+        adif += std::string("<CALL:5>G4ABC<QSO_DATE:8>") + r.date + "<TIME_ON:4>" + r.time + "<EOR>\n";
+    const std::string edi = "[REG1TEST;1]\nPWWLo=IO81QL\n[QSORecords;2]\n"
+                            "241399;2599;G4AAA;1;59;001;59;001;;IO91VL;0;;;\n"
+                            "240506;1234;G4BBB;1;59;002;59;002;;IO91VL;0;;;\n";
+    const std::string rsgb =
+        "Cover sheet\r\n" + rsgbLine(1) + "\r\n" + rsgbLine(2).replace(0, 11, "240631 0960") + "\r\n";
+    struct Case {
+        int kind;
+        std::string name, bytes;
+        int contacts;
+        std::string message;
+    };
+    const std::string heading = "Contacts imported with a date or time that cannot be real: ";
+    const Case cases[] = {
+        {7, "dates.adi", adif, 6,
+         heading + "record 1: date 18991231 is outside the years 1930 to 2029; "
+                   "record 2: date 21000101 is outside the years 1930 to 2029; record 3: date 20240230 is not a date; "
+                   "record 4: date 2024-6-1 is not a date; record 5: time 2599 is not a time"},
+        {9, "dates.edi", edi, 2, heading + "line 4: date 241399 is not a date; time 2599 is not a time"},
+        {2, "dates.log", rsgb, 2, heading + "line 3: date 240631 is not a date; time 0960 is not a time"},
+    };
+    for (const Case& c : cases) {
+        NewContest target;
+        MessageRecorder recorder;
+        EXPECT_EQ(target.import(c.kind, c.name, c.bytes), ImportOutcome::imported) << c.name;
+        EXPECT_EQ(target.contacts(), c.contacts) << c.name << ": every contact kept";
+        EXPECT_EQ(recorder.messages, std::vector{c.message});
+    }
+}
+
+TEST(ImportDriver, AFullFileSaysHowManyRecordsItLeftOut)
+{
+    NewContest target;
+    target.log.nextBlock = maxContactBlock - 1; // room for two more
+    MessageRecorder recorder;
+    EXPECT_EQ(target.import(7, "five.adi", adifRecords(5)), ImportOutcome::partly);
+    EXPECT_EQ(target.contacts(), 2);
+    EXPECT_EQ(recorder.messages,
+              std::vector<std::string>{
+                  "Contest file is full: a contest file holds at most 65535 contacts; 3 records left out"});
+}
+
 // Under a file-size limit far above what a small import writes, the import neither reserves
 // its way past the limit nor is stopped by the signal that would follow.
 TEST(ImportDriver, ASmallImportWorksUnderASmallFileSizeLimit)

@@ -354,7 +354,7 @@ TEST(AdifImport, ADiskThatFillsKeepsEveryContactWrittenAndTheFileEndsAtItsLastBl
         }
         std::vector<std::string> expected, notSaved;
         for (int n = c.stored; n < c.records; ++n) {
-            expected.push_back("bad reply from write!");
+            expected.push_back("Failed to write " + path + ": File too large");
             notSaved.push_back(std::to_string(n + 1));
         }
         EXPECT_EQ(recorder.messages, expected) << c.records;

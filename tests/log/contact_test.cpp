@@ -286,7 +286,7 @@ TEST_F(Contacts, ASaveThatCannotBeWrittenFailsAndTheHeaderClaimsOnlyWhatWasWritt
             ++accepted;
     }
     ASSERT_FALSE(messages.messages.empty());
-    EXPECT_EQ(messages.messages.back(), "bad reply from write!");
+    EXPECT_EQ(messages.messages.back(), "Failed to write " + path + ": File too large");
     EXPECT_EQ(log->contactTotal(), accepted + 1);
     EXPECT_EQ(log->nextBlock, accepted + 1);
     theApp->closeCurrent();

@@ -251,6 +251,36 @@ TEST_F(ContestOpen, ADamagedBlockIsReportedOnceAndSkipped)
     EXPECT_EQ(calls, (Strings{"G1AAA", "G3CCC", "G4DDD", "G5EEE", "G6FFF", ""}));
 }
 
+TEST_F(ContestOpen, DamagedBlocksAreOneMessage)
+{
+    const std::string zeroed(256, '\0');
+    struct Case {
+        std::string bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {qzvBlock(headerFields(3)) + qzvBlock(contactFields(1, "65536", "G1AAA")) +
+             qzvBlock(contactFields(9, "131072", "G2BBB")) + zeroed,
+         "Invalid block number in 2 contact blocks: 2, 3"},
+        {qzvBlock(headerFields(12)) +
+             [&] {
+                 std::string blocks;
+                 for (int n = 0; n < 12; ++n)
+                     blocks += zeroed;
+                 return blocks;
+             }(),
+         "Invalid block number in 12 contact blocks: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 and 2 more"},
+    };
+    for (const Case& c : cases) {
+        messages.messages.clear();
+        dir.write("damaged.qzv", c.bytes);
+        contest* log = openCurrent(dir.file("damaged.qzv"));
+        ASSERT_NE(log, nullptr);
+        EXPECT_EQ(messages.messages, Strings{c.message});
+        theApp->closeCurrent();
+    }
+}
+
 TEST_F(ContestOpen, ADamagedFirstBlockOfAFullFileIsReportedOnce)
 {
     std::vector<std::vector<std::string>> contacts;
@@ -296,7 +326,7 @@ TEST_F(ContestOpen, OpeningFailuresAndPermissions)
     messages.messages.clear();
     std::string path = writeFile("exists.qzv", headerFields(0));
     EXPECT_EQ(createCurrent(path), nullptr);
-    EXPECT_EQ(messages.messages, Strings{"Failed to create file"});
+    EXPECT_EQ(messages.messages, Strings{"Failed to create file " + path + ": File exists"});
     EXPECT_EQ(dir.read("exists.qzv"), qzvBlock(headerFields(0)));
 
     // Without owner-write permission the file opens read-only, and is closed after loading.

@@ -325,7 +325,9 @@ void MainWindowTest::exports()
     messages.messages.clear();
     window.dialogs->answers.push_back(QString::fromStdString(workspace.files.dir.file("missing/out.ADI")));
     window.exportItem(QStringLiteral(".ADI"))->trigger();
-    QCOMPARE(messages.messages, std::vector<std::string>{"Failed to create export file: No such file or directory\n"});
+    QCOMPARE(messages.messages,
+             std::vector<std::string>{"Failed to create export file " + workspace.files.dir.file("missing/out.ADI") +
+                                      ": No such file or directory\n"});
 
     messages.messages.clear();
     window.dialogs->answers.push_back(QString::fromStdString(workspace.files.dir.file("out.PRN")));

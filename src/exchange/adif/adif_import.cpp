@@ -83,6 +83,8 @@ bool ADIFContestImport::OnFieldDecode(std::string_view Fieldname, int FieldLengt
             traceLine("In QSO");
         // The reader reports names upper-cased already.
         applyAdifField(*pendingContact, Fieldname, FieldContent, records_.target().districtMult);
+        if (Fieldname == "QSO_DATE")
+            dateAsRead_ = FieldContent;
     }
     if (tracing)
         traceLine("Fieldname " + std::string(Fieldname) + " length " + std::to_string(FieldLength) + " type " +
@@ -105,12 +107,12 @@ bool ADIFContestImport::OnEndOfRecord()
     if (!fault_.empty()) {
         records_.leaveOut(record_, fault_);
         fault_.clear();
-    } else if (!records_.take(pendingContact, record_)) {
-        return false;
+    } else {
+        records_.take(pendingContact, record_, dateAsRead_);
     }
-    // After a failed save the next record is written into the same pending contact.
-    if (!pendingContact)
-        pendingContact = records_.blank();
+    dateAsRead_.clear();
+    // A contact not stored (the file full, a failed save) must not lend its fields to the next.
+    pendingContact = records_.blank();
     return true;
 }
 

@@ -31,6 +31,7 @@ private:
     std::unique_ptr<log_contact> pendingContact; // the record being read; discarded at the end
     int record_ = 0;                             // records ended so far
     std::string fault_;                          // why the record being read cannot be taken
+    std::string dateAsRead_;                     // its QSO_DATE with the century the contact drops
 };
 
 // Writes one ADIF field into a contact (the names the import maps; every other is ignored).

@@ -1,5 +1,6 @@
 #include "exchange/check/entry_check.h"
 
+#include "base/date_check.h"
 #include "base/text.h"
 #include "exchange/band_table.h"
 #include "exchange/edi/edi_entry.h"
@@ -172,6 +173,10 @@ private:
 
     void checkTime(const contest_contact& c)
     {
+        if (std::string fault = dateTimeFault(c.when.date, c.when.time); !fault.empty()) {
+            contactFinding(c, CheckSeverity::error, fault);
+            return;
+        }
         if (trimBoth(c.when.date).empty() || trimBoth(c.when.time).empty())
             return;
         std::string when = c.when.longDateText() + c.when.time;

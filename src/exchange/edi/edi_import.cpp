@@ -4,6 +4,7 @@
 #include "exchange/band_table.h"
 #include "exchange/edi/edi_reader.h"
 #include "exchange/edi/edi_tables.h"
+#include "exchange/import_driver.h"
 #include "log/contest.h"
 
 #include <algorithm>
@@ -44,24 +45,23 @@ std::vector<std::string> names(std::string_view line)
     return found;
 }
 
-// Which parts of the file go into the contest.
-struct EdiParts {
-    bool header;
-    bool records;
-};
-
+// Header values go into the contest when there is a result for them; records go through the
+// import's records when there are such.
 class ContestFiller : public EdiHandler {
 public:
-    ContestFiller(contest& log, EdiImport& result, EdiParts parts) : log_(log), result_(result), parts_(parts) {}
+    ContestFiller(contest& log, EdiImport* result, ImportRecords* records)
+        : log_(log), result_(result), records_(records)
+    {
+    }
 
     void onSection(std::string_view, std::string_view, int) override {}
     void onRemark(std::string_view, int) override {}
 
     void onHeaderValue(std::string_view key, std::string_view value, int) override
     {
-        if (!parts_.header)
+        if (!result_)
             return;
-        result_.header.emplace_back(key, value);
+        result_->header.emplace_back(key, value);
         std::string text(value);
         if (named(key, "TName")) {
             log_.contestName = text;
@@ -90,16 +90,16 @@ public:
 
     void onRecord(const std::vector<std::string_view>& fields, int line) override
     {
-        // Once the file is full, the one message about it says what became of the rest.
-        if (!parts_.records || full_)
+        if (!records_)
             return;
         std::string reason = problemOf(fields);
         if (!reason.empty()) {
-            result_.problems.push_back({line, reason});
+            records_->leaveOut(line, reason);
             return;
         }
-        auto c = std::make_unique<log_contact>(log_);
-        std::string date = trimBoth(fields[0]);
+        auto c = records_->blank();
+        const std::string dateAsRead = trimBoth(fields[0]);
+        std::string date = dateAsRead;
         if (date.size() == 8)
             date.erase(0, 2); // the century
         c->when.setDate(date, false);
@@ -113,12 +113,7 @@ public:
         c->serialRcvd = trimBoth(fields[7]);
         c->qth = trimBoth(fields[8]);
         c->locValue.loc = upper(fields[9]);
-        if (log_.appendContact(c))
-            ++result_.contacts;
-        else if (log_.isFull())
-            full_ = true;
-        else
-            result_.problems.push_back({line, "contact not saved"});
+        records_->take(c, line, dateAsRead);
     }
 
 private:
@@ -154,34 +149,38 @@ private:
     }
 
     contest& log_;
-    EdiImport& result_;
-    EdiParts parts_;
-    bool full_ = false;
+    EdiImport* result_;
+    ImportRecords* records_;
     std::string responsible_;
     std::vector<std::string> operators_;
 };
-
-EdiImport importParts(std::string_view bytes, contest& log, EdiParts parts)
-{
-    EdiImport result;
-    ContestFiller filler(log, result, parts);
-    readEdi(bytes, filler);
-    return result;
-}
 
 } // namespace
 
 EdiImport importEdi(std::string_view bytes, contest& log)
 {
-    return importParts(bytes, log, {true, true});
+    EdiImport result;
+    const int before = log.contactTotal();
+    {
+        ImportRecords records(log);
+        ContestFiller filler(log, &result, &records);
+        readEdi(bytes, filler);
+        for (const ImportProblem& problem : records.problems())
+            result.problems.push_back({problem.where, problem.text});
+    }
+    result.contacts = log.contactTotal() - before;
+    return result;
 }
 
 void importEdiHeader(std::string_view bytes, contest& log)
 {
-    importParts(bytes, log, {true, false});
+    EdiImport ignored;
+    ContestFiller filler(log, &ignored, nullptr);
+    readEdi(bytes, filler);
 }
 
-EdiImport importEdiRecords(std::string_view bytes, contest& log)
+void importEdiRecords(std::string_view bytes, ImportRecords& records)
 {
-    return importParts(bytes, log, {false, true});
+    ContestFiller filler(records.target(), nullptr, &records);
+    readEdi(bytes, filler);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class contest;
+class ImportRecords;
 
 struct EdiImportProblem {
     int line; // from 1
@@ -31,6 +32,6 @@ struct EdiImport {
 EdiImport importEdi(std::string_view bytes, contest& log);
 
 // The two halves of importEdi, for an import that lets the user see and change the header's
-// details before the records are read.
+// details before the records are read; the records go through the import's driver.
 void importEdiHeader(std::string_view bytes, contest& log);
-EdiImport importEdiRecords(std::string_view bytes, contest& log);
+void importEdiRecords(std::string_view bytes, ImportRecords& records);

@@ -14,6 +14,5 @@ void readEdiDetails(contest& target, const std::string& path)
 
 void readEdiInto(std::string_view bytes, ImportRecords& records)
 {
-    for (EdiImportProblem& problem : importEdiRecords(bytes, records.target()).problems)
-        records.leaveOut(problem.line, std::move(problem.text));
+    importEdiRecords(bytes, records);
 }

@@ -65,9 +65,9 @@ std::string modeOfEdiCode(int code)
 
 std::string ediText(std::string_view text)
 {
-    std::string kept(text);
+    std::string kept = oneLineText(text);
     for (char& c : kept)
-        if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126)
+        if (static_cast<unsigned char>(c) > 126)
             c = '?';
     return kept;
 }

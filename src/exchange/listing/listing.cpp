@@ -113,7 +113,8 @@ int listingLine(const contest_contact& contact, std::string& out, int width)
         putField(line, listingRemark(contact, status), next, 30);
         putField(line, scoreText, 75, -5);
     }
-    out = line.view().substr(0, std::size_t(std::max(width, 0)));
+    // A value from a file must not end the line or add one.
+    out = oneLineText(line.view().substr(0, std::size_t(std::max(width, 0))));
     return contact.score < 0 ? 0 : points;
 }
 
@@ -121,14 +122,15 @@ void writePageHeader(contest& log, writer& out, int page, int pageCount, bool wi
 {
     LineBuffer& line = out.buffer;
     if (!title.empty()) {
-        line.format(" %s for Contest %-37.37s", title.c_str(), log.contestName.c_str());
+        line.format(" %s for Contest %-37.37s", title.c_str(), oneLineText(log.contestName).c_str());
         out.writeBuffer();
     } else if (page != 0) {
-        line.format("    Contest %-53.53s Page %2d of %2d", log.contestName.c_str(), page, pageCount);
+        line.format("    Contest %-53.53s Page %2d of %2d", oneLineText(log.contestName).c_str(), page, pageCount);
         out.writeBuffer();
     }
-    line.format("    Band %s MHz Call %s LOC %s QTH %s\r\n", log.band.c_str(), log.myCall.c_str(),
-                log.myLocator.loc.c_str(), log.location.c_str());
+    line.format("    Band %s MHz Call %s LOC %s QTH %s\r\n", oneLineText(log.band).c_str(),
+                oneLineText(log.myCall).c_str(), oneLineText(log.myLocator.loc).c_str(),
+                oneLineText(log.location).c_str());
     out.writeBuffer();
     if (withTitles)
         writeTitleLines(out);
@@ -218,7 +220,7 @@ void writeListingLines(contest& log, int handle)
                 text += ' ';
             text += cells[std::size_t(shownCells[k])];
         }
-        out.writeLine(std::string_view(text).substr(0, plainListingWidth));
+        out.writeLine(oneLineText(std::string_view(text).substr(0, plainListingWidth)));
     });
 }
 

@@ -65,9 +65,9 @@ void writeList(contest& log, writer& out, const std::string& kind, int nameWidth
     writePageHeader(log, out, 0, 0, false, "    " + kind + " Multiplier List");
     for (const ListEntry& entry : entries) {
         line.fill(' ', LineBuffer::capacity);
-        int column = putField(line, "** " + entry.name + " **", 4, nameWidth);
+        int column = putField(line, "** " + oneLineText(entry.name) + " **", 4, nameWidth);
         for (const contest_contact* c : *entry.contacts) {
-            column = putField(line, paddedSerial(leadingNumber(c->serialSent)) + " " + c->callText, column,
+            column = putField(line, paddedSerial(leadingNumber(c->serialSent)) + " " + oneLineText(c->callText), column,
                               contactFieldWidth);
         }
         line.terminateAt(std::size_t(column));

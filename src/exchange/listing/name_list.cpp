@@ -16,7 +16,7 @@ void writeNameList(writer& out, const std::set<std::string>& names)
             out.writeBuffer();
             line.assign(indent);
         }
-        line.append(name);
+        line.append(oneLineText(name));
         if (++count % 10 == 0) {
             out.writeBuffer();
             line.assign(indent);

@@ -50,7 +50,7 @@ void writeUnknownEntry(contest& log, const contest_contact& contact, writer& out
         list.entryWritten = true;
         out.writeLine("\r\n\r\n    Contacts with Unknown Country/District\r\n");
     }
-    out.writeLine(text);
+    out.writeLine(oneLineText(text));
 }
 
 namespace {
@@ -107,8 +107,9 @@ int writeSummary(contest& log, int handle)
     out.writeBuffer();
 
     if (const log_contact* best = facts.bestDx)
-        line.format("    Best DX was serial %s Callsign %s Distance %d in Locator %s\r\n", best->serialSent.c_str(),
-                    trimRight(best->callText).c_str(), best->score, best->locValue.loc.c_str());
+        line.format("    Best DX was serial %s Callsign %s Distance %d in Locator %s\r\n",
+                    oneLineText(best->serialSent).c_str(), oneLineText(trimRight(best->callText)).c_str(), best->score,
+                    oneLineText(best->locValue.loc).c_str());
     else
         line.assign("    Best DX: none\r\n");
     out.writeBuffer();

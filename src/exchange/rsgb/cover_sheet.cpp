@@ -94,7 +94,7 @@ void writeCoverSheet(std::istream& in, writer& out, const CoverSheetValues& valu
             if (value.number)
                 line.append(std::to_string(*value.number));
             else
-                line.append(value.text);
+                line.append(oneLineText(value.text)); // a setting must not add a line
         }
         if (parts.hasRest)
             line.append(parts.rest);

@@ -89,7 +89,7 @@ void rsgbLine(const contest_contact& contact, std::string& out, int width)
     if (contact.flags & cfAdjudicatorComment) {
         putField(line, "COMMENT", 93, 7);
         putField(line, contact.comments, 101, 60);
-        out = line.view().substr(0, commentLineWidth);
+        out = oneLineText(line.view().substr(0, commentLineWidth));
         return;
     }
     SerialTexts serials = formatSerials(contact, log->includeSerial);
@@ -120,7 +120,8 @@ void rsgbLine(const contest_contact& contact, std::string& out, int width)
     if (contact.newCountry)
         line.put(91, 'M');
     putField(line, rsgbRemark(contact), 93, 80);
-    out = line.view().substr(0, std::size_t(std::max(width, 0)));
+    // A value from a file must not end the line or add one.
+    out = oneLineText(line.view().substr(0, std::size_t(std::max(width, 0))));
 }
 
 int writeRsgbLog(contest& log, int handle)

@@ -101,7 +101,6 @@ void readRsgbLog(std::string_view bytes, ImportRecords& records)
         }
         auto entry = records.blank();
         fillFromLine(*entry, line);
-        if (!records.take(entry, lines.number()))
-            break;
+        records.take(entry, lines.number());
     }
 }
