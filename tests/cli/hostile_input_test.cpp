@@ -17,14 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string fileText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 // The bytes below 0x20 (but line feeds, and tabs where allowed) and 0x7F in a text.
 std::string rawControlBytes(const std::string& text, bool tabs)
 {
@@ -40,18 +32,15 @@ long lineCount(const std::string& text)
     return std::count(text.begin(), text.end(), '\n');
 }
 
-// A folder with a two-contact contest, the application shut down so each command starts it.
+// A folder with a one-contact contest, the application shut down so each command starts it.
 class HostileInput : public ::testing::Test {
 protected:
     HostileInput()
     {
-        Qso a, b;
-        a.call = "G4ABC";
-        a.loc = "IO91VL";
-        b.call = "F6KXX";
-        b.loc = "JN18AB";
-        b.time = "12:05";
-        workspace.write("test.qzv", {}, {a, b});
+        Qso contact;
+        contact.call = "G4ABC";
+        contact.loc = "IO91VL";
+        workspace.write("test.qzv", {}, {contact});
         workspace.stop();
     }
 
@@ -155,12 +144,12 @@ TEST_F(HostileInput, AValueCannotAddALineToAnRsgbLog)
                                        "Section=Open\r010101 0000      J3E G9FAKE\x1B[2J\n[CurrentContests]\n");
     const CliRun exported = runTavrinCli({"export", "log", "test.qzv", "out.LOG"});
     ASSERT_EQ(exported.status, 0) << exported.err;
-    const std::string log = fileText(path("out.LOG"));
+    const std::string log = workspace.dir.read("out.LOG");
     EXPECT_NE(log.find("\r\nSection Open?010101 0000      J3E G9FAKE?[2J\r\n"), std::string::npos) << log;
     EXPECT_EQ(std::count(log.begin(), log.end(), '\r'), lineCount(log)) << "no line ends but CR LF";
     const CliRun imported = runTavrinCli({"import", "out.LOG", "--set", "Locator=IO91WM"});
     EXPECT_EQ(imported.status, 0) << imported.err;
-    EXPECT_EQ(imported.out, "out.QZV: 2 contacts\n");
+    EXPECT_EQ(imported.out, "out.QZV: 1 contacts\n");
 }
 
 TEST_F(HostileInput, DatesThatCannotBeRealAreReportedKeptAndChecked)
