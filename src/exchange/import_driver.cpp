@@ -43,9 +43,20 @@ void ImportRecords::leaveOut(int where, std::string text)
     problems_.push_back({where, std::move(text)});
 }
 
+void ImportRecords::note(int where, std::string text)
+{
+    notes_.push_back({where, std::move(text)});
+}
+
 std::string leftOutText(const std::vector<ImportProblem>& problems, std::string_view unit)
 {
-    std::string text = "Records not imported:";
+    return problemsText("Records not imported:", problems, unit);
+}
+
+std::string problemsText(std::string_view heading, const std::vector<ImportProblem>& problems,
+                         std::string_view unit)
+{
+    std::string text(heading);
     for (std::size_t i = 0; i < problems.size() && i < listedProblems; ++i)
         text += std::string(i == 0 ? " " : "; ") + std::string(unit) + " " + std::to_string(problems[i].where) + ": " +
                 problems[i].text;
@@ -68,6 +79,8 @@ ImportOutcome importRecords(const ImportFormat& format, std::string_view bytes, 
         ImportRecords records(target);
         format.read(bytes, records);
         problems = records.problems();
+        if (!records.notes().empty())
+            showMessage(problemsText("Records changed:", records.notes(), format.counts));
     }
     if (!problems.empty()) {
         showMessage(leftOutText(problems, format.counts));

@@ -34,11 +34,15 @@ public:
     bool take(std::unique_ptr<log_contact>& contact, int where);
     // A record that is not taken, and why.
     void leaveOut(int where, std::string text);
+    // A record taken with a change the user should know of (a field cut, a value moved).
+    void note(int where, std::string text);
     const std::vector<ImportProblem>& problems() const { return problems_; }
+    const std::vector<ImportProblem>& notes() const { return notes_; }
 
 private:
     contest& target_;
     std::vector<ImportProblem> problems_;
+    std::vector<ImportProblem> notes_;
 };
 
 enum class ImportOutcome {
@@ -50,13 +54,16 @@ enum class ImportOutcome {
 // "Records not imported: line 115: ERROR record left out; line 120: ..." for the first
 // problems, then how many more; unit names what where counts ("line", "record").
 std::string leftOutText(const std::vector<ImportProblem>& problems, std::string_view unit);
+// The same list under another heading: "Records changed: line 12: call ... cut to 15 characters".
+std::string problemsText(std::string_view heading, const std::vector<ImportProblem>& problems,
+                         std::string_view unit);
 
 // The whole of the source at path, opened as every input is (only a regular file, nothing
 // waited on); false after a message with the platform's reason when it cannot be read.
 bool readImportSource(const std::string& path, std::string& bytes);
 
 // Hands the bytes of the source at path through format to target (a contest just created,
-// its details set). The records left out are one message; a source without records is
-// "PATH: no records found".
+// its details set). The records changed on the way are one message, those left out another; a
+// source without records is "PATH: no records found".
 ImportOutcome importRecords(const ImportFormat& format, std::string_view bytes, const std::string& path,
                             contest& target);

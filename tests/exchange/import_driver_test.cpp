@@ -184,7 +184,7 @@ TEST(ImportDriver, AContestFileCutShortDuringTheImportIsNoCrash)
 {
     NewContest target;
     cutPath = target.dir.file("new.QZV");
-    const ImportFormat cutting{7, "ADI", "", "record", cutHalfWay, nullptr};
+    const ImportFormat cutting{7, "ADI", nullptr, "", "record", cutHalfWay, nullptr};
     const std::string bytes = adifRecords(2000);
     target.dir.write("cut.adi", bytes);
     EXPECT_EXIT(

@@ -2,6 +2,7 @@
 // columns and lines, the ADIF fields as other loggers write them.
 
 #include "base/messages.h"
+#include "exchange/adif/adif_details.h"
 #include "exchange/adif/adif_import.h"
 #include "exchange/import_driver.h"
 #include "exchange/import_formats.h"
@@ -10,6 +11,7 @@
 #include "support/file_size_limit.h"
 #include "support/message_recorder.h"
 #include "support/new_contest.h"
+#include "support/temp_dir.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -196,7 +198,8 @@ TEST(AdifImport, FieldMapping)
         {"QSO_PTS", "245", "score", "245"},
         {"POINTS", "0", "flags", "128"},
         {"QSO_PTS", "  17 ", "flags", "0"},
-        {"COMMENT", "hello", "comments", ""},
+        {"COMMENT", "hello", "comments", "hello"},
+        {"OPERATOR", "g4xyz", "op1", "G4XYZ"},
         {"MODE", "SSB", "mode", ""},
         {"APP_N1MM_POINTS", "0", "flags", "0"},
     };
@@ -218,6 +221,7 @@ TEST(AdifImport, FieldMapping)
                              : field == "score"      ? std::to_string(contact.score)
                              : field == "flags"      ? std::to_string(contact.flags)
                              : field == "comments"   ? contact.comments
+                             : field == "op1"        ? contact.op1
                                                      : contact.mode;
         EXPECT_EQ(actual, c.expected) << c.name << "=" << c.content;
     }
@@ -390,7 +394,7 @@ TEST(AppendContact, StopsAtTheBlockBeyondTheLastWithOneMessage)
 TEST(ImportFormats, KindFromTheExtensionInAnyCase)
 {
     for (auto [path, kind] : std::vector<std::pair<std::string, int>>{
-             {"a.log", 2}, {"dir.x/b.LOG", 2}, {"c.Adi", 7}, {"d.adi", 7}, {"e.adif", 0}, {"dir.adi/f", 0}, {"g", 0}}) {
+             {"a.log", 2}, {"dir.x/b.LOG", 2}, {"c.Adi", 7}, {"d.adi", 7}, {"e.adif", 7}, {"dir.adi/f", 0}, {"g", 0}}) {
         const ImportFormat* format = importFormatOfPath(path);
         EXPECT_EQ(format ? format->kind : 0, kind) << path;
     }

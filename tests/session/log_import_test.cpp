@@ -121,6 +121,20 @@ TEST_F(LogImport, DetailsReachTheFileWithTheCompleteRecords)
     EXPECT_EQ(currentContestLog()->scoring, 1);
 }
 
+TEST_F(LogImport, AnEntrysStationDetailsAreKeptBesideTheContestAndExportedFirst)
+{
+    ASSERT_TRUE(import("entry.edi",
+                       "[REG1TEST;1]\nPCall=OE3XYZ\nPWWLo=JN88EE\nRName=Anna Beispiel\nPClub=Wienerwald Club\n"
+                       "[QSORecords;1]\n250705;1402;OK1KZ;1;59;001;59;017;;JO70FD;280;;;;\n",
+                       9));
+    EXPECT_NE(workspace.dir.read("entry.QZD").find("Entrant=Anna Beispiel\r\n"), std::string::npos);
+    contest& log = *currentContestLog();
+    EXPECT_EQ(log.station.club, "Wienerwald Club") << "read back with the contest";
+    const std::string edi = ContestWorkspace::exportText(log, ekEdi);
+    EXPECT_NE(edi.find("\r\nRName=Anna Beispiel\r\n"), std::string::npos) << "the entry's own";
+    EXPECT_NE(edi.find("\r\nPSect=Open\r\n"), std::string::npos) << "Contest.ini's, the entry giving none";
+}
+
 TEST_F(LogImport, AFileWithoutHeaderTextImportsEveryRecord)
 {
     ASSERT_TRUE(import("bare.adi", "<CALL:5>G4AAA<EOR><CALL:5>G4BBB<EOR>"));

@@ -358,7 +358,7 @@ void MainWindowTest::modifyDetails()
     whenModalShows([&offeredAgain](QWidget* dialog) {
         auto* details = static_cast<TContestEntryDetails*>(dialog);
         QCOMPARE(details->windowTitle(), QStringLiteral("Details of Contest Entry"));
-        QCOMPARE(details->O32InspectorGrid1->rowCount(), 23);
+        QCOMPARE(details->O32InspectorGrid1->rowCount(), 40); // the header's 23, the station's 17
         static_cast<QLineEdit*>(details->editor(3))->setText(QStringLiteral("XX99"));
         static_cast<QComboBox*>(details->editor(9))->setCurrentText(QStringLiteral("Points/QSO"));
         whenModalShows([&offeredAgain](QWidget* again) {

@@ -14,6 +14,9 @@ void readEdiDetails(contest& target, const std::string& path)
 
 void readEdiInto(std::string_view bytes, ImportRecords& records)
 {
-    for (EdiImportProblem& problem : importEdiRecords(bytes, records.target()).problems)
+    EdiImport read = importEdiRecords(bytes, records.target());
+    for (EdiImportProblem& note : read.notes)
+        records.note(note.line, std::move(note.text));
+    for (EdiImportProblem& problem : read.problems)
         records.leaveOut(problem.line, std::move(problem.text));
 }
