@@ -1,5 +1,6 @@
 #include "exchange/import_driver.h"
 
+#include "base/callsign.h"
 #include "base/input_file.h"
 #include "base/messages.h"
 #include "exchange/import_formats.h"
@@ -38,6 +39,13 @@ bool ImportRecords::take(std::unique_ptr<log_contact>& contact, int where)
     return true;
 }
 
+void ImportRecords::keepNotDuplicate(log_contact& contact) const
+{
+    if (target_.dups && contact.callParts.parse(contact.callText) == CS_OK &&
+        target_.dups->earlierWithSameBase(contact, nullptr))
+        contact.flags |= cfBackpacker;
+}
+
 void ImportRecords::leaveOut(int where, std::string text)
 {
     problems_.push_back({where, std::move(text)});
@@ -53,8 +61,7 @@ std::string leftOutText(const std::vector<ImportProblem>& problems, std::string_
     return problemsText("Records not imported:", problems, unit);
 }
 
-std::string problemsText(std::string_view heading, const std::vector<ImportProblem>& problems,
-                         std::string_view unit)
+std::string problemsText(std::string_view heading, const std::vector<ImportProblem>& problems, std::string_view unit)
 {
     std::string text(heading);
     for (std::size_t i = 0; i < problems.size() && i < listedProblems; ++i)

@@ -32,6 +32,9 @@ public:
     // Stores a filled contact as the next one (where names it if it cannot be saved). False
     // once the file is full: the reader stops, the message about it having been shown.
     bool take(std::unique_ptr<log_contact>& contact, int where);
+    // The source counts contact (not stored yet) as no duplicate, though an earlier contact has
+    // the same base call: it was a backpacker's, and is marked so that scoring agrees.
+    void keepNotDuplicate(log_contact& contact) const;
     // A record that is not taken, and why.
     void leaveOut(int where, std::string text);
     // A record taken with a change the user should know of (a field cut, a value moved).
@@ -55,8 +58,7 @@ enum class ImportOutcome {
 // problems, then how many more; unit names what where counts ("line", "record").
 std::string leftOutText(const std::vector<ImportProblem>& problems, std::string_view unit);
 // The same list under another heading: "Records changed: line 12: call ... cut to 15 characters".
-std::string problemsText(std::string_view heading, const std::vector<ImportProblem>& problems,
-                         std::string_view unit);
+std::string problemsText(std::string_view heading, const std::vector<ImportProblem>& problems, std::string_view unit);
 
 // The whole of the source at path, opened as every input is (only a regular file, nothing
 // waited on); false after a message with the platform's reason when it cannot be read.

@@ -40,7 +40,8 @@ const StationKey* keyNamed(std::string_view key)
 std::string oneLine(std::string_view value)
 {
     std::string kept(value);
-    std::replace_if(kept.begin(), kept.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        kept.begin(), kept.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     return kept;
 }
 

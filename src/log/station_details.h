@@ -9,8 +9,8 @@
 #include <string_view>
 
 struct StationDetails {
-    std::string section, club, entrant, address, address2, postCode, city, country, phone, email, equipment,
-        receiver, antenna, antennaHeight, operators, contestDates, exchange;
+    std::string section, club, entrant, address, address2, postCode, city, country, phone, email, equipment, receiver,
+        antenna, antennaHeight, operators, contestDates, exchange;
 
     // The value of a key (those of Contest.ini's cover-sheet section: "Entrant", "Email" ...),
     // or nullptr for a key the details do not hold.

@@ -81,7 +81,7 @@ TEST(RsgbLogImport, TakesEachColumnOfAContactLine)
     EXPECT_EQ(c.qth, "Bristol Downs");
     EXPECT_EQ(c.comments, "");
     EXPECT_EQ(c.flags & cfNonScoring, 0);
-    EXPECT_EQ(c.mode, "A1A") << "the mode stays the contest's";
+    EXPECT_EQ(c.mode, "J3E") << "the mode column, not the contest's";
     EXPECT_EQ(c.blockNo, 1);
     EXPECT_EQ(c.key, 1u << 16);
 }
@@ -179,28 +179,17 @@ TEST(AdifImport, FieldMapping)
         bool districtMult = false;
     };
     const Case cases[] = {
-        {"QSO_DATE", "20031225", "date", "031225"},
-        {"QSO_DATE", "031225", "date", "031225"},
-        {"TIME_ON", "1234", "time", "1234"},
-        {"TIME_ON", "123456", "time", "1234"},
-        {"CALL", " g4abc/p ", "call", "g4abc/p"},
-        {"CALL", "VERYLONGCALLSIGN/P/MM", "call", "VERYLONGCALLSIG"},
-        {"RST_SENT", "599", "rstSent", "599"},
-        {"RST_RCVD", "5799", "rstRcvd", "579"},
-        {"SRX", "12345", "serialRcvd", "1234"},
-        {"NO_RCVD", "42", "serialRcvd", "42"},
-        {"STX", "007", "serialSent", "007"},
-        {"NO_SENT", "8", "serialSent", "8"},
-        {"GRIDSQUARE", "IO91vl44", "loc", "IO91vl"},
-        {"QTH", "Bristol", "qth", "Bristol"},
-        {"OPT_EXCH", "WI", "qth", "", false},
-        {"OPT_EXCH", "WI", "qth", "WI", true},
-        {"QSO_PTS", "245", "score", "245"},
-        {"POINTS", "0", "flags", "128"},
-        {"QSO_PTS", "  17 ", "flags", "0"},
-        {"COMMENT", "hello", "comments", "hello"},
-        {"OPERATOR", "g4xyz", "op1", "G4XYZ"},
-        {"MODE", "SSB", "mode", ""},
+        {"QSO_DATE", "20031225", "date", "031225"},  {"QSO_DATE", "031225", "date", "031225"},
+        {"TIME_ON", "1234", "time", "1234"},         {"TIME_ON", "123456", "time", "1234"},
+        {"CALL", " g4abc/p ", "call", "g4abc/p"},    {"CALL", "VERYLONGCALLSIGN/P/MM", "call", "VERYLONGCALLSIG"},
+        {"RST_SENT", "599", "rstSent", "599"},       {"RST_RCVD", "5799", "rstRcvd", "579"},
+        {"SRX", "12345", "serialRcvd", "1234"},      {"NO_RCVD", "42", "serialRcvd", "42"},
+        {"STX", "007", "serialSent", "007"},         {"NO_SENT", "8", "serialSent", "8"},
+        {"GRIDSQUARE", "IO91vl44", "loc", "IO91vl"}, {"QTH", "Bristol", "qth", "Bristol"},
+        {"OPT_EXCH", "WI", "qth", "", false},        {"OPT_EXCH", "WI", "qth", "WI", true},
+        {"QSO_PTS", "245", "score", "245"},          {"POINTS", "0", "flags", "128"},
+        {"QSO_PTS", "  17 ", "flags", "0"},          {"COMMENT", "hello", "comments", "hello"},
+        {"OPERATOR", "g4xyz", "op1", "G4XYZ"},       {"MODE", "SSB", "mode", ""},
         {"APP_N1MM_POINTS", "0", "flags", "0"},
     };
     for (const Case& c : cases) {

@@ -9,7 +9,8 @@ TEST(StationDetails, TheTextReadsBackAsTheSameDetails)
 {
     StationDetails details;
     details.entrant = "Anna Beispiel";
-    details.address = "Hauptstra\xdf" "e 1"; // 8-bit text kept as it is
+    details.address = "Hauptstra\xdf"
+                      "e 1"; // 8-bit text kept as it is
     details.operators = "OE3XYZ;OE1ABC";
     details.contestDates = "20250705;20250706";
     details.email = "two\r\nlines";

@@ -53,9 +53,9 @@ TEST(EntryDetails, TheItemsInOrder)
     ASSERT_EQ(items.size(), captions.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         EXPECT_EQ(items[i].caption, captions[i]);
-        DetailType expected = i == 6 || i == 9                            ? DetailType::list
+        DetailType expected = i == 6 || i == 9                                         ? DetailType::list
                               : i == 4 || (i >= 10 && i <= 16) || (i >= 19 && i <= 22) ? DetailType::logical
-                                                                          : DetailType::text;
+                                                                                       : DetailType::text;
         EXPECT_EQ(items[i].type, expected) << captions[i];
     }
     EXPECT_EQ(items[6].choices, (std::vector<std::string>{"dbW", "Watts"}));

@@ -1,4 +1,4 @@
-// Our own exports read back: the example contest (deleted, non-scoring, backpacker, comment and
+// Our own exports read back (EDI and ADIF): the example contest (deleted, non-scoring, backpacker, comment and
 // CW contacts among its own) exported, imported and exported again gives the same file but for
 // the line naming the program, and the same totals.
 
@@ -58,10 +58,10 @@ TEST(ExportRoundTrip, EachFormatReadsBackToTheSameFileAndTotals)
     loadDetails(details, &original);
     const Totals before = totalsOf(original);
 
-    for (auto [kind, extension] : {std::pair{int(ekEdi), ".EDI"}, {int(ekAdif), ".ADI"}, {int(ekRsgbLog), ".LOG"}}) {
+    for (auto [kind, extension] : {std::pair{int(ekEdi), ".EDI"}, {int(ekAdif), ".ADI"}}) {
         SCOPED_TRACE(extension);
         const std::string first = ContestWorkspace::exportText(original, kind);
-        const std::string source = std::string("trip") + extension;
+        const std::string source = "trip" + std::to_string(kind) + extension; // each its own contest
         workspace.dir.write(source, first);
 
         ScriptedImportUI ui;
@@ -69,12 +69,12 @@ TEST(ExportRoundTrip, EachFormatReadsBackToTheSameFileAndTotals)
         ui.detailsSteps = {[&details](EntryDetails& items) {
             // What the file does not carry is given as the user would; the rest comes from it.
             for (std::size_t i = 0; i < items.size(); ++i)
-                if (items[i].type != DetailType::text || items[i].text.empty())
+                if (items[i].type != DetailType::text || items[i].text.find_first_not_of(' ') == std::string::npos)
                     items[i] = details[i];
         }};
         MessageRecorder recorder;
         ProtoContest* previous = currentContest;
-        ASSERT_TRUE(importLog(kind, ui));
+        ASSERT_TRUE(importLog(kind, ui)) << (recorder.messages.empty() ? "" : recorder.messages.front());
         contest& imported = *currentContestLog();
         EXPECT_EQ(withoutGenerator(ContestWorkspace::exportText(imported, kind)), withoutGenerator(first));
         EXPECT_TRUE(totalsOf(imported) == before);

@@ -87,7 +87,7 @@ TEST_F(LogImport, MakesTheContestBesideTheSourceAndOpensItAsTheOpenCommandDoes)
     EXPECT_TRUE(log->readOnly && log->recorded) << "opened for viewing";
     EXPECT_EQ(log->myLocator.loc, "IO81QL");
     EXPECT_EQ(calls(), (std::vector<std::string>{"G4AAA", "G4BBB"}));
-    EXPECT_EQ(ui.filters, std::vector<std::string>{"ADIF files (*.adi)|*.ADI|All Files (*.*)|*.*"});
+    EXPECT_EQ(ui.filters, std::vector<std::string>{"ADIF files (*.adi;*.adif)|*.ADI;*.ADIF|All Files (*.*)|*.*"});
     EXPECT_EQ(ui.detailsShown, 1);
     EXPECT_FALSE(ui.busy);
     EXPECT_EQ(ui.busyChanges, 2);

@@ -171,6 +171,8 @@ bool ADIFContestImport::OnEndOfRecord()
         else
             pendingContact->flags |= cfAdjudicatorComment;
     }
+    if (pendingContact->score > 0)
+        records_.keepNotDuplicate(*pendingContact);
     if (!fault_.empty()) {
         records_.leaveOut(record_, fault_);
         fault_.clear();

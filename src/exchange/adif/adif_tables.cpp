@@ -17,7 +17,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> modes{{
 
 // The contest band texts an ADIF band name can stand for.
 constexpr std::array<std::string_view, 9> contestBands{"50",   "70",   "144",  "432",  "1296",
-                                                      "2320", "3400", "5760", "10GHz"};
+                                                       "2320", "3400", "5760", "10GHz"};
 
 bool same(std::string_view a, std::string_view b)
 {

@@ -84,8 +84,8 @@ public:
                 checkContact(c);
         });
         if (withoutSerial_ > 0)
-            add(CheckSeverity::warning, counted(withoutSerial_, "contact") + (withoutSerial_ == 1 ? " has" : " have") +
-                                            " no sent serial");
+            add(CheckSeverity::warning,
+                counted(withoutSerial_, "contact") + (withoutSerial_ == 1 ? " has" : " have") + " no sent serial");
         return std::move(check_);
     }
 

@@ -47,7 +47,7 @@ void checkTemplateDetails(const EdiEntry& entry, std::vector<CheckFinding>& find
     for (const Detail& d : details) {
         std::string value = entry.value(d.key);
         if (!value.empty() && isTemplateValue(d, value))
-            findings.push_back({CheckSeverity::warning, std::string("header: ") + d.key + " " + d.what + " \"" +
-                                                            value + "\" is still the template's"});
+            findings.push_back({CheckSeverity::warning, std::string("header: ") + d.key + " " + d.what + " \"" + value +
+                                                            "\" is still the template's"});
     }
 }

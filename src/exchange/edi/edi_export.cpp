@@ -2,13 +2,13 @@
 
 #include "base/text.h"
 #include "base/version.h"
-#include "exchange/station_settings.h"
 #include "exchange/band_table.h"
 #include "exchange/edi/edi_entry.h"
 #include "exchange/edi/edi_tables.h"
 #include "exchange/export_walk.h"
 #include "exchange/export_writers.h"
 #include "exchange/report.h"
+#include "exchange/station_settings.h"
 #include "log/contest.h"
 #include "mults/mult_entries.h"
 
@@ -97,9 +97,8 @@ std::string record(const contest& log, const contest_contact& c, Claims& claims)
     claims.exchanges += c.newDistrict;
     claims.countries += c.newCountry;
     return joined({date, time, field(c.callText), mode, field(c.rstSent), serialField(c.serialSent), field(c.rstRcvd),
-                   serialField(c.serialRcvd), exchangeField(c), locatorField(c.locValue.loc),
-                   std::to_string(points), c.newDistrict ? "N" : "", c.newSquare ? "N" : "", c.newCountry ? "N" : "",
-                   duplicate ? "D" : ""});
+                   serialField(c.serialRcvd), exchangeField(c), locatorField(c.locValue.loc), std::to_string(points),
+                   c.newDistrict ? "N" : "", c.newSquare ? "N" : "", c.newCountry ? "N" : "", duplicate ? "D" : ""});
 }
 
 // The operators of the entry, the contest's own first, then those of the contacts.

@@ -61,8 +61,8 @@ public:
         into = trimBoth(text);
         if (into.size() <= width)
             return;
-        result_.notes.push_back({line_, std::string(what) + " \"" + into + "\" cut to " + std::to_string(width) +
-                                            " characters"});
+        result_.notes.push_back(
+            {line_, std::string(what) + " \"" + into + "\" cut to " + std::to_string(width) + " characters"});
         into.erase(width);
     }
 

@@ -104,6 +104,8 @@ void readRsgbLog(std::string_view bytes, ImportRecords& records)
         }
         auto entry = records.blank();
         fillFromLine(*entry, line);
+        if (!(entry->flags & cfNonScoring))
+            records.keepNotDuplicate(*entry); // points claimed: not a duplicate to the log
         if (!records.take(entry, lines.number()))
             break;
     }

@@ -76,15 +76,15 @@ TEST(EdiImport, FilesInTheStylesOtherProgramsWrite)
                           "KN12PQ;;;;;\r\n",
          {"160507 1900 LZ5ZX      SO KN12PP", second},
          {}},
-        {"malformed and ERROR records left out with their lines",
+        {"malformed records left out with their lines, an ERROR record kept as a deleted contact",
          header("\r\n") + "[QSORecords;5]\r\n" + records.substr(0, records.find('\n') + 1) +
              "160507;19x2;LZ1MW;1;59;002;59;005;;KN12PQ;7;;;;\r\n"
              "160507;1903;ERROR;1;;003;;;;;0;;;;\r\n"
              "rubbish\r\n"
              "160507;1904;;1;59;004;59;005;;KN12PQ;7;;;;\r\n",
-         {first},
-         {"14: malformed record (time \"19x2\") left out", "15: ERROR record left out",
-          "16: malformed record (1 fields) left out", "17: malformed record (no call) left out"}},
+         {first, "160507 1903  J3E 5   003 5                 "},
+         {"14: malformed record (time \"19x2\") left out", "16: malformed record (1 fields) left out",
+          "17: malformed record (no call) left out"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
@@ -151,7 +151,7 @@ TEST(EdiImport, AnExportReadsBackAsTheSameContactsInOrder)
     contest copy(context);
     EdiImport result = importEdi(file.contents(), copy);
     copy.rescoreAll();
-    EXPECT_EQ(result.problems.size(), 1u) << "the deleted contact, an ERROR record";
+    EXPECT_TRUE(result.problems.empty()) << "the deleted contact is an ERROR record, read back as one";
     EXPECT_EQ(copy.contestName, m.log.contestName);
     EXPECT_EQ(copy.myCall, m.log.myCall);
     EXPECT_EQ(copy.myLocator.loc, m.log.myLocator.loc);
@@ -160,13 +160,18 @@ TEST(EdiImport, AnExportReadsBackAsTheSameContactsInOrder)
     EXPECT_EQ(copy.power, m.log.power);
     std::vector<const log_contact*> sent;
     for (log_contact* c : m.log.contacts)
-        if (!c->isComment() && !(c->flags & cfDeleted))
+        if (!c->isComment())
             sent.push_back(c);
     ASSERT_EQ(copy.contactTotal(), int(sent.size()));
     for (std::size_t i = 0; i < sent.size(); ++i) {
         const log_contact& a = *sent[i];
         const log_contact& b = *copy.contactAt(int(i));
         SCOPED_TRACE(a.callText);
+        EXPECT_EQ(b.flags & cfDeleted, a.flags & cfDeleted);
+        if (a.flags & cfDeleted) {
+            EXPECT_EQ(std::stoi(b.serialSent), std::stoi(a.serialSent)) << "its place in the serial flow";
+            continue;
+        }
         EXPECT_EQ(b.callText, a.callText);
         EXPECT_EQ(b.when.date, a.when.date);
         EXPECT_EQ(b.when.time, a.when.time);
@@ -212,7 +217,7 @@ TEST(EdiImport, AnEntryKeepsItsStationDetailsMultipliersAndEveryRecord)
                               "CWWLs=3;0;1\r\n"
                               "CExcs=0;0;1\r\n"
                               "[Remarks]\r\n"
-                              "[QSORecords;6]\r\n"                                    // line 15
+                              "[QSORecords;6]\r\n"                                     // line 15
                               "250705;1402;OK1KZ;1;59;001;59;017;;JO70FD;280;;N;;\r\n" // 16
                               "250705;1405;S51A;2;599;002;599;044;;JN76TO;190;;N;N;\r\n"
                               "250705;1410;ERROR;1;;003;;;;;0;;;;\r\n"
