@@ -1,5 +1,6 @@
 #include "exchange/import_driver.h"
 
+#include "base/callsign.h"
 #include "base/date_check.h"
 #include "base/input_file.h"
 #include "base/messages.h"
@@ -10,16 +11,6 @@ namespace {
 
 // A message has room for this many; the rest are counted.
 constexpr std::size_t listedProblems = 20;
-
-std::string listText(std::string text, const std::vector<ImportProblem>& problems, std::string_view unit)
-{
-    for (std::size_t i = 0; i < problems.size() && i < listedProblems; ++i)
-        text += std::string(i == 0 ? " " : "; ") + std::string(unit) + " " + std::to_string(problems[i].where) + ": " +
-                problems[i].text;
-    if (problems.size() > listedProblems)
-        text += "; and " + std::to_string(problems.size() - listedProblems) + " more";
-    return text;
-}
 
 } // namespace
 
@@ -52,19 +43,42 @@ void ImportRecords::take(std::unique_ptr<log_contact>& contact, int where, std::
         doubtful_.push_back({where, std::move(fault)});
 }
 
+void ImportRecords::keepNotDuplicate(log_contact& contact) const
+{
+    if (target_.dups && contact.callParts.parse(contact.callText) == CS_OK &&
+        target_.dups->earlierWithSameBase(contact, nullptr))
+        contact.flags |= cfBackpacker;
+}
+
 void ImportRecords::leaveOut(int where, std::string text)
 {
     problems_.push_back({where, std::move(text)});
 }
 
+void ImportRecords::note(int where, std::string text)
+{
+    notes_.push_back({where, std::move(text)});
+}
+
 std::string leftOutText(const std::vector<ImportProblem>& problems, std::string_view unit)
 {
-    return listText("Records not imported:", problems, unit);
+    return problemsText("Records not imported:", problems, unit);
 }
 
 std::string doubtfulText(const std::vector<ImportProblem>& problems, std::string_view unit)
 {
-    return listText("Contacts imported with a date or time that cannot be real:", problems, unit);
+    return problemsText("Contacts imported with a date or time that cannot be real:", problems, unit);
+}
+
+std::string problemsText(std::string_view heading, const std::vector<ImportProblem>& problems, std::string_view unit)
+{
+    std::string text(heading);
+    for (std::size_t i = 0; i < problems.size() && i < listedProblems; ++i)
+        text += std::string(i == 0 ? " " : "; ") + std::string(unit) + " " + std::to_string(problems[i].where) + ": " +
+                problems[i].text;
+    if (problems.size() > listedProblems)
+        text += "; and " + std::to_string(problems.size() - listedProblems) + " more";
+    return text;
 }
 
 bool readImportSource(const std::string& path, std::string& bytes)
@@ -84,6 +98,8 @@ ImportOutcome importRecords(const ImportFormat& format, std::string_view bytes, 
         problems = records.problems();
         doubtful = records.doubtful();
         leftOutWhenFull = records.leftOutWhenFull();
+        if (!records.notes().empty())
+            showMessage(problemsText("Records changed:", records.notes(), format.counts));
     }
     if (!doubtful.empty())
         showMessage(doubtfulText(doubtful, format.counts));

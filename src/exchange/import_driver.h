@@ -34,11 +34,17 @@ public:
     // before its century was dropped, when the source has one. Once the file is full the
     // records are only counted.
     void take(std::unique_ptr<log_contact>& contact, int where, std::string_view dateAsRead = {});
+    // The source counts contact (not stored yet) as no duplicate, though an earlier contact has
+    // the same base call: it was a backpacker's, and is marked so that scoring agrees.
+    void keepNotDuplicate(log_contact& contact) const;
     // A record that is not taken, and why.
     void leaveOut(int where, std::string text);
+    // A record taken with a change the user should know of (a field cut, a value moved).
+    void note(int where, std::string text);
     const std::vector<ImportProblem>& problems() const { return problems_; }
     // The contacts kept with a date or time that cannot be real.
     const std::vector<ImportProblem>& doubtful() const { return doubtful_; }
+    const std::vector<ImportProblem>& notes() const { return notes_; }
     // The records the full file had no room for.
     int leftOutWhenFull() const { return leftOutWhenFull_; }
 
@@ -46,6 +52,7 @@ private:
     contest& target_;
     std::vector<ImportProblem> problems_;
     std::vector<ImportProblem> doubtful_;
+    std::vector<ImportProblem> notes_;
     int leftOutWhenFull_ = 0;
 };
 
@@ -61,14 +68,16 @@ std::string leftOutText(const std::vector<ImportProblem>& problems, std::string_
 // The same for contacts kept with a doubtful date or time: "Contacts imported with a date or
 // time that cannot be real: record 3: date 20240230 is not a date; ...".
 std::string doubtfulText(const std::vector<ImportProblem>& problems, std::string_view unit);
+// A list of problems under another heading: "Records changed: line 12: call ... cut to 15 characters".
+std::string problemsText(std::string_view heading, const std::vector<ImportProblem>& problems, std::string_view unit);
 
 // The whole of the source at path, opened as every input is (only a regular file, nothing
 // waited on); false after a message with the platform's reason when it cannot be read.
 bool readImportSource(const std::string& path, std::string& bytes);
 
 // Hands the bytes of the source at path through format to target (a contest just created,
-// its details set). The records left out are one message, the contacts kept with a doubtful
-// date or time another, the records a full file had no room for a third; a source without
-// records is "PATH: no records found".
+// its details set). Each is one message: the records changed on the way, the contacts kept
+// with a doubtful date or time, the records a full file had no room for, the records left out;
+// a source without records is "PATH: no records found".
 ImportOutcome importRecords(const ImportFormat& format, std::string_view bytes, const std::string& path,
                             contest& target);

@@ -1,16 +1,19 @@
 #include "exchange/import_formats.h"
 
 #include "base/text.h"
+#include "exchange/adif/adif_details.h"
 #include "exchange/adif/adif_import.h"
 #include "exchange/edi/edi_import_source.h"
+#include "exchange/rsgb/rsgb_details.h"
 #include "exchange/rsgb/rsgb_import.h"
 
 namespace {
 
 const ImportFormat formats[] = {
-    {2, "LOG", "RSGB Log files (*.log)|*.LOG|All Files (*.*)|*.*", "line", readRsgbLog, nullptr},
-    {7, "ADI", "ADIF files (*.adi)|*.ADI|All Files (*.*)|*.*", "record", readAdifInto, nullptr},
-    {9, "EDI", "EDI entry files (*.edi)|*.EDI|All Files (*.*)|*.*", "line", readEdiInto, readEdiDetails},
+    {2, "LOG", nullptr, "RSGB Log files (*.log)|*.LOG|All Files (*.*)|*.*", "line", readRsgbLog, readRsgbDetails},
+    {7, "ADI", "ADIF", "ADIF files (*.adi;*.adif)|*.ADI;*.ADIF|All Files (*.*)|*.*", "record", readAdifInto,
+     readAdifDetails},
+    {9, "EDI", nullptr, "EDI entry files (*.edi)|*.EDI|All Files (*.*)|*.*", "line", readEdiInto, readEdiDetails},
 };
 
 } // namespace
@@ -34,9 +37,11 @@ const ImportFormat* importFormatOfPath(std::string_view path)
     if (dot == std::string_view::npos || path.find('/', dot) != std::string_view::npos)
         return nullptr;
     std::string_view extension = path.substr(dot + 1);
+    auto named = [extension](const char* name) {
+        return name && extension.size() == std::char_traits<char>::length(name) && compareNoCase(extension, name) == 0;
+    };
     for (const ImportFormat& format : formats)
-        if (extension.size() == std::char_traits<char>::length(format.extension) &&
-            compareNoCase(extension, format.extension) == 0)
+        if (named(format.extension) || named(format.alias))
             return &format;
     return nullptr;
 }

@@ -13,6 +13,7 @@ class ImportRecords;
 struct ImportFormat {
     int kind;              // the ExportKind of the same files: 2 (.LOG), 7 (.ADI), 9 (.EDI)
     const char* extension; // the open dialog's default extension, without the dot
+    const char* alias;     // another extension of the same files, or nullptr
     const char* filter;    // the open dialog's filter
     const char* counts;    // what a problem's number counts: "line" or "record"
     // Hands the records of the source's bytes to records (exchange/import_driver.h).

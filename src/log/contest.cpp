@@ -90,6 +90,7 @@ bool contest::open(const std::string& path, bool create, int index)
         }
         if (!readHeader())
             return false;
+        station = readStationDetails(path);
         setHome();
         readContacts();
         if (readOnly)

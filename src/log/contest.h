@@ -11,6 +11,7 @@
 #include "log/proto_contest.h"
 #include "log/scoring_scheme.h"
 #include "log/sortvector.h"
+#include "log/station_details.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -42,6 +43,7 @@ public:
     std::string operator1;                     // "Operator 1"
     std::string operator2;                     // "Operator 2"
     std::string band;                          // "Band"
+    StationDetails station;                    // kept beside the contest file, not in its header
     bool descriptiveLocation = false;          // "Enter Descriptive Location"
     bool countryMult = false;                  // "Country Mult"
     bool extraMultFlag = false;                // carried by the file format only

@@ -1,6 +1,7 @@
 #include "log/contest_file_writer.h"
 
 #include "base/messages.h"
+#include "log/station_details.h"
 
 #include <cstring>
 
@@ -23,11 +24,30 @@ bool ContestFileWriter::begin()
     return true;
 }
 
+void ContestFileWriter::keepDetails(const StationDetails& details)
+{
+    details_ = details.text();
+}
+
 bool ContestFileWriter::commit()
 {
+    // The companion is written first and put in place only after the contest, so a failure of
+    // either leaves both as they were.
+    std::optional<SafeFile> companion;
+    if (details_) {
+        companion.emplace(stationDetailsPath(file_.path()));
+        if (!companion->open()) {
+            showMessage(failedWriteText(companion->path(), companion->error()));
+            abandon();
+            return false;
+        }
+        writeAll(companion->handle(), *details_); // a failure is noted for its commit
+    }
     bool committed = file_.commit();
     if (!committed)
         showMessage(failedWriteText(file_.path(), file_.error()));
+    else if (companion && !companion->commit())
+        showMessage(failedWriteText(companion->path(), companion->error()));
     lock_.release();
     return committed;
 }

@@ -7,7 +7,10 @@
 #include "base/file_lock.h"
 #include "base/safe_file.h"
 
+#include <optional>
 #include <string>
+
+struct StationDetails;
 
 class ContestFileWriter {
 public:
@@ -19,8 +22,11 @@ public:
     // The file to build the contest in, which the caller creates exclusively.
     const std::string& buildPath() const { return file_.temporaryPath(); }
     const std::string& target() const { return file_.path(); }
+    // The station details to put beside the contest (log/station_details.h) when it is
+    // committed; the companion file is then replaced with the contest file.
+    void keepDetails(const StationDetails& details);
     // Flushes the built file, renames it over the target and lets go of the lock. False after
-    // a message; the target is untouched then and the built file gone.
+    // a message; the target (and its companion file) is untouched then and the built file gone.
     bool commit();
     // Removes the built file and lets go of the lock; the target is untouched. The destructor
     // does this unless commit succeeded.
@@ -29,4 +35,5 @@ public:
 private:
     SafeFile file_;
     FileLock lock_;
+    std::optional<std::string> details_; // the companion file's text, when kept
 };

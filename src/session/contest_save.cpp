@@ -47,6 +47,7 @@ bool saveCurrentContest(std::string path)
     if (refuseContestTarget(path, log))
         return false;
     ContestFileWriter writer(path);
+    writer.keepDetails(log->station);
     if (!writer.begin() || !writeContestInto(*log, writer) || !writer.commit())
         return false;
     const int slot = theApp->slotOf(log);

@@ -72,6 +72,17 @@ int choiceIndex(const std::vector<std::string>& choices, std::string_view text)
     return -1;
 }
 
+// The station details follow the contest's own items.
+std::string* stationText(contest& log, std::size_t item)
+{
+    return &(log.station.*(stationKeys()[item - bindings.size()].member));
+}
+
+std::size_t itemCount()
+{
+    return bindings.size() + stationKeys().size();
+}
+
 } // namespace
 
 EntryDetails entryDetailItems()
@@ -88,6 +99,8 @@ EntryDetails entryDetailItems()
             item.choices = scoringChoices;
         items.push_back(std::move(item));
     }
+    for (const StationKey& k : stationKeys())
+        items.push_back({k.caption, DetailType::text, {}, {}, false});
     return items;
 }
 
@@ -106,6 +119,8 @@ void loadDetails(EntryDetails& items, contest* log)
         else if (i == scoringItem && log->scoring < scoringChoices.size())
             items[i].text = scoringChoices[log->scoring];
     }
+    for (std::size_t i = bindings.size(); i < itemCount() && i < items.size(); ++i)
+        items[i].text = *stationText(*log, i);
 }
 
 void applyDetails(const EntryDetails& items, contest* log)
@@ -127,6 +142,8 @@ void applyDetails(const EntryDetails& items, contest* log)
         if (i == locationItem)
             log->setHome();
     }
+    for (std::size_t i = bindings.size(); i < itemCount() && i < items.size(); ++i)
+        *stationText(*log, i) = items[i].text;
 }
 
 DetailSet setDetail(EntryDetails& items, std::string_view caption, std::string_view value)

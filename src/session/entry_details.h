@@ -25,7 +25,8 @@ struct DetailItem {
 
 using EntryDetails = std::vector<DetailItem>;
 
-// The 23 items in the dialog's order, with empty values.
+// The 23 items of the contest file's header, then the station details kept beside it
+// (log/station_details.h), in the dialog's order, with empty values.
 EntryDetails entryDetailItems();
 // Every item takes its value from log; nothing happens without a contest.
 void loadDetails(EntryDetails& items, contest* log);

@@ -120,6 +120,7 @@ bool importLog(int kind, ImportUI& ui, ImportWritten* written)
     const ImportOutcome read = importRecords(*format, bytes, source, log);
     const int contacts = log.contactTotal() - 1;
     const int fault = takeWriteFault(log.fileHandle);
+    writer.keepDetails(log.station);
     theApp->closeCurrent();
     if (read == ImportOutcome::noRecords) {
         ui.logsChanged();

@@ -171,8 +171,8 @@ TEST_F(HostileInput, DatesThatCannotBeRealAreReportedKeptAndChecked)
     const CliRun checked = runTavrinCli({"check", "dates.QZV"});
     EXPECT_EQ(checked.status, 1);
     for (const char* error :
-         {"error: 12:02 G4ABC 001: date 240230 is not a date\n", "error: 12:03 G4ABC 001: date 24-6-1 is not a date\n",
-          "error: 25:99 G4ABC 001: time 2599 is not a time\n"})
+         {"error: 12:02 G4ABC: date 240230 is not a date\n", "error: 12:03 G4ABC: date 24-6-1 is not a date\n",
+          "error: 25:99 G4ABC: time 2599 is not a time\n"})
         EXPECT_NE(checked.out.find(error), std::string::npos) << error << checked.out;
 }
 

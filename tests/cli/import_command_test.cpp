@@ -206,19 +206,20 @@ TEST_F(ImportCommand, AnEdiEntryGivesItsDetailsAndReportsTheRecordsLeftOut)
     workspace.dir.write("entry.edi", std::string(ediHeader) + ediRecords);
     run = runTavrinCli({"import", "entry.edi", "--set", "Contest Name=Renamed"});
     EXPECT_EQ(run.status, 1) << "records were left out";
-    EXPECT_EQ(run.out, "entry.QZV: 2 contacts\n");
-    EXPECT_EQ(run.err, "tavrin-cli: entry.edi: Records not imported: line 9: ERROR record left out; "
-                       "line 10: malformed record (time \"12x5\") left out\n");
+    EXPECT_EQ(run.out, "entry.QZV: 3 contacts\n");
+    EXPECT_EQ(run.err, "tavrin-cli: entry.edi: Records not imported: line 10: malformed record (time \"12x5\") left "
+                       "out\n");
     contest& log = reopen("entry.QZV");
     EXPECT_EQ(log.contestName, "Renamed") << "a setting goes over the header";
     EXPECT_EQ(log.myCall, "G4XYZ");
     EXPECT_EQ(log.myLocator.loc, "IO91WM");
     EXPECT_EQ(log.band, "144");
-    ASSERT_EQ(log.contactTotal(), 3);
+    ASSERT_EQ(log.contactTotal(), 4);
     EXPECT_EQ(log.contactAt(0)->callText, "G4AAA");
     EXPECT_EQ(log.contactAt(0)->serialRcvd, "012");
-    EXPECT_EQ(log.contactAt(1)->callText, "G4DDD");
-    EXPECT_EQ(log.contactAt(1)->locValue.loc, "JO01");
+    EXPECT_TRUE(log.contactAt(1)->flags & cfDeleted) << "the ERROR record";
+    EXPECT_EQ(log.contactAt(2)->callText, "G4DDD");
+    EXPECT_EQ(log.contactAt(2)->locValue.loc, "JO01");
 }
 
 } // namespace

@@ -115,8 +115,7 @@ TEST(ImportDriver, RecordsThatCannotBeTakenAreNamedAndTheRestImported)
         {"a 520-character line in a .LOG of 102", 2, "long.log", longLine, 101,
          "Records not imported: line 12: line longer than 254 characters"},
         {"a .LOG with CR line ends", 2, "cr.log", rsgbLog(5, "\r"), 5, ""},
-        {"an ERROR record of an EDI file", 9, "deleted.edi", edi, 2,
-         "Records not imported: line 5: ERROR record left out"},
+        {"an ERROR record of an EDI file: a deleted contact", 9, "deleted.edi", edi, 3, ""},
     };
     for (const Case& c : cases) {
         NewContest target;
@@ -236,7 +235,7 @@ TEST(ImportDriver, AContestFileCutShortDuringTheImportIsNoCrash)
 {
     NewContest target;
     cutPath = target.dir.file("new.QZV");
-    const ImportFormat cutting{7, "ADI", "", "record", cutHalfWay, nullptr};
+    const ImportFormat cutting{7, "ADI", nullptr, "", "record", cutHalfWay, nullptr};
     const std::string bytes = adifRecords(2000);
     target.dir.write("cut.adi", bytes);
     EXPECT_EXIT(

@@ -2,6 +2,7 @@
 // columns and lines, the ADIF fields as other loggers write them.
 
 #include "base/messages.h"
+#include "exchange/adif/adif_details.h"
 #include "exchange/adif/adif_import.h"
 #include "exchange/import_driver.h"
 #include "exchange/import_formats.h"
@@ -10,6 +11,7 @@
 #include "support/file_size_limit.h"
 #include "support/message_recorder.h"
 #include "support/new_contest.h"
+#include "support/temp_dir.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -79,7 +81,7 @@ TEST(RsgbLogImport, TakesEachColumnOfAContactLine)
     EXPECT_EQ(c.qth, "Bristol Downs");
     EXPECT_EQ(c.comments, "");
     EXPECT_EQ(c.flags & cfNonScoring, 0);
-    EXPECT_EQ(c.mode, "A1A") << "the mode stays the contest's";
+    EXPECT_EQ(c.mode, "J3E") << "the mode column, not the contest's";
     EXPECT_EQ(c.blockNo, 1);
     EXPECT_EQ(c.key, 1u << 16);
 }
@@ -177,27 +179,17 @@ TEST(AdifImport, FieldMapping)
         bool districtMult = false;
     };
     const Case cases[] = {
-        {"QSO_DATE", "20031225", "date", "031225"},
-        {"QSO_DATE", "031225", "date", "031225"},
-        {"TIME_ON", "1234", "time", "1234"},
-        {"TIME_ON", "123456", "time", "1234"},
-        {"CALL", " g4abc/p ", "call", "g4abc/p"},
-        {"CALL", "VERYLONGCALLSIGN/P/MM", "call", "VERYLONGCALLSIG"},
-        {"RST_SENT", "599", "rstSent", "599"},
-        {"RST_RCVD", "5799", "rstRcvd", "579"},
-        {"SRX", "12345", "serialRcvd", "1234"},
-        {"NO_RCVD", "42", "serialRcvd", "42"},
-        {"STX", "007", "serialSent", "007"},
-        {"NO_SENT", "8", "serialSent", "8"},
-        {"GRIDSQUARE", "IO91vl44", "loc", "IO91vl"},
-        {"QTH", "Bristol", "qth", "Bristol"},
-        {"OPT_EXCH", "WI", "qth", "", false},
-        {"OPT_EXCH", "WI", "qth", "WI", true},
-        {"QSO_PTS", "245", "score", "245"},
-        {"POINTS", "0", "flags", "128"},
-        {"QSO_PTS", "  17 ", "flags", "0"},
-        {"COMMENT", "hello", "comments", ""},
-        {"MODE", "SSB", "mode", ""},
+        {"QSO_DATE", "20031225", "date", "031225"},  {"QSO_DATE", "031225", "date", "031225"},
+        {"TIME_ON", "1234", "time", "1234"},         {"TIME_ON", "123456", "time", "1234"},
+        {"CALL", " g4abc/p ", "call", "g4abc/p"},    {"CALL", "VERYLONGCALLSIGN/P/MM", "call", "VERYLONGCALLSIG"},
+        {"RST_SENT", "599", "rstSent", "599"},       {"RST_RCVD", "5799", "rstRcvd", "579"},
+        {"SRX", "12345", "serialRcvd", "1234"},      {"NO_RCVD", "42", "serialRcvd", "42"},
+        {"STX", "007", "serialSent", "007"},         {"NO_SENT", "8", "serialSent", "8"},
+        {"GRIDSQUARE", "IO91vl44", "loc", "IO91vl"}, {"QTH", "Bristol", "qth", "Bristol"},
+        {"OPT_EXCH", "WI", "qth", "", false},        {"OPT_EXCH", "WI", "qth", "WI", true},
+        {"QSO_PTS", "245", "score", "245"},          {"POINTS", "0", "flags", "128"},
+        {"QSO_PTS", "  17 ", "flags", "0"},          {"COMMENT", "hello", "comments", "hello"},
+        {"OPERATOR", "g4xyz", "op1", "G4XYZ"},       {"MODE", "SSB", "mode", ""},
         {"APP_N1MM_POINTS", "0", "flags", "0"},
     };
     for (const Case& c : cases) {
@@ -218,6 +210,7 @@ TEST(AdifImport, FieldMapping)
                              : field == "score"      ? std::to_string(contact.score)
                              : field == "flags"      ? std::to_string(contact.flags)
                              : field == "comments"   ? contact.comments
+                             : field == "op1"        ? contact.op1
                                                      : contact.mode;
         EXPECT_EQ(actual, c.expected) << c.name << "=" << c.content;
     }
@@ -390,7 +383,7 @@ TEST(AppendContact, StopsAtTheBlockBeyondTheLastWithOneMessage)
 TEST(ImportFormats, KindFromTheExtensionInAnyCase)
 {
     for (auto [path, kind] : std::vector<std::pair<std::string, int>>{
-             {"a.log", 2}, {"dir.x/b.LOG", 2}, {"c.Adi", 7}, {"d.adi", 7}, {"e.adif", 0}, {"dir.adi/f", 0}, {"g", 0}}) {
+             {"a.log", 2}, {"dir.x/b.LOG", 2}, {"c.Adi", 7}, {"d.adi", 7}, {"e.adif", 7}, {"dir.adi/f", 0}, {"g", 0}}) {
         const ImportFormat* format = importFormatOfPath(path);
         EXPECT_EQ(format ? format->kind : 0, kind) << path;
     }

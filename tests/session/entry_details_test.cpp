@@ -31,19 +31,49 @@ TEST(EntryDetails, TheItemsInOrder)
                                                "Include RST",
                                                "Include serial",
                                                "Inclode Loc",
-                                               "Include QTH"};
+                                               "Include QTH",
+                                               "Section",
+                                               "Club",
+                                               "Name",
+                                               "Address",
+                                               "Address 2",
+                                               "Post Code",
+                                               "City",
+                                               "Country",
+                                               "Phone",
+                                               "E-mail",
+                                               "Equipment",
+                                               "Receiver",
+                                               "Antenna",
+                                               "Antenna Height",
+                                               "Operators",
+                                               "Contest Dates",
+                                               "Exchange"};
     EntryDetails items = entryDetailItems();
     ASSERT_EQ(items.size(), captions.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         EXPECT_EQ(items[i].caption, captions[i]);
-        DetailType expected = i == 6 || i == 9                            ? DetailType::list
-                              : i == 4 || (i >= 10 && i <= 16) || i >= 19 ? DetailType::logical
-                                                                          : DetailType::text;
+        DetailType expected = i == 6 || i == 9                                         ? DetailType::list
+                              : i == 4 || (i >= 10 && i <= 16) || (i >= 19 && i <= 22) ? DetailType::logical
+                                                                                       : DetailType::text;
         EXPECT_EQ(items[i].type, expected) << captions[i];
     }
     EXPECT_EQ(items[6].choices, (std::vector<std::string>{"dbW", "Watts"}));
     EXPECT_EQ(items[9].choices, (std::vector<std::string>{"Points/Km", "Points/QSO", "G = 5 pts; rest = 1 pt"}));
     EXPECT_EQ(items[4].choices, (std::vector<std::string>{"True", "False"}));
+}
+
+TEST(EntryDetails, TheStationDetailsAreItemsLikeTheOthers)
+{
+    ContestContext context;
+    contest log(context);
+    log.station.entrant = "Anna Beispiel";
+    EntryDetails items = entryDetailItems();
+    loadDetails(items, &log);
+    ASSERT_EQ(setDetail(items, "e-mail", "anna@oe3.invalid"), DetailSet::set);
+    applyDetails(items, &log);
+    EXPECT_EQ(log.station.entrant, "Anna Beispiel");
+    EXPECT_EQ(log.station.email, "anna@oe3.invalid");
 }
 
 TEST(EntryDetails, LoadThenApplyChangesWhatWasEdited)

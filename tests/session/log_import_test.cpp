@@ -87,7 +87,7 @@ TEST_F(LogImport, MakesTheContestBesideTheSourceAndOpensItAsTheOpenCommandDoes)
     EXPECT_TRUE(log->readOnly && log->recorded) << "opened for viewing";
     EXPECT_EQ(log->myLocator.loc, "IO81QL");
     EXPECT_EQ(calls(), (std::vector<std::string>{"G4AAA", "G4BBB"}));
-    EXPECT_EQ(ui.filters, std::vector<std::string>{"ADIF files (*.adi)|*.ADI|All Files (*.*)|*.*"});
+    EXPECT_EQ(ui.filters, std::vector<std::string>{"ADIF files (*.adi;*.adif)|*.ADI;*.ADIF|All Files (*.*)|*.*"});
     EXPECT_EQ(ui.detailsShown, 1);
     EXPECT_FALSE(ui.busy);
     EXPECT_EQ(ui.busyChanges, 2);
@@ -119,6 +119,20 @@ TEST_F(LogImport, DetailsReachTheFileWithTheCompleteRecords)
     EXPECT_EQ(calls(), std::vector<std::string>{"G4AAA"});
     EXPECT_EQ(currentContestLog()->myCall, "G4XYZ");
     EXPECT_EQ(currentContestLog()->scoring, 1);
+}
+
+TEST_F(LogImport, AnEntrysStationDetailsAreKeptBesideTheContestAndExportedFirst)
+{
+    ASSERT_TRUE(import("entry.edi",
+                       "[REG1TEST;1]\nPCall=OE3XYZ\nPWWLo=JN88EE\nRName=Anna Beispiel\nPClub=Wienerwald Club\n"
+                       "[QSORecords;1]\n250705;1402;OK1KZ;1;59;001;59;017;;JO70FD;280;;;;\n",
+                       9));
+    EXPECT_NE(workspace.dir.read("entry.QZD").find("Entrant=Anna Beispiel\r\n"), std::string::npos);
+    contest& log = *currentContestLog();
+    EXPECT_EQ(log.station.club, "Wienerwald Club") << "read back with the contest";
+    const std::string edi = ContestWorkspace::exportText(log, ekEdi);
+    EXPECT_NE(edi.find("\r\nRName=Anna Beispiel\r\n"), std::string::npos) << "the entry's own";
+    EXPECT_NE(edi.find("\r\nPSect=Open\r\n"), std::string::npos) << "Contest.ini's, the entry giving none";
 }
 
 TEST_F(LogImport, AFileWithoutHeaderTextImportsEveryRecord)

@@ -360,7 +360,7 @@ void MainWindowTest::modifyDetails()
     whenModalShows([&offeredAgain](QWidget* dialog) {
         auto* details = static_cast<TContestEntryDetails*>(dialog);
         QCOMPARE(details->windowTitle(), QStringLiteral("Details of Contest Entry"));
-        QCOMPARE(details->O32InspectorGrid1->rowCount(), 23);
+        QCOMPARE(details->O32InspectorGrid1->rowCount(), 40); // the header's 23, the station's 17
         static_cast<QLineEdit*>(details->editor(3))->setText(QStringLiteral("XX99"));
         static_cast<QComboBox*>(details->editor(9))->setCurrentText(QStringLiteral("Points/QSO"));
         whenModalShows([&offeredAgain](QWidget* again) {
@@ -417,7 +417,7 @@ void MainWindowTest::imports_data()
     QTest::newRow("adif") << "entry.adi"
                           << "Log\n<EOH>\n<CALL:5>G4AAA<QSO_DATE:8>20031214<TIME_ON:4>1200<EOR>\n"
                              "<call:5>G4BBB<qso_date:8>20031214<time_on:4>1201<eor>\n"
-                          << "ADIF files (*.adi)|*.ADI|All Files (*.*)|*.*"
+                          << "ADIF files (*.adi;*.adif)|*.ADI;*.ADIF|All Files (*.*)|*.*"
                           << "" << QStringList{"G4AAA", "G4BBB"};
     QTest::newRow("rsgb") << "entry.LOG"
                           << "Cover sheet\n\n031214 1200 144  J3E  G4AAA\n031214 1205 144  J3E  G4BBB\n"
@@ -429,7 +429,7 @@ void MainWindowTest::imports_data()
                             "031214;1201;ERROR;1;59;002;;;;;0;;;;\n"
                             "031214;1202;G4BBB;1;59;003;59;004;;IO92;;;;;\n"
                          << "EDI entry files (*.edi)|*.EDI|All Files (*.*)|*.*"
-                         << "JO01EH" << QStringList{"G4AAA", "G4BBB"};
+                         << "JO01EH" << QStringList{"G4AAA", "", "G4BBB"}; // the ERROR record a deleted contact
 }
 
 // Each import format through the Import menu, the details dialog answered as a user would.
@@ -483,10 +483,7 @@ void MainWindowTest::imports()
     QCOMPARE(currentContestLog()->myLocator.loc,
              offeredLocator.isEmpty() ? std::string("IO91WM") : offeredLocator.toStdString());
     QVERIFY(QApplication::overrideCursor() == nullptr);
-    const std::vector<std::string> reported =
-        file.endsWith(".edi") ? std::vector<std::string>{"Records not imported: line 7: ERROR record left out"}
-                              : std::vector<std::string>{};
-    QCOMPARE(messages.messages, reported);
+    QCOMPARE(messages.messages, std::vector<std::string>{});
 }
 
 void MainWindowTest::cancelInTheImportDetailsCreatesNothing()

@@ -3,14 +3,33 @@
 #include "base/leading_number.h"
 #include "base/text.h"
 #include "config/trace_log.h"
+#include "exchange/adif/adif_tables.h"
 #include "exchange/import_driver.h"
 #include "log/contest.h"
+
+#include <vector>
 
 namespace {
 
 std::string_view lastChars(std::string_view text, std::size_t count)
 {
     return text.size() > count ? text.substr(text.size() - count) : text;
+}
+
+std::vector<std::string> words(std::string_view text)
+{
+    std::vector<std::string> found;
+    std::string word;
+    for (char c : std::string(text) + " ") {
+        if (c == ' ' || c == '\t') {
+            if (!word.empty())
+                found.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    return found;
 }
 
 int pointsValue(std::string_view content)
@@ -49,6 +68,44 @@ void applyAdifField(log_contact& contact, std::string_view name, std::string_vie
             contact.flags |= cfNonScoring;
     } else if (name == "QTH" || (name == "OPT_EXCH" && districtMult)) {
         assignTrimmed(contact.qth, content, 27);
+    } else if (name == "OPERATOR") {
+        std::string op;
+        assignTrimmed(op, content, 10);
+        contact.op1 = upperCase(op);
+    } else if (name == "COMMENT") {
+        assignTrimmed(contact.comments, content, 27);
+    }
+}
+
+void AdifRecordExtras::take(std::string_view name, std::string_view content)
+{
+    if (name == "MODE")
+        mode = content;
+    else if (name == "SUBMODE")
+        submode = content;
+    else if (name == "STX" || name == "NO_SENT")
+        hasStx = true;
+    else if (name == "SRX" || name == "NO_RCVD")
+        hasSrx = true;
+    else if (name == "STX_STRING")
+        stxString = content;
+    else if (name == "SRX_STRING")
+        srxString = content;
+}
+
+void AdifRecordExtras::applyTo(log_contact& contact) const
+{
+    if (!mode.empty() || !submode.empty())
+        contact.mode = contestModeOfAdif(mode, submode).substr(0, 3);
+    // VHF loggers put the serial and the locator in one text: "001 IO91WM".
+    std::vector<std::string> sent = words(stxString), received = words(srxString);
+    // Without a sent serial in the record the contact has none, rather than one made up.
+    if (!hasStx)
+        assignTrimmed(contact.serialSent, sent.empty() ? std::string() : sent[0], 4);
+    if (!hasSrx && !received.empty()) {
+        assignTrimmed(contact.serialRcvd, received[0], 4);
+        if (received.size() > 1 && trimBoth(contact.locValue.loc).empty())
+            assignTrimmed(contact.locValue.loc, upperCase(received[1]), 6);
     }
 }
 
@@ -85,6 +142,7 @@ bool ADIFContestImport::OnFieldDecode(std::string_view Fieldname, int FieldLengt
         applyAdifField(*pendingContact, Fieldname, FieldContent, records_.target().districtMult);
         if (Fieldname == "QSO_DATE")
             dateAsRead_ = FieldContent;
+        extras_.take(Fieldname, FieldContent);
     }
     if (tracing)
         traceLine("Fieldname " + std::string(Fieldname) + " length " + std::to_string(FieldLength) + " type " +
@@ -104,6 +162,19 @@ bool ADIFContestImport::OnEndOfRecord()
     if (!pendingContact)
         return true;
     ++record_;
+    extras_.applyTo(*pendingContact);
+    extras_ = {};
+    const bool callLess = trimBoth(pendingContact->callText).empty();
+    // A record without a call holds a comment for the adjudicator (so the ADIF export writes
+    // one), or nothing a contest can keep.
+    if (callLess && fault_.empty()) {
+        if (trimBoth(pendingContact->comments).empty())
+            fault_ = "no call";
+        else
+            pendingContact->flags |= cfAdjudicatorComment;
+    }
+    if (pendingContact->score > 0)
+        records_.keepNotDuplicate(*pendingContact);
     if (!fault_.empty()) {
         records_.leaveOut(record_, fault_);
         fault_.clear();

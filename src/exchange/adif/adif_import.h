@@ -12,6 +12,16 @@
 class ImportRecords;
 class log_contact;
 
+// The fields of one record that are settled only at its end: the mode from MODE and SUBMODE,
+// and the serials of STX_STRING and SRX_STRING, taken only when STX and SRX are absent.
+struct AdifRecordExtras {
+    std::string mode, submode, stxString, srxString;
+    bool hasStx = false, hasSrx = false;
+
+    void take(std::string_view name, std::string_view content);
+    void applyTo(log_contact& contact) const;
+};
+
 class ADIFContestImport : public ADIFImportHandler {
 public:
     explicit ADIFContestImport(ImportRecords& records);
@@ -32,9 +42,11 @@ private:
     int record_ = 0;                             // records ended so far
     std::string fault_;                          // why the record being read cannot be taken
     std::string dateAsRead_;                     // its QSO_DATE with the century the contact drops
+    AdifRecordExtras extras_;                    // of the record being read
 };
 
-// Writes one ADIF field into a contact (the names the import maps; every other is ignored).
+// Writes one ADIF field into a contact (the names the import maps; every other is ignored, or
+// settled at the record's end by AdifRecordExtras).
 // districtMult: whether OPT_EXCH carries the QTH.
 void applyAdifField(log_contact& contact, std::string_view name, std::string_view content, bool districtMult);
 

@@ -8,11 +8,21 @@
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 3> modes{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> modes{{
     {"A1A", "CW"},
     {"J3E", "SSB"},
     {"F3E", "FM"},
+    {"A3E", "AM"},
 }};
+
+// The contest band texts an ADIF band name can stand for.
+constexpr std::array<std::string_view, 9> contestBands{"50",   "70",   "144",  "432",  "1296",
+                                                       "2320", "3400", "5760", "10GHz"};
+
+bool same(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && compareNoCase(a, b) == 0;
+}
 
 } // namespace
 
@@ -28,6 +38,30 @@ std::string adifMode(std::string_view mode)
         if (compareNoCase(mode, name) == 0)
             return std::string(adif);
     return std::string(mode);
+}
+
+std::string contestModeOfAdif(std::string_view mode, std::string_view submode)
+{
+    std::string name = trimBoth(mode);
+    if (same(name, "USB") || same(name, "LSB"))
+        name = "SSB";
+    for (const auto& [contestMode, adif] : modes)
+        if (same(name, adif))
+            return std::string(contestMode);
+    std::string sub = trimBoth(submode);
+    if (same(sub, "USB") || same(sub, "LSB"))
+        return "J3E";
+    return upperCase(sub.empty() ? name : sub);
+}
+
+std::string contestBandOfAdif(std::string_view band)
+{
+    std::string name = trimBoth(band);
+    for (std::string_view text : contestBands)
+        if (same(adifBand(text), name))
+            return std::string(text);
+    const Band* known = bandOf(name);
+    return known ? known->bandText : std::string();
 }
 
 std::string adifField(std::string_view name, std::string_view value)

@@ -1,4 +1,5 @@
 #include "exchange/check/entry_check.h"
+#include "exchange/check/template_details.h"
 
 #include "base/date_check.h"
 #include "base/text.h"
@@ -67,6 +68,8 @@ std::string upper(std::string_view text)
     return upperCase(kept);
 }
 
+std::string counted(int n, const char* word);
+
 class Checker {
 public:
     explicit Checker(contest& log) : log_(log) {}
@@ -81,6 +84,9 @@ public:
             if (!(c.flags & cfDeleted))
                 checkContact(c);
         });
+        if (withoutSerial_ > 0)
+            add(CheckSeverity::warning,
+                counted(withoutSerial_, "contact") + (withoutSerial_ == 1 ? " has" : " have") + " no sent serial");
         return std::move(check_);
     }
 
@@ -113,6 +119,7 @@ private:
               Needed{"RHBBS", "e-mail (Email)", CheckSeverity::warning}})
             if (entry.value(n.key).empty())
                 add(n.severity, std::string("header: ") + n.key + " " + n.what + " is empty");
+        checkTemplateDetails(entry, check_.findings);
         std::string locator = entry.value("PWWLo");
         double lon, lat;
         if (!locator.empty() && locToLatLong(locator, lon, lat) != LOC_OK)
@@ -125,7 +132,7 @@ private:
     {
         long serial = strictSerialNumber(c.serialSent);
         if (serial < 0) {
-            contactFinding(c, CheckSeverity::warning, "no sent serial");
+            ++withoutSerial_; // one finding for them all, after the contacts
             return;
         }
         auto [used, fresh] = serialsUsed_.emplace(serial, label(c));
@@ -238,6 +245,7 @@ private:
     EntryCheck check_;
     std::map<long, std::string> serialsUsed_;
     long lastSerial_ = 0;
+    int withoutSerial_ = 0;
     std::string lastTime_, lastLabel_;
     std::map<std::string, std::pair<std::string, std::string>> locators_; // call: first locator, label
 };

@@ -19,7 +19,8 @@ struct EdiEntry {
 };
 
 // The entry of an open, scored contest; the station details that the contest does not keep
-// come from its section of "Contest.ini" (Entrant, Address, Section, Club ...).
+// come from the details kept with it, else from its section of "Contest.ini" (Entrant,
+// Address, Section, Club ...).
 EdiEntry ediEntry(contest& log);
 
 // What an EDI line may hold: header lines up to 75 characters.

@@ -2,13 +2,13 @@
 
 #include "base/text.h"
 #include "base/version.h"
-#include "config/profile.h"
 #include "exchange/band_table.h"
 #include "exchange/edi/edi_entry.h"
 #include "exchange/edi/edi_tables.h"
 #include "exchange/export_walk.h"
 #include "exchange/export_writers.h"
 #include "exchange/report.h"
+#include "exchange/station_settings.h"
 #include "log/contest.h"
 #include "mults/mult_entries.h"
 
@@ -60,10 +60,9 @@ std::string locatorField(std::string_view text)
     return upperCase(loc);
 }
 
-std::string exchangeField(const contest& log, const contest_contact& c)
+// The received exchange, whenever the contact has one: the district found for it, else as entered.
+std::string exchangeField(const contest_contact& c)
 {
-    if (!log.districtMult)
-        return {};
     return field(c.district ? std::string_view(c.district->code) : std::string_view(c.qth)).substr(0, 6);
 }
 
@@ -98,9 +97,8 @@ std::string record(const contest& log, const contest_contact& c, Claims& claims)
     claims.exchanges += c.newDistrict;
     claims.countries += c.newCountry;
     return joined({date, time, field(c.callText), mode, field(c.rstSent), serialField(c.serialSent), field(c.rstRcvd),
-                   serialField(c.serialRcvd), exchangeField(log, c), locatorField(c.locValue.loc),
-                   std::to_string(points), c.newDistrict ? "N" : "", c.newSquare ? "N" : "", c.newCountry ? "N" : "",
-                   duplicate ? "D" : ""});
+                   serialField(c.serialRcvd), exchangeField(c), locatorField(c.locValue.loc), std::to_string(points),
+                   c.newDistrict ? "N" : "", c.newSquare ? "N" : "", c.newCountry ? "N" : "", duplicate ? "D" : ""});
 }
 
 // The operators of the entry, the contest's own first, then those of the contacts.
@@ -157,7 +155,7 @@ EdiEntry ediEntry(contest& log)
         if (!c.isComment())
             entry.records.push_back(record(log, c, claims));
     });
-    auto setting = [&log](const char* key) { return getProfileString(log.profileSection, key, ""); };
+    auto setting = [&log](const char* key) { return stationSetting(log, key); };
     const Band* band = bandOf(log.band);
     std::string locator = log.myLocator.loc.substr(0, 6);
     auto [operators1, operators2] = operatorLines(operators(log));
@@ -167,7 +165,9 @@ EdiEntry ediEntry(contest& log)
     auto claim = [](long long count) { return std::to_string(count) + ";0;1"; };
     entry.header = {
         {"TName", log.contestName},
-        {"TDate", claims.firstDate.empty() ? "" : claims.firstDate + ";" + claims.lastDate},
+        {"TDate", !log.station.contestDates.empty() ? log.station.contestDates
+                  : claims.firstDate.empty()        ? ""
+                                                    : claims.firstDate + ";" + claims.lastDate},
         {"PCall", log.myCall},
         {"PWWLo", upperCase(locator)},
         {"PExch", setting("Exchange")},

@@ -1,5 +1,7 @@
 #include "exchange/edi/edi_import.h"
 
+#include "base/leading_number.h"
+#include "base/locator.h"
 #include "base/text.h"
 #include "exchange/band_table.h"
 #include "exchange/edi/edi_reader.h"
@@ -45,6 +47,29 @@ std::vector<std::string> names(std::string_view line)
     return found;
 }
 
+// Widths of the contest file's contact fields.
+constexpr std::size_t callWidth = 15, reportWidth = 3, serialWidth = 4, locatorWidth = 8, exchangeWidth = 27;
+
+// Puts a record's field into a contact's, cut to what the contest file holds with a note
+// naming the line.
+class FieldCutter {
+public:
+    FieldCutter(ImportRecords& records, int line) : records_(records), line_(line) {}
+
+    void operator()(std::string& into, std::string_view text, const char* what, std::size_t width)
+    {
+        into = trimBoth(text);
+        if (into.size() <= width)
+            return;
+        records_.note(line_, std::string(what) + " \"" + into + "\" cut to " + std::to_string(width) + " characters");
+        into.erase(width);
+    }
+
+private:
+    ImportRecords& records_;
+    int line_;
+};
+
 // Header values go into the contest when there is a result for them; records go through the
 // import's records when there are such.
 class ContestFiller : public EdiHandler {
@@ -85,6 +110,12 @@ public:
             for (std::string& name : names(text))
                 operators_.push_back(std::move(name));
             setOperators();
+        } else if (named(key, "CWWLs") || named(key, "CExcs") || named(key, "CDXCs")) {
+            // A claimed count above zero: the contest counts that multiplier.
+            if (leadingInt(trimBoth(text)) > 0)
+                *multiplierOf(key[1]) = true;
+        } else if (std::string* detail = stationField(key)) {
+            *detail = trimBoth(text);
         }
     }
 
@@ -104,20 +135,40 @@ public:
             date.erase(0, 2); // the century
         c->when.setDate(date, false);
         c->when.setTime(trimBoth(fields[1]), false);
-        c->setCall(upper(fields[2]));
         std::string code = trimBoth(fields[3]);
         c->mode = modeOfEdiCode(allDigits(code, 1) ? code[0] - '0' : 0);
-        c->rstSent = trimBoth(fields[4]);
-        c->serialSent = trimBoth(fields[5]);
-        c->rstRcvd = trimBoth(fields[6]);
-        c->serialRcvd = trimBoth(fields[7]);
-        c->qth = trimBoth(fields[8]);
-        c->locValue.loc = upper(fields[9]);
+        FieldCutter cut(*records_, line);
+        cut(c->serialSent, fields[5], "sent serial", serialWidth);
+        if (upper(fields[2]) == "ERROR") {
+            // A mistaken contact: it keeps its place in the serial flow.
+            c->flags |= cfDeleted;
+        } else {
+            fillContact(*c, fields, cut, line);
+        }
         records_->take(c, line, dateAsRead);
     }
 
 private:
     static bool named(std::string_view key, std::string_view name) { return compareNoCase(key, name) == 0; }
+
+    // Where a header value the contest file's header has no field for is kept.
+    std::string* stationField(std::string_view key)
+    {
+        static constexpr std::pair<const char*, std::string StationDetails::*> fields[] = {
+            {"TDate", &StationDetails::contestDates}, {"PExch", &StationDetails::exchange},
+            {"PSect", &StationDetails::section},      {"PClub", &StationDetails::club},
+            {"RName", &StationDetails::entrant},      {"RAdr1", &StationDetails::address},
+            {"RAdr2", &StationDetails::address2},     {"RPoCo", &StationDetails::postCode},
+            {"RCity", &StationDetails::city},         {"RCoun", &StationDetails::country},
+            {"RPhon", &StationDetails::phone},        {"RHBBS", &StationDetails::email},
+            {"STXEq", &StationDetails::equipment},    {"SRXEq", &StationDetails::receiver},
+            {"SAnte", &StationDetails::antenna},      {"SAntH", &StationDetails::antennaHeight},
+        };
+        for (const auto& [name, member] : fields)
+            if (named(key, name))
+                return &(log_.station.*member);
+        return nullptr;
+    }
 
     static std::string problemOf(const std::vector<std::string_view>& fields)
     {
@@ -131,9 +182,54 @@ private:
         std::string call = upper(fields[2]);
         if (call.empty())
             return "malformed record (no call) left out";
-        if (call == "ERROR")
-            return "ERROR record left out";
         return {};
+    }
+
+    void fillContact(log_contact& c, const std::vector<std::string_view>& fields, FieldCutter& cut, int line)
+    {
+        std::string call;
+        cut(call, upper(fields[2]), "call", callWidth);
+        c.setCall(call);
+        cut(c.rstSent, fields[4], "sent report", reportWidth);
+        cut(c.rstRcvd, fields[6], "received report", reportWidth);
+        cut(c.qth, fields[8], "exchange", exchangeWidth);
+        std::string serial = trimBoth(fields[7]);
+        std::string locator = upper(fields[9]);
+        // A locator typed into the serial field, the locator field left empty.
+        if (std::size_t space = serial.find(' '); locator.empty() && space != std::string::npos) {
+            locator = upper(std::string_view(serial).substr(space + 1));
+            serial.erase(space);
+            records_->note(line, "serial and locator \"" + trimBoth(fields[7]) + "\" split");
+        }
+        cut(c.serialRcvd, serial, "received serial", serialWidth);
+        cut(c.locValue.loc, locator, "locator", locatorWidth);
+        const bool duplicate = field(fields, 14) == "D";
+        if (!duplicate)
+            records_->keepNotDuplicate(c);
+        double lon, lat;
+        const std::string points = field(fields, 10);
+        if (!points.empty() && leadingInt(points) == 0 && !duplicate &&
+            locToLatLong(c.locValue.loc, lon, lat) == LOC_OK)
+            c.flags |= cfNonScoring;
+    }
+
+    // The multiplier a claim (CWWLs, CExcs, CDXCs) or a record's mark column counts, by the
+    // letter after its "C" or by its column.
+    bool* multiplierOf(char letter)
+    {
+        switch (std::toupper(static_cast<unsigned char>(letter))) {
+        case 'W':
+            return &log_.locatorMult;
+        case 'E':
+            return &log_.districtMult;
+        default:
+            return &log_.countryMult;
+        }
+    }
+
+    static std::string field(const std::vector<std::string_view>& fields, std::size_t at)
+    {
+        return at < fields.size() ? upper(fields[at]) : std::string();
     }
 
     // The responsible operator first, else the first named; the second is the next one named.
@@ -155,6 +251,36 @@ private:
     std::vector<std::string> operators_;
 };
 
+// The multipliers the records mark as new (columns of new exchanges, squares, countries).
+class MarkScanner : public EdiHandler {
+public:
+    void onSection(std::string_view, std::string_view, int) override {}
+    void onHeaderValue(std::string_view, std::string_view, int) override {}
+    void onRemark(std::string_view, int) override {}
+    void onRecord(const std::vector<std::string_view>& fields, int) override
+    {
+        for (std::size_t i = 0; i < 3; ++i)
+            if (firstMark + i < fields.size() && !trimBoth(fields[firstMark + i]).empty())
+                marked[i] = true;
+    }
+
+    static constexpr std::size_t firstMark = 11;
+    bool marked[3] = {}; // exchange, square, country
+};
+
+// Turns on the multipliers the records mark, before any contact is scored.
+void takeMarkedMultipliers(std::string_view bytes, contest& log)
+{
+    MarkScanner scanner;
+    readEdi(bytes, scanner);
+    if (!scanner.marked[0] && !scanner.marked[1] && !scanner.marked[2])
+        return;
+    log.districtMult = log.districtMult || scanner.marked[0];
+    log.locatorMult = log.locatorMult || scanner.marked[1];
+    log.countryMult = log.countryMult || scanner.marked[2];
+    log.writeHeader();
+}
+
 } // namespace
 
 EdiImport importEdi(std::string_view bytes, contest& log)
@@ -162,11 +288,14 @@ EdiImport importEdi(std::string_view bytes, contest& log)
     EdiImport result;
     const int before = log.contactTotal();
     {
+        ContestFiller header(log, &result, nullptr);
+        readEdi(bytes, header);
         ImportRecords records(log);
-        ContestFiller filler(log, &result, &records);
-        readEdi(bytes, filler);
+        importEdiRecords(bytes, records);
         for (const ImportProblem& problem : records.problems())
             result.problems.push_back({problem.where, problem.text});
+        for (const ImportProblem& note : records.notes())
+            result.notes.push_back({note.where, note.text});
     }
     result.contacts = log.contactTotal() - before;
     return result;
@@ -181,6 +310,7 @@ void importEdiHeader(std::string_view bytes, contest& log)
 
 void importEdiRecords(std::string_view bytes, ImportRecords& records)
 {
+    takeMarkedMultipliers(bytes, records.target());
     ContestFiller filler(records.target(), nullptr, &records);
     readEdi(bytes, filler);
 }

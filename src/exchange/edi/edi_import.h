@@ -20,15 +20,18 @@ struct EdiImport {
     // the others (section, club, address ...) are for the entry details.
     std::vector<std::pair<std::string, std::string>> header;
     std::vector<EdiImportProblem> problems; // the records left out, each with its reason
+    std::vector<EdiImportProblem> notes;    // what was changed in records taken (a field cut ...)
     int contacts = 0;                       // contacts appended
 };
 
 // Reads the EDI bytes into log: TName, PCall, PWWLo, PAdr1, PBand ("144 MHz", "145 MHz",
 // "1,3 GHz" ... become "144", "1296" ...; a band the list does not know is kept as written),
-// SPowe (watts), RCall and MOpe1/MOpe2 (the operators). Each record becomes a contact with its
-// date, time, call, mode, reports, serials, exchange (as QTH) and locator; points, new
-// multiplier and duplicate marks are left to scoring. "ERROR" records and records without a
-// date, time or call, or with too few fields, are left out and reported.
+// SPowe (watts), RCall and MOpe1/MOpe2 (the operators); the details the header has no field
+// for go to the contest's station details. Each record becomes a contact with its date, time,
+// call, mode, reports, serials, exchange (as QTH) and locator; a record of 0 points with a
+// complete locator that is not marked a duplicate stays non-scoring, and a /P call not marked a
+// duplicate is a backpacker. An "ERROR" record is a deleted contact keeping its sent serial.
+// Records without a date, time or call, or with too few fields, are left out and reported.
 EdiImport importEdi(std::string_view bytes, contest& log);
 
 // The two halves of importEdi, for an import that lets the user see and change the header's

@@ -3,11 +3,11 @@
 #include "exchange/rsgb/rsgb_export.h"
 #include "base/input_file.h"
 #include "base/text.h"
-#include "config/profile.h"
 #include "exchange/export_walk.h"
 #include "exchange/export_writers.h"
 #include "exchange/report.h"
 #include "exchange/rsgb/cover_sheet.h"
+#include "exchange/station_settings.h"
 #include "exchange/table/qso_table.h"
 #include "exchange/working_set.h"
 #include "log/contest.h"
@@ -68,7 +68,7 @@ CoverSheetValues coverSheetValues(contest& log)
         v.dxDistance = best->score;
         v.dxLoc = best->locValue.loc;
     }
-    v.setting = [section = log.profileSection](const std::string& key) { return getProfileString(section, key, key); };
+    v.setting = [&log](const std::string& key) { return stationSetting(log, key, key); };
     return v;
 }
 

@@ -59,6 +59,9 @@ void fillFromLine(log_contact& contact, std::string_view line)
     contact.comments.clear();
     contact.when.setDate(column(line, 0, 6), false);
     contact.when.setTime(column(line, 7, 4), false);
+    // The mode column; a blank one leaves the contest's mode.
+    if (std::string mode = column(line, 17, 3); !mode.empty())
+        contact.mode = mode;
     contact.setCall(column(line, 21, 15));
     contact.rstSent = column(line, 37, 3);
     contact.serialSent = column(line, 41, 4);
@@ -101,6 +104,8 @@ void readRsgbLog(std::string_view bytes, ImportRecords& records)
         }
         auto entry = records.blank();
         fillFromLine(*entry, line);
+        if (!(entry->flags & cfNonScoring))
+            records.keepNotDuplicate(*entry); // points claimed: not a duplicate to the log
         records.take(entry, lines.number());
     }
 }

@@ -51,7 +51,7 @@ std::vector<Case> cases()
          {qso("12:00", "DL1ABC", "JO31AA")},
          {"warning: 12:00 DL1ABC 1: unknown country"}},
         {"an unknown district", districts, {unknownDistrict}, {"warning: 12:00 G4ABC 1: unknown district \"XX\""}},
-        {"a sent serial missing", nullptr, {noSerial}, {"warning: 12:00 G4ABC: no sent serial"}},
+        {"a sent serial missing", nullptr, {noSerial}, {"warning: 1 contact has no sent serial"}},
         {"a sent serial used twice",
          nullptr,
          {qso("12:00", "G4ABC", "IO91VL", "1"), qso("12:05", "F6KXX", "JN18AB", "1")},
@@ -103,6 +103,23 @@ std::vector<Case> cases()
 }
 
 } // namespace
+
+TEST(EntryCheck, DetailsStillTheTemplatesAreFound)
+{
+    ContestWorkspace workspace;
+    writeProfileString("427", "Address", "x");
+    writeProfileString("427", "Entrant", "%Entrant%");
+    writeProfileString("427", "Email", "g4tvr@example.org");
+    workspace.write("test.qzv", nullptr, {qso("12:00", "G4ABC", "IO91VL")});
+    contest& log = workspace.open("test.qzv");
+    log.station.section = "Section";
+    std::vector<std::string> lines = checkEntry(log).lines();
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "warning: header: RName name (Entrant) \"%Entrant%\" is still the template's",
+                         "warning: header: RHBBS e-mail (Email) \"g4tvr@example.org\" is still the template's",
+                         "warning: header: PSect section (Section) \"Section\" is still the template's",
+                         "0 errors, 3 warnings"}));
+}
 
 TEST(EntryCheck, OneContestPerKindOfFinding)
 {

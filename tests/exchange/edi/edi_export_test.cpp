@@ -29,7 +29,7 @@ TEST(EdiExport, TheExampleContestAsItsGoldenEntry)
     expectEdiClaimsMatchRecords(edi);
     EXPECT_EQ(ediHeaderValue(edi, "CToSc"), std::to_string(overallScore(log).score)) << "as the summary claims";
     EXPECT_EQ(ediHeaderValue(edi, "CQSOP"), std::to_string(log.scoreTotal));
-    EXPECT_EQ(ediHeaderValue(edi, "RHBBS"), "g4tvr@example.org") << "from the working set's settings";
+    EXPECT_EQ(ediHeaderValue(edi, "RHBBS"), "") << "the shipped settings name nobody";
 }
 
 TEST(EdiExport, RecordsOfEachKindOfContact)
@@ -72,8 +72,8 @@ TEST(EdiExport, RecordsOfEachKindOfContact)
              c.rstRcvd = "5\t9";
          },
          "031214;1205;G4ABC;1;59;007;5?9;012;K??n;IO91VL;123;;;;"},
-        {"no exchange without districts", [](MemoryContest& m, log_contact&) { m.log.districtMult = false; },
-         "031214;1205;G4ABC;1;59;007;57;012;;IO91VL;123;;;;"},
+        {"the exchange without districts too", [](MemoryContest& m, log_contact&) { m.log.districtMult = false; },
+         "031214;1205;G4ABC;1;59;007;57;012;Bristo;IO91VL;123;;;;"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

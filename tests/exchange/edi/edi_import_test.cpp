@@ -76,15 +76,15 @@ TEST(EdiImport, FilesInTheStylesOtherProgramsWrite)
                           "KN12PQ;;;;;\r\n",
          {"160507 1900 LZ5ZX      SO KN12PP", second},
          {}},
-        {"malformed and ERROR records left out with their lines",
+        {"malformed records left out with their lines, an ERROR record kept as a deleted contact",
          header("\r\n") + "[QSORecords;5]\r\n" + records.substr(0, records.find('\n') + 1) +
              "160507;19x2;LZ1MW;1;59;002;59;005;;KN12PQ;7;;;;\r\n"
              "160507;1903;ERROR;1;;003;;;;;0;;;;\r\n"
              "rubbish\r\n"
              "160507;1904;;1;59;004;59;005;;KN12PQ;7;;;;\r\n",
-         {first},
-         {"14: malformed record (time \"19x2\") left out", "15: ERROR record left out",
-          "16: malformed record (1 fields) left out", "17: malformed record (no call) left out"}},
+         {first, "160507 1903  J3E 5   003 5                 "},
+         {"14: malformed record (time \"19x2\") left out", "16: malformed record (1 fields) left out",
+          "17: malformed record (no call) left out"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
@@ -151,7 +151,7 @@ TEST(EdiImport, AnExportReadsBackAsTheSameContactsInOrder)
     contest copy(context);
     EdiImport result = importEdi(file.contents(), copy);
     copy.rescoreAll();
-    EXPECT_EQ(result.problems.size(), 1u) << "the deleted contact, an ERROR record";
+    EXPECT_TRUE(result.problems.empty()) << "the deleted contact is an ERROR record, read back as one";
     EXPECT_EQ(copy.contestName, m.log.contestName);
     EXPECT_EQ(copy.myCall, m.log.myCall);
     EXPECT_EQ(copy.myLocator.loc, m.log.myLocator.loc);
@@ -160,13 +160,18 @@ TEST(EdiImport, AnExportReadsBackAsTheSameContactsInOrder)
     EXPECT_EQ(copy.power, m.log.power);
     std::vector<const log_contact*> sent;
     for (log_contact* c : m.log.contacts)
-        if (!c->isComment() && !(c->flags & cfDeleted))
+        if (!c->isComment())
             sent.push_back(c);
     ASSERT_EQ(copy.contactTotal(), int(sent.size()));
     for (std::size_t i = 0; i < sent.size(); ++i) {
         const log_contact& a = *sent[i];
         const log_contact& b = *copy.contactAt(int(i));
         SCOPED_TRACE(a.callText);
+        EXPECT_EQ(b.flags & cfDeleted, a.flags & cfDeleted);
+        if (a.flags & cfDeleted) {
+            EXPECT_EQ(std::stoi(b.serialSent), std::stoi(a.serialSent)) << "its place in the serial flow";
+            continue;
+        }
         EXPECT_EQ(b.callText, a.callText);
         EXPECT_EQ(b.when.date, a.when.date);
         EXPECT_EQ(b.when.time, a.when.time);
@@ -194,4 +199,60 @@ TEST(EdiReader, FilesThatCannotBeRead)
     EXPECT_FALSE(readEdiFile(dir.path().string(), nothing));
     dir.write("empty.edi", "");
     EXPECT_TRUE(readEdiFile(dir.file("empty.edi"), nothing));
+}
+
+TEST(EdiImport, AnEntryKeepsItsStationDetailsMultipliersAndEveryRecord)
+{
+    const std::string entry = "[REG1TEST;1]\r\n"
+                              "TName=Sommer-Test\r\n"
+                              "TDate=20250705;20250706\r\n"
+                              "PCall=OE3XYZ\r\n"
+                              "PWWLo=JN88EE\r\n"
+                              "PSect=6-SINGLE\r\n"
+                              "PBand=432 MHz\r\n"
+                              "PClub=Wienerwald Club\r\n"
+                              "RName=Anna Beispiel\r\n"
+                              "RHBBS=anna@oe3.invalid\r\n"
+                              "SAnte=2x 21el\r\n"
+                              "CWWLs=3;0;1\r\n"
+                              "CExcs=0;0;1\r\n"
+                              "[Remarks]\r\n"
+                              "[QSORecords;6]\r\n"                                     // line 15
+                              "250705;1402;OK1KZ;1;59;001;59;017;;JO70FD;280;;N;;\r\n" // 16
+                              "250705;1405;S51A;2;599;002;599;044;;JN76TO;190;;N;N;\r\n"
+                              "250705;1410;ERROR;1;;003;;;;;0;;;;\r\n"
+                              "250705;1412;HA5LV;1;59;004;59;020 JN97KR;;;234;;N;;\r\n" // 19
+                              "250705;1420;OE1XYZ;1;59;005;59;008;;JN88EF;0;;;;\r\n"
+                              "250705;1421;OK1ABCDEFGHIJKLMNOP;1;59;006;59;001;;JN79AA;300;;;;\r\n" // 21
+                              "[END;Other 2.1]\r\n";
+    MemoryContest m;
+    EdiImport result = importEdi(entry, m.log);
+
+    EXPECT_EQ(m.log.station.section, "6-SINGLE");
+    EXPECT_EQ(m.log.station.club, "Wienerwald Club");
+    EXPECT_EQ(m.log.station.entrant, "Anna Beispiel");
+    EXPECT_EQ(m.log.station.email, "anna@oe3.invalid");
+    EXPECT_EQ(m.log.station.antenna, "2x 21el");
+    EXPECT_EQ(m.log.station.contestDates, "20250705;20250706");
+    EXPECT_TRUE(m.log.locatorMult) << "claimed squares";
+    EXPECT_TRUE(m.log.countryMult) << "a record marks a new country";
+    EXPECT_FALSE(m.log.districtMult);
+
+    ASSERT_EQ(m.log.contactTotal(), 6);
+    const log_contact& deleted = *m.log.contactAt(2);
+    EXPECT_TRUE(deleted.flags & cfDeleted);
+    EXPECT_EQ(deleted.serialSent, "003");
+    const log_contact& split = *m.log.contactAt(3);
+    EXPECT_EQ(split.serialRcvd, "020");
+    EXPECT_EQ(split.locValue.loc, "JN97KR");
+    EXPECT_TRUE(m.log.contactAt(4)->flags & cfNonScoring) << "0 points with a complete locator";
+    EXPECT_FALSE(m.log.contactAt(0)->flags & cfNonScoring);
+    EXPECT_EQ(m.log.contactAt(5)->callText, "OK1ABCDEFGHIJKL");
+
+    std::vector<std::string> notes;
+    for (const EdiImportProblem& n : result.notes)
+        notes.push_back(std::to_string(n.line) + ": " + n.text);
+    EXPECT_EQ(notes, (std::vector<std::string>{"19: serial and locator \"020 JN97KR\" split",
+                                               "21: call \"OK1ABCDEFGHIJKLMNOP\" cut to 15 characters"}));
+    EXPECT_TRUE(result.problems.empty());
 }
