@@ -18,7 +18,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> modes{{
 
 std::string adifBand(std::string_view band)
 {
-    const Band* known = adifBandOf(band);
+    const Band* known = parseBand(band);
     return known ? known->adifName : std::string(band);
 }
 

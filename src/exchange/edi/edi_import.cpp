@@ -1,7 +1,9 @@
 #include "exchange/edi/edi_import.h"
 
+#include "base/messages.h"
 #include "base/text.h"
 #include "exchange/band_table.h"
+#include "exchange/edi/edi_claimed_scoring.h"
 #include "exchange/edi/edi_reader.h"
 #include "exchange/edi/edi_tables.h"
 #include "log/contest.h"
@@ -73,8 +75,7 @@ public:
         } else if (named(key, "PAdr1")) {
             log_.location = text;
         } else if (named(key, "PBand")) {
-            const Band* band = bandOf(text);
-            log_.band = band ? band->bandText : text;
+            setBand(text);
         } else if (named(key, "SPowe")) {
             log_.power = text;
             log_.powerInWatts = true;
@@ -122,6 +123,15 @@ public:
     }
 
 private:
+    // Every form of a band reads as the contest's text for it; a text that is no band is refused.
+    void setBand(const std::string& text)
+    {
+        const Band* band = parseBand(text);
+        if (!band && !trimBoth(text).empty())
+            showMessage("PBand " + notABandMessage(text));
+        log_.band = band ? band->bandText : "";
+    }
+
     static bool named(std::string_view key, std::string_view name) { return compareNoCase(key, name) == 0; }
 
     static std::string problemOf(const std::vector<std::string_view>& fields)
@@ -166,6 +176,8 @@ EdiImport importParts(std::string_view bytes, contest& log, EdiParts parts)
     EdiImport result;
     ContestFiller filler(log, result, parts);
     readEdi(bytes, filler);
+    if (parts.header && claimsIaruPoints(bytes))
+        log.scoring = scoringByIaruKm;
     return result;
 }
 

@@ -27,7 +27,8 @@ struct EdiImport {
 // SPowe (watts), RCall and MOpe1/MOpe2 (the operators). Each record becomes a contact with its
 // date, time, call, mode, reports, serials, exchange (as QTH) and locator; points, new
 // multiplier and duplicate marks are left to scoring. "ERROR" records and records without a
-// date, time or call, or with too few fields, are left out and reported.
+// date, time or call, or with too few fields, are left out and reported. Records whose claimed
+// points follow the IARU Region 1 rule make the contest score by "Points/Km (IARU)".
 EdiImport importEdi(std::string_view bytes, contest& log);
 
 // The two halves of importEdi, for an import that lets the user see and change the header's
