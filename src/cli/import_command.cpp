@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "cli/app_session.h"
 #include "cli/commands.h"
+#include "exchange/band_table.h"
 #include "exchange/import_formats.h"
 #include "log/contest.h"
 #include "session/contest_app.h"
@@ -42,6 +43,8 @@ std::string applySetting(EntryDetails& items, const std::string& setting)
         return "no entry detail is called \"" + caption + "\"";
     case DetailSet::badValue:
         return "\"" + value + "\" is not a value of \"" + caption + "\"";
+    case DetailSet::notABand:
+        return notABandMessage(value);
     }
     return {};
 }

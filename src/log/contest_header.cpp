@@ -60,12 +60,13 @@ void contest::putHeaderFields(int count)
     block.putField(mode, wMode);
     block.putFlag(true);
     block.putFlag(afterEvent);
-    block.putFlag(scoring == scoringByContact);
+    // The scheme is a two-bit number over two flags: 1 and 2 each set one, 3 (IARU km) both.
+    block.putFlag((scoring & 1) != 0);
     block.putFlag(countryMult);
     block.putFlag(extraMultFlag);
     block.putFlag(districtMult && !extraMultFlag);
     block.putFlag(powerInWatts);
-    block.putFlag(scoring == scoringUkFive);
+    block.putFlag((scoring & 2) != 0);
     block.putFlag(allowMicrowaveLocs);
     block.putFlag(!includeRst);
     block.putFlag(!includeSerial);
@@ -127,7 +128,7 @@ bool contest::readHeader()
     afterEvent = block.getFlag();
     scoring = scoringByKm;
     if (block.getFlag())
-        scoring = scoringByContact;
+        scoring |= 1;
     if (block.getFlag())
         countryMult = true;
     if (block.getFlag())
@@ -136,7 +137,7 @@ bool contest::readHeader()
         districtMult = true;
     powerInWatts = block.getFlag();
     if (block.getFlag())
-        scoring = scoringUkFive;
+        scoring |= 2;
     if (block.getFlag())
         allowMicrowaveLocs = true;
     if (block.getFlag())

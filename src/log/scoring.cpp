@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "geo/distance.h"
+#include "geo/iaru_distance.h"
 #include "log/contest.h"
 #include "log/scoring_scheme.h"
 #include "mults/reference_lists.h"
@@ -113,6 +114,10 @@ void measureDistance(contest& log, contest_contact& contact)
     distanceBearing(log, log.allowMicrowaveLocs, log.context.sameSquareScore, longitude, latitude, km, bearing);
     constexpr std::uint16_t keepsScore =
         cfLocalComment | cfNonScoring | cfAdjudicatorComment | cfManualScore | cfDeleted;
+    // IARU Region 1 rules measure between locator centres at 111.2 km per degree of arc; the
+    // score keeps the whole km, the points add the one commenced.
+    if (log.scoring == scoringByIaruKm)
+        km = iaruDistanceKm(log.homeLongitude, log.homeLatitude, longitude, latitude);
     if (!(contact.flags & keepsScore))
         contact.score = static_cast<int>(km);
     contact.bearing = bearing;

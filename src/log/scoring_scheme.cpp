@@ -10,6 +10,8 @@ int schemePoints(std::uint8_t scheme, const contest_contact& contact)
         return 1;
     case scoringUkFive:
         return contact.country && isUkCountry(*contact.country) ? 5 : 1;
+    case scoringByIaruKm:
+        return contact.score < 0 ? 0 : contact.score + 1;
     default:
         return contact.score;
     }

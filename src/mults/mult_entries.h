@@ -48,8 +48,8 @@ public:
 
 class country_synonym : public MObject {
 public:
-    std::string key; // a callsign prefix, or any text a lookup may ask for
-    country_entry* country = nullptr;
+    std::string key;                  // a callsign prefix, or any text a lookup may ask for
+    country_entry* country = nullptr; // null for an entity that is not counted
 
     std::string_view listKey() const { return key; }
 };

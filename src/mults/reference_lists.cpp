@@ -8,22 +8,6 @@
 #include <memory>
 #include <string>
 
-void addCountrySynonym(reference_lists& lists, std::string_view synonym, std::string_view countryPrefix)
-{
-    if (synonym.find('-') != std::string_view::npos) {
-        showMessage("Synonym ranges no longer allowed : " + std::string(synonym) + " for " +
-                    std::string(countryPrefix));
-        return;
-    }
-    country_entry* country = findCountryByPrimaryPrefix(lists, countryPrefix);
-    if (!country || findCountryByPrefix(lists, synonym))
-        return;
-    auto entry = std::make_unique<country_synonym>();
-    entry->key = trimBoth(synonym);
-    entry->country = country;
-    lists.countrySynonyms.insert(std::move(entry));
-}
-
 namespace {
 
 // trimBoth without a copy: scoring looks prefixes up many times per contact.
@@ -40,7 +24,46 @@ std::string_view trimmedView(std::string_view text)
     return text;
 }
 
+bool refusedRange(std::string_view synonym, std::string_view countryPrefix)
+{
+    if (synonym.find('-') == std::string_view::npos)
+        return false;
+    showMessage("Synonym ranges no longer allowed : " + std::string(synonym) + " for " + std::string(countryPrefix));
+    return true;
+}
+
+void addKey(country_synonym_list& list, std::string_view key, country_entry* country)
+{
+    key = trimmedView(key);
+    if (list.find(key))
+        return;
+    auto entry = std::make_unique<country_synonym>();
+    entry->key = key;
+    entry->country = country;
+    list.insert(std::move(entry));
+}
+
 } // namespace
+
+void addCountrySynonym(reference_lists& lists, std::string_view synonym, std::string_view countryPrefix)
+{
+    if (refusedRange(synonym, countryPrefix))
+        return;
+    if (country_entry* country = findCountryByPrimaryPrefix(lists, countryPrefix))
+        addKey(lists.countrySynonyms, synonym, country);
+}
+
+void addCountryFileKey(reference_lists& lists, std::string_view key, std::string_view primaryPrefix,
+                       country_entry* country)
+{
+    if (refusedRange(key, primaryPrefix))
+        return;
+    key = trimmedView(key);
+    if (!key.empty() && key.front() == '=')
+        addKey(lists.wholeCalls, key.substr(1), country);
+    else
+        addKey(lists.countrySynonyms, key, country);
+}
 
 country_synonym* findCountryByPrefix(const reference_lists& lists, std::string_view text)
 {
@@ -59,17 +82,6 @@ country_entry* countryOf(const country_synonym* synonym)
     return synonym ? synonym->country : nullptr;
 }
 
-// Length of the call's leading digits followed by its letters: the shortest prefix worth trying.
-std::size_t leadingPrefixLength(std::string_view call)
-{
-    std::size_t j = 0;
-    while (j < call.size() && std::isdigit(static_cast<unsigned char>(call[j])))
-        ++j;
-    while (j < call.size() && std::isalpha(static_cast<unsigned char>(call[j])))
-        ++j;
-    return j;
-}
-
 } // namespace
 
 country_entry* findCountry(const reference_lists& lists, const callsign& parts, std::string_view callText)
@@ -78,15 +90,16 @@ country_entry* findCountry(const reference_lists& lists, const callsign& parts, 
         if (country_entry* country = countryOf(findCountryByPrefix(lists, "/" + parts.portable)))
             return country;
     }
-    // The longest listed prefix of the whole call wins, so a call whose letters belong to one
-    // country but whose longer prefix is listed for another entity (EA8, OH0, CT3 ...) resolves
-    // to that entity.
-    const std::size_t shortest = std::max<std::size_t>(leadingPrefixLength(callText), 1);
-    for (std::size_t length = callText.size(); length >= shortest; --length) {
-        if (country_entry* country = countryOf(findCountryByPrefix(lists, callText.substr(0, length))))
-            return country;
+    callText = trimmedView(callText);
+    if (const country_synonym* whole = lists.wholeCalls.find(callText))
+        return whole->country;
+    // The longest listed prefix wins, down to a single letter: GX4ABC is England's by "G", while
+    // EA8ABC stays the Canaries' by "EA8" even when their continent is not counted.
+    for (std::size_t length = callText.size(); length >= 1; --length) {
+        if (const country_synonym* synonym = findCountryByPrefix(lists, callText.substr(0, length)))
+            return synonym->country;
     }
-    return countryOf(findCountryByPrefix(lists, parts.prefix));
+    return nullptr;
 }
 
 district_entry* findDistrict(const reference_lists& lists, std::string_view text)

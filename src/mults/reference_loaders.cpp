@@ -100,18 +100,20 @@ private:
         bool terminatorSeen;
         splitFields(text, ':', fields, 9, 0, terminatorSeen);
         primaryPrefix_ = trimBoth(fields[7]);
+        country_ = nullptr;
         skipEntity_ = !primaryPrefix_.empty() && primaryPrefix_[0] == '*';
-        if (skipEntity_)
+        // An entity on a continent that is not counted still claims its prefixes, as no country.
+        if (skipEntity_ || continentSwitchedOff(trimBoth(fields[3])))
             return;
         const double latitude = std::strtod(fields[4], nullptr);
         const double westLongitude = std::strtod(fields[5], nullptr);
-        if (continentSwitchedOff(trimBoth(fields[3])))
-            return;
         auto country = std::make_unique<country_entry>();
         country->prefix = primaryPrefix_;
         country->name = trimBoth(fields[0]);
         country->loc.loc = trimBoth(latLongToLoc(latitude, -westLongitude));
         lists_.countries.insert(std::move(country));
+        // A primary prefix listed twice keeps its first entity.
+        country_ = lists_.countries.find(primaryPrefix_);
     }
 
     void prefixes(char* text)
@@ -126,7 +128,7 @@ private:
                     break;
                 // Zone, position and continent annotations of a single prefix are not part of it.
                 item[std::strcspn(item, "({[<")] = '\0';
-                addCountrySynonym(lists_, item, primaryPrefix_);
+                addCountryFileKey(lists_, item, primaryPrefix_, country_);
             }
         }
         if (lastLine)
@@ -137,6 +139,7 @@ private:
     bool inEntity_ = false;
     bool skipEntity_ = false;
     std::string primaryPrefix_;
+    country_entry* country_ = nullptr; // null while the entity is not counted
 };
 
 } // namespace

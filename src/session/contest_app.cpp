@@ -33,6 +33,7 @@ TContestApp::~TContestApp()
 {
     // Reference entries go first, then the slots with their logs.
     countrySynonyms.clear();
+    wholeCalls.clear();
     districtSynonyms.clear();
     countries.clear();
     districts.clear();

@@ -1,6 +1,7 @@
 #include "session/entry_details.h"
 
 #include "base/text.h"
+#include "exchange/band_table.h"
 #include "log/contest.h"
 #include "log/scoring_scheme.h"
 
@@ -21,6 +22,7 @@ struct Binding {
     bool* (*flag)(contest&);
 };
 
+constexpr std::size_t bandItem = 1;
 constexpr int powerUnitsItem = 6;
 constexpr int scoringItem = 9;
 constexpr int locationItem = 5;
@@ -151,6 +153,14 @@ DetailSet setDetail(EntryDetails& items, std::string_view caption, std::string_v
     for (DetailItem& item : items) {
         if (std::string_view(item.caption).size() != caption.size() || compareNoCase(item.caption, caption) != 0)
             continue;
+        if (std::string_view(item.caption) == bindings[bandItem].caption) {
+            // Every form of a band ("145 MHz", "2m", "1,3 GHz" ...) is kept as the contest's text for it.
+            const Band* band = parseBand(value);
+            if (!band)
+                return DetailSet::notABand;
+            item.text = band->bandText;
+            return DetailSet::set;
+        }
         if (item.type == DetailType::text) {
             item.text = value;
             return DetailSet::set;

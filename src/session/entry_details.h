@@ -39,6 +39,8 @@ enum class DetailSet {
     set,
     unknownCaption,
     badValue, // a logical item's value is not "True" or "False", a list item's not a choice
+    notABand, // the band's value names no band
 };
-// Sets the item with this caption (in any letter case) from text, as the dialog would take it.
+// Sets the item with this caption (in any letter case) from text, as the dialog would take it;
+// a band in any of its forms becomes the contest's text for that band ("145 MHz" gives "144").
 DetailSet setDetail(EntryDetails& items, std::string_view caption, std::string_view value);

@@ -38,7 +38,7 @@ protected:
 TEST_F(ImportCommand, ImportsWithTheDetailsSetAndPrintsTheNewFile)
 {
     CliRun run = runTavrinCli({"import", "test.adi", "--set", "Locator=IO91WM", "--set", "Scoring=points/qso", "--set",
-                               "district mult=True", "--set", "Contest Name=Trophy = Cup"});
+                               "district mult=True", "--set", "Contest Name=Trophy = Cup", "--set", "Band=1,3 GHz"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "test.QZV: 2 contacts\n");
     EXPECT_EQ(run.err, "");
@@ -47,6 +47,7 @@ TEST_F(ImportCommand, ImportsWithTheDetailsSetAndPrintsTheNewFile)
     EXPECT_EQ(log.scoring, 1);
     EXPECT_TRUE(log.districtMult);
     EXPECT_EQ(log.contestName, "Trophy = Cup");
+    EXPECT_EQ(log.band, "1296") << "the band in the contest's own form";
     EXPECT_EQ(log.contactAt(0)->qth, "WI") << "OPT_EXCH carries the district";
 }
 
@@ -67,6 +68,11 @@ TEST_F(ImportCommand, UsageErrorsAndAnInvalidLocatorCreateNothing)
         {{"import", "test.adi", "--set", "Read Only=maybe"},
          2,
          "tavrin-cli: --set: \"maybe\" is not a value of \"Read Only\"" + hint},
+        {{"import", "test.adi", "--set", "Band=2 metres"},
+         2,
+         "tavrin-cli: --set: \"2 metres\" is not a band; a band is a frequency in MHz or GHz or a wavelength, "
+         "such as 144, 145 MHz, 432MHz, 1296, 1,3 GHz, 1.3 GHz, 10GHz, 2m or 23cm" +
+             hint},
         {{"import", "test.adi", "--set", "Locator"},
          2,
          "tavrin-cli: --set: \"Locator\" is not \"Caption=Value\"" + hint},

@@ -3,61 +3,54 @@
 
 #include <gtest/gtest.h>
 
-TEST(BandTable, BandsByFrequency)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        {"50", "50 MHz"},      {"70", "70 MHz"},       {"144", "144 MHz"},     {"145 MHz", "144 MHz"},
-        {"432", "432 MHz"},    {"1296", "1,3 GHz"},    {"1,3 GHz", "1,3 GHz"}, {"2320", "2,3 GHz"},
-        {"3400", "3,4 GHz"},   {"5760", "5,7 GHz"},    {"10GHz", "10 GHz"},    {"10368", "10 GHz"},
-        {"24 GHz", "24 GHz"},  {"47GHz", "47 GHz"},    {"76 GHz", "76 GHz"},   {"122 GHz", "122 GHz"},
-        {"134GHz", "134 GHz"}, {"241 GHz", "241 GHz"}, {"1.3G", "1,3 GHz"},
-    };
-    for (const auto& [text, name] : cases) {
-        const Band* band = bandOf(text);
-        ASSERT_NE(band, nullptr) << text;
-        EXPECT_STREQ(band->ediName, name) << text;
-    }
-    for (const char* unknown : {"", "2m", "100", "GHz", "99999999999"})
-        EXPECT_EQ(bandOf(unknown), nullptr) << unknown;
-}
-
-// A band's names in each format, from one row: the EDI name and the band text an EDI import
-// keeps, and the ADIF name (or the text unchanged when ADIF knows it by other texts).
-TEST(BandTable, EachFormatsNamesOfABand)
+// Every form logs write a band in reads as one band, which has one name in each EDI style.
+TEST(BandTable, EveryFormReadsAsOneBand)
 {
     struct Case {
-        const char* text;
-        const char* ediName;
-        const char* importedText;
-        const char* adif;
+        std::vector<const char*> forms;
+        const char* iaruName;
+        const char* mhzName;
+        const char* bandText;
+        const char* adifName;
     } cases[] = {
-        {"50", "50 MHz", "50", "6m"},
-        {"70", "70 MHz", "70", "4m"},
-        {"144", "144 MHz", "144", "2m"},
-        {"432", "432 MHz", "432", "70cm"},
-        {"1296", "1,3 GHz", "1296", "23cm"},
-        {"2300", "2,3 GHz", "2320", "13cm"},
-        {"2320", "2,3 GHz", "2320", "13cm"},
-        {"3300", "3,4 GHz", "3400", "9cm"},
-        {"3400", "3,4 GHz", "3400", "3400"},
-        {"5660", "5,7 GHz", "5760", "6cm"},
-        {"5760", "5,7 GHz", "5760", "5760"},
-        {"10000", "10 GHz", "10GHz", "3cm"},
-        {"10ghz", "10 GHz", "10GHz", "3cm"},
-        {"24GHz", "24 GHz", "24GHz", "24GHz"},
-        {"241GHz", "241 GHz", "241GHz", "241GHz"},
+        {{"50", "50 MHz", "6m"}, "50 MHz", "50 MHz", "50", "6m"},
+        {{"70", "70MHz", "4 m"}, "70 MHz", "70 MHz", "70", "4m"},
+        {{"144", "145 MHz", "144 MHz", "2m", "2M", "144.300", " 144MHz "}, "145 MHz", "144 MHz", "144", "2m"},
+        {{"432", "432MHz", "435 MHz", "70cm", "430"}, "435 MHz", "432 MHz", "432", "70cm"},
+        {{"1296", "1.3 GHz", "1,3 GHz", "1,3GHz", "1.3G", "23cm"}, "1,3 GHz", "1,3 GHz", "1296", "23cm"},
+        {{"2300", "2320", "2,3 GHz", "13cm"}, "2,3 GHz", "2,3 GHz", "2320", "13cm"},
+        {{"3300", "3400", "3,4 GHz", "9cm"}, "3,4 GHz", "3,4 GHz", "3400", "9cm"},
+        {{"5660", "5760", "5,7 GHz", "6cm"}, "5,7 GHz", "5,7 GHz", "5760", "6cm"},
+        {{"10000", "10368", "10GHz", "10 ghz", "3cm"}, "10 GHz", "10 GHz", "10GHz", "3cm"},
+        {{"24GHz", "24 GHz", "1.25cm"}, "24 GHz", "24 GHz", "24GHz", "1.25cm"},
+        {{"47GHz", "6mm"}, "47 GHz", "47 GHz", "47GHz", "6mm"},
+        {{"76 GHz", "4mm"}, "76 GHz", "76 GHz", "76GHz", "4mm"},
+        {{"122 GHz", "2.5mm"}, "122 GHz", "122 GHz", "122GHz", "2.5mm"},
+        {{"134GHz", "2mm"}, "134 GHz", "134 GHz", "134GHz", "2mm"},
+        {{"241 GHz", "1mm"}, "241 GHz", "241 GHz", "241GHz", "1mm"},
     };
     for (const Case& c : cases) {
-        const Band* band = bandOf(c.text);
-        ASSERT_NE(band, nullptr) << c.text;
-        EXPECT_STREQ(band->ediName, c.ediName) << c.text;
-        EXPECT_STREQ(band->bandText, c.importedText) << c.text;
-        EXPECT_EQ(adifBand(c.text), c.adif) << c.text;
-        // Every row's names read back as that row.
-        EXPECT_EQ(bandOf(band->ediName), band) << c.text;
-        EXPECT_EQ(bandOf(band->bandText), band) << c.text;
-        if (const Band* adif = adifBandOf(c.text)) {
-            EXPECT_EQ(adif, band) << c.text;
+        for (const char* form : c.forms) {
+            const Band* band = parseBand(form);
+            ASSERT_NE(band, nullptr) << form;
+            EXPECT_EQ(ediBandName(*band, BandNameStyle::iaru), c.iaruName) << form;
+            EXPECT_EQ(ediBandName(*band, BandNameStyle::mhz), c.mhzName) << form;
+            EXPECT_STREQ(band->bandText, c.bandText) << form;
+            EXPECT_EQ(adifBand(form), c.adifName) << form;
         }
+        // And every name the program writes reads back as the same band.
+        const Band* band = parseBand(c.forms.front());
+        for (const char* name : {c.iaruName, c.mhzName, c.bandText, c.adifName})
+            EXPECT_EQ(parseBand(name), band) << name;
     }
+}
+
+TEST(BandTable, TextsThatAreNoBandAreRefused)
+{
+    for (const char* text : {"", "  ", "100", "GHz", "MHz", "2", "2 metres", "144 foo", "144XX", "7m", "1.3",
+                             "99999999999", "-144", ".5 GHz"})
+        EXPECT_EQ(parseBand(text), nullptr) << text;
+    EXPECT_EQ(notABandMessage("2 metres"), "\"2 metres\" is not a band; a band is a frequency in MHz or GHz or a "
+                                           "wavelength, such as 144, 145 MHz, 432MHz, 1296, 1,3 GHz, 1.3 GHz, "
+                                           "10GHz, 2m or 23cm");
 }

@@ -333,12 +333,12 @@ TEST(AdifRecord, Fields)
         {"undated, unknown band, no comment, operator or locator",
          [](MemoryContest& m, log_contact& c) {
              c.when = dtg(false);
-             m.log.band = "145";
+             m.log.band = "Band II";
              c.locValue.loc = "";
              c.op1 = "";
              c.comments = "";
          },
-         "<QSO_DATE:8>20      <TIME_ON:4>    <BAND:3>145<MODE:3>SSB"
+         "<QSO_DATE:8>20      <TIME_ON:4>    <BAND:7>Band II<MODE:3>SSB"
          "<CALL:5>G4ABC<RST_SENT:2>59<STX:3>007<RST_RCVD:2>57<SRX:3>012"
          "<QTH:7>Bristol<TX_PWR:3>100<QSO_PTS:3>123<QSO_COMPL:3>YES"},
         {"no band", [](MemoryContest& m, log_contact&) { m.log.band = ""; },

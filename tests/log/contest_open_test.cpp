@@ -141,7 +141,8 @@ TEST_F(ContestOpen, HeaderFlagsThatOnlySwitchOneWay)
         {"field 20 alone", {{20, "Y"}}, false, true, false, 0},
         {"field 21", {{21, "Y"}}, false, false, true, 0},
         {"points per contact", {{18, "Y"}}, false, false, false, 1},
-        {"both scoring flags", {{18, "Y"}, {23, "y"}}, false, false, false, 2},
+        {"UK five points", {{23, "Y"}}, false, false, false, 2},
+        {"both scoring flags: IARU km", {{18, "Y"}, {23, "y"}}, false, false, false, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -24,3 +24,19 @@ TEST(ExampleContest, TheShippedFileIsWhatTheGeneratorWrites)
     EXPECT_GT(log.squareTotal, 5);
     EXPECT_GT(log.scoreTotal, 10000);
 }
+
+// Scored by IARU Region 1 km, the example claims a point per commenced km of each located contact
+// (18,925 by the nearest km), and the best DX by its whole km: 571 where the nearest km says 572.
+TEST(ExampleContest, ScoredByIaruKmAsTheRobotsScoreIt)
+{
+    ContestWorkspace workspace(true);
+    ASSERT_TRUE(writeExampleContest("example.qzv"));
+    contest& log = workspace.open("example.qzv");
+    const long long byKm = log.scoreTotal;
+    log.scoring = scoringByIaruKm;
+    log.rescoreAll();
+    EXPECT_NE(log.scoreTotal, byKm);
+    EXPECT_EQ(log.scoreTotal, 18971) << byKm;
+    ASSERT_NE(log.bestDxContact(), nullptr);
+    EXPECT_EQ(log.bestDxContact()->score, 571);
+}

@@ -200,6 +200,19 @@ TEST_F(Scoring, PointsSchemes)
     EXPECT_EQ(log.contacts[2]->score, -1);
     EXPECT_EQ(log.contacts[2]->bearing, -1);
 
+    // IARU km: 56.80 and 137.86 km between the centres, a point per commenced km, none
+    // without a distance whatever "Inclode Loc" says.
+    log.scoring = scoringByIaruKm;
+    for (bool includeLoc : {true, false}) {
+        log.includeLoc = includeLoc;
+        rescore();
+        EXPECT_EQ(log.contacts[0]->score, 56);
+        EXPECT_EQ(log.contacts[1]->score, 137);
+        EXPECT_EQ(log.scoreTotal, 57 + 138) << includeLoc;
+    }
+    log.scoring = scoringByKm;
+    rescore();
+
     // A hand-entered score is kept; an invalid home locator gives no new distance or bearing.
     log.contacts[1]->flags = cfManualScore;
     log.contacts[1]->score = 500;

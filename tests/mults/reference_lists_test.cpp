@@ -85,12 +85,15 @@ TEST(CountryFile, RealFileWithDefaultFlagsHoldsOnlyEuropeanEntities)
     for (std::size_t i = 0; i < lists.countries.size(); ++i)
         EXPECT_EQ(lists.countries[i]->index, static_cast<int>(i));
 
-    // Annotated and whole-call entries are keys without their annotations.
-    EXPECT_EQ(prefixOf(findCountryByPrefix(lists, "=II0PN/MM")->country), "I");
-    EXPECT_EQ(prefixOf(findCountryByPrefix(lists, " =r25emw ")->country), "UA");
-    EXPECT_EQ(findCountryByPrefix(lists, "=R25EMW(17)[19]"), nullptr);
-    // Prefixes of entities on switched-off continents resolve to nothing.
-    EXPECT_EQ(findCountryByPrefix(lists, "JA"), nullptr);
+    // Whole-call entries are kept without their "=", apart from the prefixes, and annotated
+    // entries without their annotations.
+    EXPECT_EQ(prefixOf(lists.wholeCalls.find("II0PN/MM")->country), "I");
+    EXPECT_EQ(prefixOf(lists.wholeCalls.find("r25emw")->country), "UA");
+    EXPECT_EQ(findCountryByPrefix(lists, "=II0PN/MM"), nullptr);
+    EXPECT_EQ(lists.wholeCalls.find("R25EMW(17)[19]"), nullptr);
+    // Prefixes of entities on switched-off continents are claimed by no country.
+    ASSERT_NE(findCountryByPrefix(lists, "JA"), nullptr);
+    EXPECT_EQ(findCountryByPrefix(lists, "JA")->country, nullptr);
     EXPECT_TRUE(recorder.messages.empty());
 }
 
@@ -112,6 +115,32 @@ TEST(CountryFile, FindCountryResolvesEveryFormOfCall)
         {"F/G4ABC", "F"}, {"F/G4ABC/P", "F"}, {"G4ABC/F", "F"}, {"DL1ABC/MM", "GM"}, {"EA8ABC", "EA8"},
         {"EA1ABC", "EA"}, {"OH0AB", "OH0"},   {"OH2AB", "OH"},  {"IS0ABC", "IS"},    {"CT3AB", "CT3"},
         {"CT1AB", "CT"},  {"K1ABC", "K"},     {"JA1ABC", "JA"}, {"2E0ABC", "G"},     {"Q1ABC", "(none)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(prefixOf(countryOfCall(folder.lists, c.call)), c.country) << c.call;
+}
+
+// The country file's rule with the continents as shipped (Europe only): a whole-call entry,
+// else the longest listed prefix of the call down to one letter. An entity left out by the
+// continent settings keeps its calls, as no country.
+TEST(CountryFile, EveryCallFindsItsCountryByTheFilesRule)
+{
+    ReferenceFolder folder;
+    folder.copyProject("cty.dat");
+    folder.copyProject("cty.SYN");
+    loadCountries(folder.lists);
+    loadCountrySynonyms(folder.lists);
+    addCountrySynonym(folder.lists, "/MM", "GM");
+
+    struct Case {
+        const char* call;
+        const char* country;
+    };
+    const Case cases[] = {
+        {"GX4ABC", "G"},  {"MX0ABC", "G"},     {"GB2RS", "G"},       {"IK2ABC", "I"},      {"IZ5XYZ", "I"},
+        {"IW3ABC", "I"},  {"IU8ABC", "I"},     {"RA3ABC", "UA"},     {"UA3ABC", "UA"},     {"IS0ABC", "IS"},
+        {"2E0ABC", "G"},  {"G4ABC/P", "G"},    {"F/G4ABC", "F"},     {"DL1ABC/MM", "GM"},  {"G0FBJ", "GM"},
+        {"G0FBJ/P", "G"}, {"UN7QF", "(none)"}, {"EA8ABC", "(none)"}, {"UA9ABC", "(none)"}, {"EA1ABC", "EA"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(prefixOf(countryOfCall(folder.lists, c.call)), c.country) << c.call;
@@ -157,10 +186,16 @@ TEST(CountryFile, LineRules)
     EXPECT_EQ(lists.countries.find("F"), nullptr);
     EXPECT_EQ(lists.countries.find("G")->name, "England");
 
-    std::vector<std::string> keys;
-    for (const country_synonym* synonym : lists.countrySynonyms)
-        keys.push_back(synonym->key + ">" + synonym->country->prefix);
-    EXPECT_EQ(keys, (std::vector<std::string>{"2E>G", "=G4ABC/LH>G", "G>G", "GX>G", "M>G", "ZZ>ZZ"}));
+    // Japan's continent is not counted, yet it keeps its prefix, as no country.
+    auto keysOf = [](const country_synonym_list& list) {
+        std::vector<std::string> keys;
+        for (const country_synonym* synonym : list)
+            keys.push_back(synonym->key + ">" + prefixOf(synonym->country));
+        return keys;
+    };
+    EXPECT_EQ(keysOf(lists.countrySynonyms),
+              (std::vector<std::string>{"2E>G", "G>G", "GX>G", "JA>(none)", "M>G", "ZZ>ZZ"}));
+    EXPECT_EQ(keysOf(lists.wholeCalls), (std::vector<std::string>{"G4ABC/LH>G"}));
     EXPECT_EQ(recorder.messages,
               (std::vector<std::string>{
                   "Synonym ranges no longer allowed : G0-G9  for G",

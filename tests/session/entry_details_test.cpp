@@ -59,7 +59,8 @@ TEST(EntryDetails, TheItemsInOrder)
         EXPECT_EQ(items[i].type, expected) << captions[i];
     }
     EXPECT_EQ(items[6].choices, (std::vector<std::string>{"dbW", "Watts"}));
-    EXPECT_EQ(items[9].choices, (std::vector<std::string>{"Points/Km", "Points/QSO", "G = 5 pts; rest = 1 pt"}));
+    EXPECT_EQ(items[9].choices,
+              (std::vector<std::string>{"Points/Km", "Points/QSO", "G = 5 pts; rest = 1 pt", "Points/Km (IARU)"}));
     EXPECT_EQ(items[4].choices, (std::vector<std::string>{"True", "False"}));
 }
 
@@ -92,15 +93,21 @@ TEST(EntryDetails, LoadThenApplyChangesWhatWasEdited)
     EXPECT_TRUE(items[19].flag);
 
     EXPECT_EQ(setDetail(items, "Power Units", "watts"), DetailSet::set);
-    EXPECT_EQ(setDetail(items, "Scoring", "Points/Km"), DetailSet::set);
+    EXPECT_EQ(setDetail(items, "Scoring", "points/km (iaru)"), DetailSet::set);
     EXPECT_EQ(setDetail(items, "allow microwave locs", "TRUE"), DetailSet::set);
     EXPECT_EQ(setDetail(items, "Include RST", "False"), DetailSet::set);
     EXPECT_EQ(setDetail(items, "Locator", "IO81QL"), DetailSet::set);
     EXPECT_EQ(setDetail(items, "Scoring", "Points/Mile"), DetailSet::badValue);
+    // A band in any form is kept as the contest's text for it.
+    EXPECT_EQ(setDetail(items, "band", "1,3 GHz"), DetailSet::set);
+    EXPECT_EQ(items[1].text, "1296");
+    EXPECT_EQ(setDetail(items, "Band", "2 metres"), DetailSet::notABand);
+    EXPECT_EQ(items[1].text, "1296");
     EXPECT_EQ(setDetail(items, "Colour", "Red"), DetailSet::unknownCaption);
     applyDetails(items, &log);
     EXPECT_TRUE(log.powerInWatts);
-    EXPECT_EQ(log.scoring, 0);
+    EXPECT_EQ(log.scoring, scoringByIaruKm);
+    EXPECT_EQ(log.band, "1296");
     EXPECT_TRUE(log.allowMicrowaveLocs);
     EXPECT_FALSE(log.includeRst);
     EXPECT_EQ(log.myCall, "G4XYZ");
@@ -110,7 +117,7 @@ TEST(EntryDetails, LoadThenApplyChangesWhatWasEdited)
     items[9].text = "nonsense";
     items[3].text = "IO8";
     applyDetails(items, &log);
-    EXPECT_EQ(log.scoring, 0);
+    EXPECT_EQ(log.scoring, scoringByIaruKm);
     EXPECT_EQ(log.myLocator.loc, "IO8");
     EXPECT_FALSE(log.homeValid);
     applyDetails(items, nullptr);

@@ -28,7 +28,7 @@ public:
         else if (name == "BAND")
             fill(target_.band, contestBandOfAdif(value));
         else if (name == "FREQ")
-            if (const Band* band = bandOf(value))
+            if (const Band* band = parseBand(value))
                 fill(target_.band, band->bandText);
         return true;
     }

@@ -15,10 +15,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> modes{{
     {"A3E", "AM"},
 }};
 
-// The contest band texts an ADIF band name can stand for.
-constexpr std::array<std::string_view, 9> contestBands{"50",   "70",   "144",  "432",  "1296",
-                                                       "2320", "3400", "5760", "10GHz"};
-
 bool same(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && compareNoCase(a, b) == 0;
@@ -28,7 +24,7 @@ bool same(std::string_view a, std::string_view b)
 
 std::string adifBand(std::string_view band)
 {
-    const Band* known = adifBandOf(band);
+    const Band* known = parseBand(band);
     return known ? known->adifName : std::string(band);
 }
 
@@ -56,11 +52,7 @@ std::string contestModeOfAdif(std::string_view mode, std::string_view submode)
 
 std::string contestBandOfAdif(std::string_view band)
 {
-    std::string name = trimBoth(band);
-    for (std::string_view text : contestBands)
-        if (same(adifBand(text), name))
-            return std::string(text);
-    const Band* known = bandOf(name);
+    const Band* known = parseBand(band);
     return known ? known->bandText : std::string();
 }
 

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-// "144" gives "2m", "10GHz" gives "3cm" (case ignored); a band not in the table is kept as it is.
+// The ADIF name of the band a text names in any form ("144" and "145 MHz" give "2m", "10GHz"
+// gives "3cm"); a text that names no band is kept as it is.
 std::string adifBand(std::string_view band);
 // "A1A" gives "CW", "J3E" "SSB", "F3E" "FM" (case ignored); any other mode is kept as it is.
 std::string adifMode(std::string_view mode);

@@ -124,8 +124,8 @@ private:
         double lon, lat;
         if (!locator.empty() && locToLatLong(locator, lon, lat) != LOC_OK)
             add(CheckSeverity::error, "header: PWWLo locator \"" + locator + "\" is not a complete locator");
-        if (!trimBoth(log_.band).empty() && !bandOf(log_.band))
-            add(CheckSeverity::warning, "header: PBand band \"" + log_.band + "\" is not a band of the EDI list");
+        if (!trimBoth(log_.band).empty() && !parseBand(log_.band))
+            add(CheckSeverity::warning, "header: PBand " + notABandMessage(log_.band));
     }
 
     void checkSerial(const contest_contact& c)
@@ -230,7 +230,7 @@ private:
 
     void checkDistance(const contest_contact& c, const Position& where)
     {
-        const Band* band = bandOf(log_.band);
+        const Band* band = parseBand(log_.band);
         if (!band || band->plausibleKm == 0 || !log_.homeValid)
             return;
         double km = 0;
@@ -238,7 +238,7 @@ private:
         distanceBearing(log_, log_.allowMicrowaveLocs, log_.context.sameSquareScore, where.lon, where.lat, km, bearing);
         if (km > band->plausibleKm)
             contactFinding(c, CheckSeverity::warning,
-                           std::to_string(int(km)) + " km is implausible on " + band->ediName);
+                           std::to_string(int(km)) + " km is implausible on " + band->iaruName);
     }
 
     contest& log_;

@@ -137,6 +137,13 @@ std::pair<std::string, std::string> operatorLines(const std::vector<std::string>
     return {lines[0], lines[1]};
 }
 
+// The IARU Region 1 robots want the handbook's band names; "BandNames=MHz" keeps the older
+// "144 MHz" style for robots that want that.
+BandNameStyle bandNameStyle(const std::string& setting)
+{
+    return compareNoCase(trimBoth(setting), "MHz") == 0 ? BandNameStyle::mhz : BandNameStyle::iaru;
+}
+
 } // namespace
 
 std::string EdiEntry::value(std::string_view key) const
@@ -156,7 +163,7 @@ EdiEntry ediEntry(contest& log)
             entry.records.push_back(record(log, c, claims));
     });
     auto setting = [&log](const char* key) { return stationSetting(log, key); };
-    const Band* band = bandOf(log.band);
+    const Band* band = parseBand(log.band);
     std::string locator = log.myLocator.loc.substr(0, 6);
     auto [operators1, operators2] = operatorLines(operators(log));
     std::string dx;
@@ -174,7 +181,7 @@ EdiEntry ediEntry(contest& log)
         {"PAdr1", log.location},
         {"PAdr2", setting("Address2")},
         {"PSect", setting("Section")},
-        {"PBand", band ? band->ediName : log.band},
+        {"PBand", band ? std::string(ediBandName(*band, bandNameStyle(setting("BandNames")))) : log.band},
         {"PClub", setting("Club")},
         {"RName", setting("Entrant")},
         {"RCall", log.operator1.empty() ? log.myCall : log.operator1},

@@ -2,8 +2,10 @@
 
 #include "base/leading_number.h"
 #include "base/locator.h"
+#include "base/messages.h"
 #include "base/text.h"
 #include "exchange/band_table.h"
+#include "exchange/edi/edi_claimed_scoring.h"
 #include "exchange/edi/edi_reader.h"
 #include "exchange/edi/edi_tables.h"
 #include "exchange/import_driver.h"
@@ -98,8 +100,7 @@ public:
         } else if (named(key, "PAdr1")) {
             log_.location = text;
         } else if (named(key, "PBand")) {
-            const Band* band = bandOf(text);
-            log_.band = band ? band->bandText : text;
+            setBand(text);
         } else if (named(key, "SPowe")) {
             log_.power = text;
             log_.powerInWatts = true;
@@ -149,6 +150,15 @@ public:
     }
 
 private:
+    // Every form of a band reads as the contest's text for it; a text that is no band is refused.
+    void setBand(const std::string& text)
+    {
+        const Band* band = parseBand(text);
+        if (!band && !trimBoth(text).empty())
+            showMessage("PBand " + notABandMessage(text));
+        log_.band = band ? band->bandText : "";
+    }
+
     static bool named(std::string_view key, std::string_view name) { return compareNoCase(key, name) == 0; }
 
     // Where a header value the contest file's header has no field for is kept.
@@ -281,6 +291,15 @@ void takeMarkedMultipliers(std::string_view bytes, contest& log)
     log.writeHeader();
 }
 
+// The header's values into log and result; claimed points by the IARU rule choose its scoring.
+void readHeader(std::string_view bytes, contest& log, EdiImport& result)
+{
+    ContestFiller filler(log, &result, nullptr);
+    readEdi(bytes, filler);
+    if (claimsIaruPoints(bytes))
+        log.scoring = scoringByIaruKm;
+}
+
 } // namespace
 
 EdiImport importEdi(std::string_view bytes, contest& log)
@@ -288,8 +307,7 @@ EdiImport importEdi(std::string_view bytes, contest& log)
     EdiImport result;
     const int before = log.contactTotal();
     {
-        ContestFiller header(log, &result, nullptr);
-        readEdi(bytes, header);
+        readHeader(bytes, log, result);
         ImportRecords records(log);
         importEdiRecords(bytes, records);
         for (const ImportProblem& problem : records.problems())
@@ -304,8 +322,7 @@ EdiImport importEdi(std::string_view bytes, contest& log)
 void importEdiHeader(std::string_view bytes, contest& log)
 {
     EdiImport ignored;
-    ContestFiller filler(log, &ignored, nullptr);
-    readEdi(bytes, filler);
+    readHeader(bytes, log, ignored);
 }
 
 void importEdiRecords(std::string_view bytes, ImportRecords& records)

@@ -32,6 +32,8 @@ struct EdiImport {
 // complete locator that is not marked a duplicate stays non-scoring, and a /P call not marked a
 // duplicate is a backpacker. An "ERROR" record is a deleted contact keeping its sent serial.
 // Records without a date, time or call, or with too few fields, are left out and reported.
+// Records whose claimed points follow the IARU Region 1 rule make the contest score by
+// "Points/Km (IARU)".
 EdiImport importEdi(std::string_view bytes, contest& log);
 
 // The two halves of importEdi, for an import that lets the user see and change the header's

@@ -52,7 +52,7 @@ void readRsgbDetails(contest& target, const std::string& path)
         } else if (labelHas(label, "LOCATOR") && !labelHas(label, "DX")) {
             fill(target.myLocator.loc, upperCase(value));
         } else if (labelHas(label, "BAND")) {
-            const Band* band = bandOf(value);
+            const Band* band = parseBand(value);
             fill(target.band, band ? band->bandText : value);
         }
     }

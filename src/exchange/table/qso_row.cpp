@@ -33,10 +33,11 @@ std::string bearingCell(const contest_contact& c, const contest& owner)
     return std::to_string(applyMagVar(c.bearing, owner.context.magVar));
 }
 
-// The grid shows points the way the exports claim them only when located contacts alone count.
+// The grid shows points the way the exports claim them when located contacts alone count, and
+// under IARU km, whose points are not the km.
 int shownPoints(const contest_contact& c, const contest& owner)
 {
-    if (owner.includeLoc && owner.scoring != scoringByKm)
+    if (owner.scoring == scoringByIaruKm || (owner.includeLoc && owner.scoring != scoringByKm))
         return schemePoints(owner.scoring, c);
     return c.score < 1 ? 0 : c.score;
 }

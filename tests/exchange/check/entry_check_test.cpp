@@ -86,7 +86,7 @@ std::vector<Case> cases()
          [](contest& log) {
              log.myCall = "";
              log.myLocator.loc = "IO8";
-             log.band = "2m";
+             log.band = "2 metres";
              writeProfileString("427", "Section", std::nullopt);
              writeProfileString("427", "Email", std::nullopt);
          },
@@ -94,7 +94,8 @@ std::vector<Case> cases()
          {"error: header: PCall call is empty", "error: header: PSect section (Section) is empty",
           "error: header: PWWLo locator \"IO8\" is not a complete locator",
           "warning: header: RHBBS e-mail (Email) is empty",
-          "warning: header: PBand band \"2m\" is not a band of the EDI list"}},
+          "warning: header: PBand \"2 metres\" is not a band; a band is a frequency in MHz or GHz or a "
+          "wavelength, such as 144, 145 MHz, 432MHz, 1296, 1,3 GHz, 1.3 GHz, 10GHz, 2m or 23cm"}},
         {"an empty band",
          [](contest& log) { log.band = ""; },
          {qso("12:00", "G4ABC", "IO91VL")},

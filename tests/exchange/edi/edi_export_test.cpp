@@ -1,6 +1,7 @@
 // The EDI entry: the example contest against its golden file, and the shapes of records and
 // header values the writer makes from contacts and settings.
 
+#include "config/profile.h"
 #include "edi_checks.h"
 #include "exchange/edi/edi_entry.h"
 #include "exchange/export_formats.h"
@@ -90,7 +91,7 @@ TEST(EdiExport, RecordsOfEachKindOfContact)
 TEST(EdiExport, HeaderValuesFromTheContest)
 {
     MemoryContest m;
-    m.log.band = "2m";
+    m.log.band = "Band II";
     m.log.operator1 = "";
     m.log.powerInWatts = false;
     m.log.power = "20";
@@ -103,7 +104,7 @@ TEST(EdiExport, HeaderValuesFromTheContest)
             c.when.setDate("31/12/99", true);
     }
     EdiEntry entry = ediEntry(m.log);
-    EXPECT_EQ(entry.value("PBand"), "2m") << "a band the table does not know, as stored";
+    EXPECT_EQ(entry.value("PBand"), "Band II") << "a text that names no band, as stored";
     EXPECT_EQ(entry.value("RCall"), "G4XYZ") << "no first operator: the call";
     EXPECT_EQ(entry.value("SPowe"), "100.05");
     EXPECT_EQ(entry.value("PWWLo"), "IO81QL");
@@ -113,4 +114,22 @@ TEST(EdiExport, HeaderValuesFromTheContest)
     EXPECT_EQ(entry.value("MOpe2"), "G4OPERATOR;G5OPERATOR;G6OPERATOR;G7OPERATOR;G8OPERATOR;G9OPERATOR");
     EXPECT_EQ(entry.value("CODXC"), "G4ABC;IO91VL;123");
     EXPECT_EQ(entry.value("RHBBS"), "") << "no settings: empty";
+}
+
+// The IARU handbook's band names unless Contest.ini asks for the older style.
+TEST(EdiExport, BandNamesInEitherStyle)
+{
+    ContestWorkspace workspace;
+    MemoryContest m;
+    const std::pair<const char*, const char*> bands[] = {{"144", "145 MHz"}, {"432", "435 MHz"}, {"1296", "1,3 GHz"}};
+    for (const auto& [band, name] : bands) {
+        m.log.band = band;
+        EXPECT_EQ(ediEntry(m.log).value("PBand"), name) << band;
+    }
+    writeProfileString("427", "BandNames", "mhz");
+    const std::pair<const char*, const char*> older[] = {{"144", "144 MHz"}, {"432", "432 MHz"}, {"1296", "1,3 GHz"}};
+    for (const auto& [band, name] : older) {
+        m.log.band = band;
+        EXPECT_EQ(ediEntry(m.log).value("PBand"), name) << band;
+    }
 }

@@ -5,6 +5,7 @@
 #include "exchange/edi/edi_reader.h"
 #include "exchange/export_formats.h"
 #include "support/memory_contest.h"
+#include "support/message_recorder.h"
 #include "support/output_file.h"
 #include "support/temp_dir.h"
 
@@ -115,9 +116,45 @@ TEST(EdiImport, HeaderValuesIntoTheContestDetails)
     EXPECT_EQ(result.header[result.header.size() - 2], (std::pair<std::string, std::string>{"XUnknown", "whatever"}));
     EXPECT_EQ(result.header.back(), (std::pair<std::string, std::string>{"PSect", "SINGLE"}));
 
+    // Every form of a band is one band; a text that is no band is refused, named in a message.
+    for (const char* form : {"145 MHz", "144 MHz", "2m", "144"}) {
+        MemoryContest other;
+        importEdi(header("\n", form), other.log);
+        EXPECT_EQ(other.log.band, "144") << form;
+    }
+    MessageRecorder recorder;
     MemoryContest other;
-    importEdi(header("\n", "13cm"), other.log);
-    EXPECT_EQ(other.log.band, "13cm") << "a band the list does not know, as written";
+    importEdi(header("\n", "Band II"), other.log);
+    EXPECT_EQ(other.log.band, "");
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    EXPECT_EQ(recorder.messages[0].rfind("PBand \"Band II\" is not a band; a band is a frequency", 0), 0u)
+        << recorder.messages[0];
+}
+
+// From KN12QQ, KN12PP is 8.24 km between the centres (9 IARU points, 8 km by the nearest km) and
+// KN32AA 231.32 km (232 points, 231 km): the claimed points tell which rule the entry used.
+TEST(EdiImport, ClaimedPointsOfTheIaruRuleSelectIt)
+{
+    struct Case {
+        const char* what;
+        std::string records;
+        int scoring;
+    } cases[] = {
+        {"IARU points",
+         "160507;1900;LZ5ZX;6;599;001;59;002;;KN12PP;9;;;;\n160507;1902;LZ1MW;1;59;002;59;005;;KN32AA;232;;;;\n",
+         scoringByIaruKm},
+        {"nearest km",
+         "160507;1900;LZ5ZX;6;599;001;59;002;;KN12PP;8;;;;\n160507;1902;LZ1MW;1;59;002;59;005;;KN32AA;231;;;;\n",
+         scoringByKm},
+        {"no points", "160507;1900;LZ5ZX;6;599;001;59;002;;KN12PP;;;;;\n160507;1902;LZ1MW;1;59;002;59;005;;KN32AA\n",
+         scoringByKm},
+        {"points of a contact each", "160507;1900;LZ5ZX;6;599;001;59;002;;KN12PP;1;;;;\n", scoringByKm},
+    };
+    for (const Case& c : cases) {
+        MemoryContest m;
+        importEdi(header("\n") + "[QSORecords;2]\n" + c.records, m.log);
+        EXPECT_EQ(m.log.scoring, c.scoring) << c.what;
+    }
 }
 
 TEST(EdiImport, AnExportReadsBackAsTheSameContactsInOrder)

@@ -31,9 +31,10 @@ TEST(QsoTable, SerialTexts)
 TEST(AdifTables, BandsAndModes)
 {
     const std::pair<const char*, const char*> bands[] = {
-        {"50", "6m"},     {"70", "4m"},     {"144", "2m"},   {"432", "70cm"},  {"1296", "23cm"},
-        {"2300", "13cm"}, {"2320", "13cm"}, {"3300", "9cm"}, {"5660", "6cm"},  {"10000", "3cm"},
-        {"10ghz", "3cm"}, {"145", "145"},   {"", ""},        {"144 ", "144 "},
+        {"50", "6m"},     {"70", "4m"},        {"144", "2m"},   {"432", "70cm"}, {"1296", "23cm"},
+        {"2300", "13cm"}, {"2320", "13cm"},    {"3300", "9cm"}, {"5660", "6cm"}, {"10000", "3cm"},
+        {"10ghz", "3cm"}, {"145", "2m"},       {"", ""},        {"144 ", "2m"},  {"3400", "9cm"},
+        {"5760", "6cm"},  {"24GHz", "1.25cm"}, {"2 m", "2m"},   {"ham", "ham"},
     };
     for (const auto& [band, adif] : bands)
         EXPECT_EQ(adifBand(band), adif) << band;
