@@ -53,8 +53,8 @@ int main(int argc, char** argv)
     details.loadDetails(*currentContestLog());
     written = save(details, dir, QStringLiteral("details-dialog.png")) && written;
 
-    TCheckReportDialog report(&form, checkEntry(*currentContestLog()).lines());
-    written = save(report, dir, QStringLiteral("check-entry.png")) && written;
+    form.showFindings(-1);
+    written = save(*form.checkReport, dir, QStringLiteral("check-entry.png")) && written;
 
     TLocCalcForm calculator;
     calculator.S1Loc->setText(QStringLiteral("IO81QL"));
