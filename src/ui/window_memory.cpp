@@ -75,13 +75,15 @@ void TBaseAppForm::restoreWindow()
     for (const QString& path : settings.value(openKey).toStringList())
         if (QFileInfo(path).isFile())
             reopen << path;
-    const QString current = settings.value(currentKey).toString();
-    if (reopen.contains(current)) {
-        // The one that was current opens last, and so is current again.
-        reopen.removeAll(current);
-        reopen << current;
-    }
     openContests(reopen);
+    // They open in their old order; the one that was current is current again.
+    const QString current = settings.value(currentKey).toString();
+    for (const ContestSlot* slot : theApp ? theApp->slots : std::vector<ContestSlot*>())
+        if (slot->contest && absolute(slot->contest->fileName) == current && slot->contest != currentContest) {
+            currentContest = slot->contest;
+            fillQsoGrid();
+            rebuildSlotsMenu();
+        }
 }
 
 void TBaseAppForm::openContests(const QStringList& paths)
