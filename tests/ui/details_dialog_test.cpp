@@ -1,8 +1,7 @@
 // The entry details dialog as people use it: values without padding, Tab from value to value,
 // the wheel that only scrolls, a locator upper-cased and checked as typed, texts held to their
-// field's width, Cancel that restores, and a size that fits a small screen.
+// field's width, and a size that fits a small screen.
 
-#include "support/message_recorder.h"
 #include "ui/core.h"
 #include "ui/details_dialog.h"
 #include "window_fixture.h"
@@ -64,21 +63,15 @@ struct ShownDialog {
 
 } // namespace
 
-class DetailsDialogTest : public QObject {
+class DetailsDialogTest : public WindowTestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { userFolders.emplace(); }
-    void cleanup() { userFolders.reset(); }
     void fieldsHoldNoPaddingBlanks();
     void tabMovesFromValueToValue();
     void theWheelScrollsAndChangesNoValue();
     void aLocatorIsUpperCasedAndCheckedAsTyped();
     void aTextStopsAtItsFieldWidthAndSaysSo();
     void fitsASmallScreen();
-    void cancelAfterAnInvalidLocatorRestoresTheContest();
-
-private:
-    std::optional<FreshUserFolders> userFolders;
 };
 
 void DetailsDialogTest::fieldsHoldNoPaddingBlanks()
@@ -198,31 +191,6 @@ void DetailsDialogTest::fitsASmallScreen()
     QVERIFY2(smallest.height() <= 768 - 100, qPrintable(QString::number(smallest.height())));
     QVERIFY(smallest.width() <= 1366);
     QVERIFY(shown.dialog.height() <= shown.dialog.screen()->availableGeometry().height());
-}
-
-void DetailsDialogTest::cancelAfterAnInvalidLocatorRestoresTheContest()
-{
-    WindowWorkspace workspace;
-    MessageRecorder messages;
-    Window window;
-    window.open(workspace.path(0));
-    contest& log = *currentContestLog();
-    const std::string locatorBefore = log.myLocator.loc;
-    const std::string bandBefore = log.band;
-    QVERIFY(log.homeValid);
-
-    whenModalShows([](QWidget* dialog) {
-        auto* details = static_cast<TContestEntryDetails*>(dialog);
-        textEditor(*details, 1)->setText(QStringLiteral("70 cm"));
-        textEditor(*details, 3)->setText(QStringLiteral("XX99"));
-        whenModalShows([](QWidget* again) { static_cast<TContestEntryDetails*>(again)->Button2->click(); });
-        details->Button1->click();
-    });
-    window.form->Modifydetails1->trigger();
-    QCOMPARE(messages.messages, std::vector<std::string>{"Invalid locator"});
-    QCOMPARE(log.myLocator.loc, locatorBefore);
-    QCOMPARE(log.band, bandBefore);
-    QVERIFY(log.homeValid);
 }
 
 QTEST_MAIN(DetailsDialogTest)

@@ -70,11 +70,9 @@ const char* const menusAfterSlots = "LocCalc\n"
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowTestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { userFolders.emplace(); }
-    void cleanup() { userFolders.reset(); }
     void startsWithoutSettingsInTheUsersOwnFolder();
     void startsWithUnreadableSettingsAndCloses();
     void menusAtStartAndAfterOpenAndClose();
@@ -93,9 +91,6 @@ private Q_SLOTS:
     void closingWithABrokenSettingsFileShowsNoFreedContest();
     void locCalcIsMadeOnce();
     void editCommandsActOnTheFocusedField();
-
-private:
-    std::optional<FreshUserFolders> userFolders;
 };
 
 void MainWindowTest::startsWithoutSettingsInTheUsersOwnFolder()
@@ -352,6 +347,22 @@ void MainWindowTest::modifyDetails()
     QCOMPARE(log.myLocator.loc, std::string("JO01EH"));
     QVERIFY(log.homeValid);
     QCOMPARE(int(log.scoring), 1);
+
+    // Cancel after an invalid locator leaves the contest as it was before the dialog.
+    messages.messages.clear();
+    whenModalShows([](QWidget* dialog) {
+        auto* details = static_cast<TContestEntryDetails*>(dialog);
+        static_cast<QLineEdit*>(details->editor(1))->setText(QStringLiteral("70 cm"));
+        static_cast<QLineEdit*>(details->editor(3))->setText(QStringLiteral("XX99"));
+        whenModalShows([](QWidget* again) { static_cast<TContestEntryDetails*>(again)->Button2->click(); });
+        details->Button1->click();
+    });
+    const std::string bandBefore = log.band;
+    window.form->Modifydetails1->trigger();
+    QCOMPARE(messages.messages, std::vector<std::string>{"Invalid locator"});
+    QCOMPARE(log.myLocator.loc, std::string("JO01EH"));
+    QCOMPARE(log.band, bandBefore);
+    QVERIFY(log.homeValid);
 }
 
 void MainWindowTest::checkEntryShowsTheReport()

@@ -33,17 +33,12 @@ QString count(const QString& shown)
 
 } // namespace
 
-class SummaryPanelTest : public QObject {
+class SummaryPanelTest : public WindowTestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { userFolders.emplace(); }
-    void cleanup() { userFolders.reset(); }
     void figuresAreThoseOfTheTotalsCommand();
     void followsTheCurrentContest();
     void gridShowsEachContactsOwnMode();
-
-private:
-    std::optional<FreshUserFolders> userFolders;
 };
 
 void SummaryPanelTest::figuresAreThoseOfTheTotalsCommand()

@@ -8,12 +8,14 @@
 
 #include <QByteArray>
 #include <QMenu>
+#include <QObject>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,17 @@ public:
 private:
     QTemporaryDir config_, data_;
     QByteArray previousDataHome_;
+};
+
+// A Qt Test object whose every test function runs with fresh user folders.
+class WindowTestCase : public QObject {
+    Q_OBJECT
+protected Q_SLOTS:
+    void init() { userFolders.emplace(); }
+    void cleanup() { userFolders.reset(); }
+
+protected:
+    std::optional<FreshUserFolders> userFolders;
 };
 
 // Runs act on the next modal dialog once it shows (act closes it).

@@ -14,17 +14,12 @@
 
 #include <optional>
 
-class WindowMemoryTest : public QObject {
+class WindowMemoryTest : public WindowTestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { userFolders.emplace(); }
-    void cleanup() { userFolders.reset(); }
     void aRestartRestoresGeometryColumnsAndOpenContests();
     void contestsNamedAtStartOpen();
     void copyGivesTheSelectedRowsAsTabSeparatedText();
-
-private:
-    std::optional<FreshUserFolders> userFolders;
 };
 
 void WindowMemoryTest::aRestartRestoresGeometryColumnsAndOpenContests()
