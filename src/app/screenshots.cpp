@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <iostream>
 
@@ -41,6 +43,9 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
+    // The pictures show the window as it first starts, whatever its user's settings remember.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     TBaseAppForm form;
     form.show();
     if (!theApp || !theApp->openLog(argv[2], false, false, true, -1))
@@ -53,8 +58,8 @@ int main(int argc, char** argv)
     details.loadDetails(*currentContestLog());
     written = save(details, dir, QStringLiteral("details-dialog.png")) && written;
 
-    TCheckReportDialog report(&form, checkEntry(*currentContestLog()).lines());
-    written = save(report, dir, QStringLiteral("check-entry.png")) && written;
+    form.showFindings(-1);
+    written = save(*form.checkReport, dir, QStringLiteral("check-entry.png")) && written;
 
     TLocCalcForm calculator;
     calculator.S1Loc->setText(QStringLiteral("IO81QL"));

@@ -9,7 +9,7 @@
 #include "cli/commands.h"
 #include "exchange/export_formats.h"
 #include "log/contest.h"
-#include "log/scoring.h"
+#include "session/contest_summary.h"
 #include "session/load_report.h"
 
 #include <cerrno>
@@ -70,18 +70,6 @@ bool exportToStream(contest& log, int kind, std::ostream& out)
     return bool(out.flush());
 }
 
-// The contacts made: every entry but the deleted ones, the comment records and the blank one.
-int contactCount(contest& log)
-{
-    int count = 0;
-    for (int i = 0; i < log.contactTotal(); ++i) {
-        const log_contact* entry = log.contactAt(i);
-        if (!entry->isBlank() && !(entry->flags & cfDeleted) && !entry->isComment())
-            ++count;
-    }
-    return count;
-}
-
 // Writes the export where the request says; false when it failed (the messages say why).
 bool writeExport(contest& log, const ExportRequest& request, const std::string& outputName, CliContext& context)
 {
@@ -107,8 +95,7 @@ int exportContest(const ExportRequest& request, CliContext& context)
     if (!writeExport(*log, request, outputName, context))
         return 1;
     if (!request.quiet)
-        context.messages.note("wrote " + outputName + ": " + std::to_string(contactCount(*log)) +
-                              " contacts, claimed score " + std::to_string(overallScore(*log).score));
+        context.messages.note(exportDoneLine(*log, outputName));
     return 0;
 }
 

@@ -2,45 +2,31 @@
 // template) into the current directory, keeping every file that is already there.
 
 #include "cli/commands.h"
-#include "cli/default_working_set.h"
+#include "session/default_working_set.h"
+#include "session/working_set_files.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <ostream>
 
 namespace {
-
-// Writes the bytes exactly; false (with errno's reason in `reason`) when any step fails.
-bool writeFile(const char* name, std::string_view bytes, std::string& reason)
-{
-    std::ofstream file(name, std::ios::binary | std::ios::trunc);
-    if (file)
-        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (file)
-        file.close();
-    if (file)
-        return true;
-    reason = std::strerror(errno);
-    return false;
-}
 
 int init(CliContext& context)
 {
     int status = 0;
     for (const EmbeddedFile& file : defaultWorkingSet()) {
-        std::error_code error;
         std::string reason;
-        if (std::filesystem::exists(file.name, error)) {
+        switch (putWorkingSetFile(".", file, reason)) {
+        case PutFile::kept:
             context.out << "kept " << file.name << " (already there)\n";
-        } else if (writeFile(file.name, file.bytes, reason)) {
+            break;
+        case PutFile::written:
             context.out << "wrote " << file.name << "\n";
-        } else {
-            std::filesystem::remove(file.name, error);
+            break;
+        case PutFile::failed: {
             MessagesAbout about(context.messages, file.name);
             showMessage("cannot write: " + reason);
             status = 1;
+            break;
+        }
         }
     }
     return status;

@@ -5,27 +5,16 @@
 #include "base/text.h"
 #include "log/contest.h"
 #include "log/copy_target.h"
+#include "log/header_widths.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace {
 
-const char formatVersion[] = "0.41";
+using namespace header_width;
 
-enum Width {
-    wBlock = 10,
-    wVersion = 4,
-    wBand = 13,
-    wName = 37,
-    wCall = 15,
-    wLocator = 8,
-    wLocation = 16,
-    wCount = 10,
-    wPower = 7,
-    wOperator = 10,
-    wMode = 3,
-};
+const char formatVersion[] = "0.41";
 
 // The contact count field: its number, or -1 when it is no count (empty, signed, not digits).
 int announcedCount(const std::string& text)

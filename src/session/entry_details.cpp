@@ -3,11 +3,14 @@
 #include "base/text.h"
 #include "exchange/band_table.h"
 #include "log/contest.h"
+#include "log/header_widths.h"
 #include "log/scoring_scheme.h"
 
 #include <array>
 
 namespace {
+
+using namespace header_width;
 
 const std::vector<std::string> logicalChoices = {"True", "False"};
 const std::vector<std::string> powerChoices = {"dbW", "Watts"};
@@ -20,6 +23,8 @@ struct Binding {
     DetailType type;
     std::string* (*text)(contest&);
     bool* (*flag)(contest&);
+    std::size_t maxLength = 0; // a text item's field width in the contest file
+    DetailCheck check = DetailCheck::none;
 };
 
 constexpr std::size_t bandItem = 1;
@@ -27,9 +32,10 @@ constexpr int powerUnitsItem = 6;
 constexpr int scoringItem = 9;
 constexpr int locationItem = 5;
 
-#define TEXT(caption, field)                                                                                           \
+// TEXT(caption, field[, width[, check]])
+#define TEXT(caption, field, ...)                                                                                      \
     {                                                                                                                  \
-        caption, DetailType::text, [](contest& c) { return &c.field; }, nullptr                                        \
+        caption, DetailType::text, [](contest& c) { return &c.field; }, nullptr __VA_OPT__(, ) __VA_ARGS__             \
     }
 #define FLAG(caption, field)                                                                                           \
     {                                                                                                                  \
@@ -37,15 +43,15 @@ constexpr int locationItem = 5;
     }
 
 const std::array<Binding, 23> bindings = {{
-    TEXT("Contest Name", contestName),
-    TEXT("Band", band),
-    TEXT("Callsign", myCall),
-    TEXT("Locator", myLocator.loc),
+    TEXT("Contest Name", contestName, wName),
+    TEXT("Band", band, wBand),
+    TEXT("Callsign", myCall, wCall),
+    TEXT("Locator", myLocator.loc, wLocator, DetailCheck::locator),
     FLAG("Allow Microwave Locs", allowMicrowaveLocs),
-    TEXT("Location", location),
+    TEXT("Location", location, wLocation),
     {"Power Units", DetailType::list, nullptr, nullptr},
-    TEXT("Power", power),
-    TEXT("Mode", mode),
+    TEXT("Power", power, wPower),
+    TEXT("Mode", mode, wMode),
     {"Scoring", DetailType::list, nullptr, nullptr},
     FLAG("Country Mult", countryMult),
     FLAG("District Mult", districtMult),
@@ -54,8 +60,8 @@ const std::array<Binding, 23> bindings = {{
     FLAG("After Event", afterEvent),
     FLAG("Read Only", readOnly),
     FLAG("Don't Include in match", noMatch),
-    TEXT("Operator 1", operator1),
-    TEXT("Operator 2", operator2),
+    TEXT("Operator 1", operator1, wOperator),
+    TEXT("Operator 2", operator2, wOperator),
     FLAG("Include RST", includeRst),
     FLAG("Include serial", includeSerial),
     FLAG("Inclode Loc", includeLoc),
@@ -92,7 +98,7 @@ EntryDetails entryDetailItems()
     EntryDetails items;
     for (std::size_t i = 0; i < bindings.size(); ++i) {
         const Binding& b = bindings[i];
-        DetailItem item{b.caption, b.type, {}, {}, false};
+        DetailItem item{b.caption, b.type, {}, {}, false, b.maxLength, b.check};
         if (b.type == DetailType::logical)
             item.choices = logicalChoices;
         else if (i == powerUnitsItem)

@@ -15,12 +15,19 @@ enum class DetailType {
     list,    // one of the item's choices
 };
 
+enum class DetailCheck {
+    none,
+    locator, // a Maidenhead locator: upper case, complete
+};
+
 struct DetailItem {
     const char* caption;
     DetailType type;
     std::vector<std::string> choices; // "True", "False" for logical items; the list's texts
     std::string text;                 // the value of a text or list item
     bool flag = false;                // the value of a logical item
+    std::size_t maxLength = 0;        // the most characters a text item's field keeps; 0 = no limit
+    DetailCheck check = DetailCheck::none;
 };
 
 using EntryDetails = std::vector<DetailItem>;

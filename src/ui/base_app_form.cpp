@@ -12,22 +12,34 @@
 #include "ui/qso_header_view.h"
 #include "ui/qso_table_model.h"
 #include "ui/qt_text.h"
+#include "ui/summary_panel.h"
 #include "ui/wait_cursor.h"
 #include "ui/window_import_ui.h"
+#include "ui/window_settings.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
+#include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -82,7 +94,8 @@ ScoringSettings scoringSettings(const contest& log)
 
 TBaseAppForm::TBaseAppForm(QWidget* parent)
     : QMainWindow(parent), ContestPageControl(new QTabWidget), QSOGrid(new QTableView),
-      qsoModel(new QsoTableModel(this)), aboutBox(new TAboutBox(this)), fileDialogs_(std::make_unique<QtFileDialogs>())
+      qsoModel(new QsoTableModel(this)), summaryPanel(new SummaryPanel(this)), summaryLine(new QLabel),
+      aboutBox(new TAboutBox(this)), fileDialogs_(std::make_unique<QtFileDialogs>())
 {
     setWindowTitle(applicationTitle);
     setWindowIcon(programIcon());
@@ -97,6 +110,8 @@ TBaseAppForm::TBaseAppForm(QWidget* parent)
     toolBar->addSeparator();
     toolBar->addActions({EditCut1, EditCopy1, EditPaste1});
     statusBar()->setSizeGripEnabled(true);
+    statusBar()->addPermanentWidget(summaryLine);
+    addDockWidget(Qt::RightDockWidgetArea, summaryPanel);
 
     QSOGrid->setHorizontalHeader(new QsoHeaderView(QSOGrid));
     QSOGrid->setModel(qsoModel);
@@ -113,6 +128,20 @@ TBaseAppForm::TBaseAppForm(QWidget* parent)
     QSOGrid->horizontalHeader()->setMinimumSectionSize(1);
     QSOGrid->horizontalHeader()->setHighlightSections(false);
     ContestPageControl->addTab(QSOGrid, QStringLiteral("QSOs"));
+    connect(QSOGrid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (fillingGrid_ || !qsoModel->hasContest())
+            return;
+        columnWidths_.clear();
+        for (int i = 0; i < qsoModel->columnCount(); ++i)
+            columnWidths_ << QSOGrid->columnWidth(i);
+    });
+    setAcceptDrops(true);
+    QSOGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    QSOGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    QSOGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(QSOGrid, &QWidget::customContextMenuRequested, this, &TBaseAppForm::gridContextMenu);
+    connect(QSOGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TBaseAppForm::updateEditCommands);
+    connect(qApp, &QApplication::focusChanged, this, &TBaseAppForm::updateEditCommands);
     setCentralWidget(ContestPageControl);
 
     baseCaption = windowTitle();
@@ -172,7 +201,7 @@ void TBaseAppForm::createActions()
     connect(FileSaveAs1, &QAction::triggered, this, &TBaseAppForm::FileSaveAs1Execute);
     connect(FileExit1, &QAction::triggered, this, &QWidget::close);
     connect(EditCut1, &QAction::triggered, this, [] { editFocused("cut"); });
-    connect(EditCopy1, &QAction::triggered, this, [] { editFocused("copy"); });
+    connect(EditCopy1, &QAction::triggered, this, &TBaseAppForm::copyCommand);
     connect(EditPaste1, &QAction::triggered, this, [] { editFocused("paste"); });
     connect(HelpAbout1, &QAction::triggered, aboutBox, &QDialog::exec);
     connect(CloseAction, &QAction::triggered, this, &TBaseAppForm::CloseActionExecute);
@@ -182,7 +211,10 @@ void TBaseAppForm::createMenus()
 {
     ContestMenu = menuBar()->addMenu(QStringLiteral("&Contest"));
     ContestMenu->menuAction()->setStatusTip(QStringLiteral("File related commands"));
-    ContestMenu->addActions({FileNew1, FileOpen1, CloseAction, FileSave1});
+    ContestMenu->addActions({FileNew1, FileOpen1});
+    Recent1 = ContestMenu->addMenu(QStringLiteral("Open &Recent"));
+    Recent1->menuAction()->setEnabled(false);
+    ContestMenu->addActions({CloseAction, FileSave1});
     ContestMenu->addSeparator();
     Modifydetails1 = ContestMenu->addAction(QStringLiteral("Modify details"), this, &TBaseAppForm::Modifydetails1Click);
     Import1 = ContestMenu->addMenu(QStringLiteral("Import"));
@@ -196,6 +228,10 @@ void TBaseAppForm::createMenus()
                            [this, kind = format->kind] { runExport(kind); });
     CheckEntry1 = ContestMenu->addAction(QStringLiteral("Check Entry"), this, &TBaseAppForm::CheckEntry1Click);
     CheckEntry1->setStatusTip(QStringLiteral("What an adjudicator would question in the entry"));
+    ContestMenu->addSeparator();
+    WorkingFolder1 =
+        ContestMenu->addAction(QStringLiteral("Working folder..."), this, &TBaseAppForm::WorkingFolder1Click);
+    WorkingFolder1->setStatusTip(QStringLiteral("The folder of Contest.ini and the reference files"));
     ContestMenu->addSeparator();
     ContestMenu->addAction(FileExit1);
 
@@ -219,6 +255,7 @@ void TBaseAppForm::showEvent(QShowEvent* event)
     shown_ = true;
     FileNew1->setEnabled(false);
     CustomExport1->setEnabled(false);
+    settleFolder();
     started_ = appStart();
     if (!started_) {
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
@@ -226,6 +263,7 @@ void TBaseAppForm::showEvent(QShowEvent* event)
     }
     fillQsoGrid();
     rebuildSlotsMenu();
+    restoreWindow();
 }
 
 void TBaseAppForm::closeEvent(QCloseEvent* event)
@@ -244,6 +282,7 @@ void TBaseAppForm::closeEvent(QCloseEvent* event)
             }
         }
     }
+    rememberWindow();
     stopApplication();
     event->accept();
 }
@@ -259,16 +298,72 @@ void TBaseAppForm::stopApplication()
     qsoModel->refill();
 }
 
+void TBaseAppForm::settleFolder()
+{
+    const WorkingFolder folder =
+        settleWorkingFolder(pathFromQt(WindowSettings().value(QStringLiteral("workingFolder")).toString()));
+    if (!folder.error.empty())
+        showMessage("No working folder: " + folder.error);
+    else if (folder.madeWorkingSet)
+        statusBar()->showMessage(
+            QStringLiteral("Working in %1, which now holds the default settings and reference files")
+                .arg(pathToQt(folder.path.string())));
+}
+
+void TBaseAppForm::WorkingFolder1Click()
+{
+    const QString chosen = fileDialogs_->chooseFolder(this, QStringLiteral("Working folder"), QDir::currentPath());
+    if (chosen.isEmpty() || QFileInfo(chosen) == QFileInfo(QDir::currentPath()))
+        return;
+    if (theApp) {
+        for (const ContestSlot* slot : theApp->slots) {
+            auto* log = dynamic_cast<contest*>(slot->contest);
+            if (log && unsavedDetails_.contains(log) && !settleUnsavedDetails(log))
+                return;
+        }
+    }
+    stopApplication();
+    const WorkingFolder folder = useWorkingFolder(pathFromQt(chosen));
+    if (!folder.error.empty())
+        showMessage("No working folder: " + folder.error);
+    else
+        WindowSettings().setValue(QStringLiteral("workingFolder"), pathToQt(folder.path.string()));
+    started_ = appStart();
+    fillQsoGrid();
+    rebuildSlotsMenu();
+    if (started_)
+        statusBar()->showMessage(QStringLiteral("Working in %1").arg(QDir::currentPath()));
+}
+
+void TBaseAppForm::refreshSummary()
+{
+    contest* log = qsoModel->hasContest() ? currentContestLog() : nullptr;
+    if (!log) {
+        summaryPanel->showSummary(nullptr);
+        summaryLine->clear();
+        return;
+    }
+    const ContestSummary summary = contestSummary(*log);
+    summaryPanel->showSummary(&summary);
+    summaryLine->setText(toQt(::summaryLine(summary)));
+}
+
 void TBaseAppForm::fillQsoGrid()
 {
     WaitCursor wait;
+    const QScopedValueRollback filling(fillingGrid_, true);
     qsoModel->refill();
+    refreshSummary();
     const QFontMetrics metrics(QSOGrid->font());
     QHeaderView* header = QSOGrid->horizontalHeader();
     if (qsoModel->hasContest()) {
         header->show();
         for (int i = 0; i < qsoModel->widthSamples().size(); ++i)
             QSOGrid->setColumnWidth(i, metrics.horizontalAdvance(qsoModel->widthSamples()[i]));
+        applyColumnWidths();
+        // Each contest opens at its first contact, not where the last one was left.
+        QSOGrid->scrollToTop();
+        QSOGrid->horizontalScrollBar()->setValue(0);
     } else {
         header->hide();
         QSOGrid->setColumnWidth(0, metrics.horizontalAdvance(QsoTableModel::noContestText + QString(29, u'X')));
@@ -283,26 +378,29 @@ void TBaseAppForm::rebuildSlotsMenu()
         item->deleteLater();
     }
     setWindowTitle(baseCaption);
+    // Only the slots holding a log are listed; slots 1 to 10 answer to the keys 1 to 9 and 0,
+    // one key each, however many slots there are.
     const int slotCount = theApp ? static_cast<int>(theApp->slots.size()) : 0;
     for (int i = 0; i < slotCount; ++i) {
         const ContestSlot* slot = theApp->slots[static_cast<std::size_t>(i)];
-        auto* item = new QAction(Slots1);
-        item->setShortcut(QKeySequence(QString::number(i).left(1)));
+        if (!slot->contest)
+            continue;
+        auto* item = new QAction(menuCaption(slot->contest->fileName), Slots1);
+        if (slot->number <= 10)
+            item->setShortcut(QKeySequence(QString::number(slot->number % 10)));
         item->setData(i);
-        if (slot->contest) {
-            item->setText(menuCaption(slot->contest->fileName));
-            connect(item, &QAction::triggered, this, [this, item] { selectSlot(item); });
-            if (slot->contest == currentContest) {
-                item->setCheckable(true);
-                item->setChecked(true);
-                setWindowTitle(baseCaption + QStringLiteral(" : ") + pathToQt(slot->contest->fileName));
-            }
-        } else {
-            item->setText(QStringLiteral("No Entry"));
-            item->setEnabled(false);
+        connect(item, &QAction::triggered, this, [this, item] { selectSlot(item); });
+        if (slot->contest == currentContest) {
+            item->setCheckable(true);
+            item->setChecked(true);
+            setWindowTitle(baseCaption + QStringLiteral(" : ") + pathToQt(slot->contest->fileName));
         }
         Slots1->addAction(item);
     }
+    Slots1->menuAction()->setEnabled(!Slots1->actions().isEmpty());
+    for (QAction* command : {FileSave1, FileSaveAs1, CloseAction, Modifydetails1})
+        command->setEnabled(currentContest != nullptr);
+    updateEditCommands();
     Export1->menuAction()->setEnabled(currentContest != nullptr);
     CheckEntry1->setEnabled(currentContest != nullptr);
     Import1->menuAction()->setEnabled(currentContest == nullptr);
@@ -329,14 +427,15 @@ void TBaseAppForm::FileOpen1Execute()
 {
     if (!theApp)
         return;
-    const FileRequest request{QStringLiteral("."), {}, QStringLiteral("QZV"), QString::fromLatin1(contestFilter)};
+    WindowSettings settings;
+    const QString folder = settings.value(QStringLiteral("folders/open"), QStringLiteral(".")).toString();
+    const FileRequest request{folder, {}, QStringLiteral("QZV"), QString::fromLatin1(contestFilter)};
     const QString path = fileDialogs_->openFile(this, QStringLiteral("Open contest file"), request);
     if (path.isEmpty())
         return;
+    settings.setValue(QStringLiteral("folders/open"), QFileInfo(path).absolutePath());
     WaitCursor wait;
-    theApp->openLog(pathFromQt(path), false, false, true, -1);
-    fillQsoGrid();
-    rebuildSlotsMenu();
+    openContests({path});
 }
 
 void TBaseAppForm::FileSave1Execute()
@@ -390,16 +489,22 @@ void TBaseAppForm::runExport(int kind)
     if (path.isEmpty())
         return;
     WaitCursor wait;
-    exportToFile(*log, pathFromQt(path), kind);
+    if (exportToFile(*log, pathFromQt(path), kind))
+        statusBar()->showMessage(toQt(exportDoneLine(*log, pathFromQt(QFileInfo(path).fileName()))));
 }
 
-void TBaseAppForm::runImport(int kind)
+void TBaseAppForm::runImport(int kind, const QString& source)
 {
     WindowImportUI ui(this, *fileDialogs_, [this] {
         fillQsoGrid();
         rebuildSlotsMenu();
     });
-    importLog(kind, ui);
+    ui.presetSource = source;
+    ImportWritten written;
+    if (importLog(kind, ui, &written))
+        statusBar()->showMessage(QStringLiteral("imported %1 contacts into %2")
+                                     .arg(written.contacts)
+                                     .arg(QFileInfo(pathToQt(written.file)).fileName()));
 }
 
 bool TBaseAppForm::settleUnsavedDetails(contest* log)
@@ -441,18 +546,26 @@ void TBaseAppForm::Modifydetails1Click()
         return;
     TContestEntryDetails dialog(this);
     dialog.loadDetails(*log);
+    EntryDetails original = entryDetailItems();
+    ::loadDetails(original, log);
     const ScoringSettings before = scoringSettings(*log);
+    bool applied = false;
     bool accepted = false;
-    while (dialog.exec() == QDialog::Accepted) {
+    while (!accepted && dialog.exec() == QDialog::Accepted) {
         dialog.applyDetails(*log);
-        accepted = true;
-        if (log->homeValid)
-            break;
-        showMessage("Invalid locator");
+        applied = true;
+        accepted = log->homeValid;
+        if (!accepted)
+            showMessage("Invalid locator");
     }
-    if (!accepted)
+    if (!accepted) {
+        // Cancel leaves the contest as it was, whatever an OK with an invalid locator wrote.
+        if (applied)
+            applyDetails(original, log);
         return;
+    }
     unsavedDetails_.insert(log);
+    refreshSummary();
     // Scores follow the header at once, so the grid and every export agree with it.
     if (scoringSettings(*log) != before) {
         WaitCursor wait;
@@ -463,22 +576,17 @@ void TBaseAppForm::Modifydetails1Click()
 
 void TBaseAppForm::CheckEntry1Click()
 {
-    contest* log = currentContestLog();
-    if (!log)
-        return;
-    std::vector<std::string> lines;
-    {
-        const WaitCursor wait;
-        lines = checkEntry(*log).lines();
-    }
-    TCheckReportDialog report(this, lines);
-    report.exec();
+    showFindings(-1);
 }
 
 void TBaseAppForm::LocCalc1Click()
 {
-    if (!locCalc)
+    if (!locCalc) {
         locCalc = new TLocCalcForm;
+        const QVariant place = WindowSettings().value(QStringLiteral("calculator/position"));
+        if (place.isValid())
+            locCalc->move(place.toPoint());
+    }
     locCalc->show();
     locCalc->raise();
     locCalc->activateWindow();
@@ -489,4 +597,58 @@ void TBaseAppForm::editFocused(const char* operation)
     QWidget* focused = QApplication::focusWidget();
     if (focused && focused->metaObject()->indexOfMethod(QByteArray(operation) + "()") >= 0)
         QMetaObject::invokeMethod(focused, operation);
+}
+
+namespace {
+
+// The local files of a drop, or none when anything else is in it.
+QStringList droppedFiles(const QMimeData* data)
+{
+    QStringList files;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile())
+            return {};
+        files << url.toLocalFile();
+    }
+    return files;
+}
+
+bool isContestFile(const QString& path)
+{
+    return path.endsWith(QStringLiteral(".qzv"), Qt::CaseInsensitive);
+}
+
+// The import kind of a file by its extension (".adif" is ADIF too), or 0.
+int importKindOf(const QString& path)
+{
+    const QString name = path.endsWith(QStringLiteral(".adif"), Qt::CaseInsensitive) ? path.chopped(1) : path;
+    const ImportFormat* format = importFormatOfPath(pathFromQt(name));
+    return format ? format->kind : 0;
+}
+
+} // namespace
+
+void TBaseAppForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QStringList files = droppedFiles(event->mimeData());
+    const bool usable = !files.isEmpty() && std::all_of(files.begin(), files.end(), [](const QString& file) {
+        return isContestFile(file) || importKindOf(file) != 0;
+    });
+    if (usable && theApp)
+        event->acceptProposedAction();
+}
+
+// Contest files open; a log of another program starts its import.
+void TBaseAppForm::dropEvent(QDropEvent* event)
+{
+    const QStringList files = droppedFiles(event->mimeData());
+    event->acceptProposedAction();
+    QStringList contests;
+    for (const QString& file : files)
+        if (isContestFile(file))
+            contests << file;
+    openContests(contests);
+    for (const QString& file : files)
+        if (const int kind = importKindOf(file))
+            runImport(kind, file);
 }

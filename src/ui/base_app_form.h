@@ -12,12 +12,15 @@
 #include <set>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QTabWidget;
 class QTableView;
 class QsoTableModel;
+class SummaryPanel;
 class contest;
 class TAboutBox;
+class TCheckReportDialog;
 class TLocCalcForm;
 
 class TBaseAppForm : public QMainWindow {
@@ -33,8 +36,16 @@ public:
     void rebuildSlotsMenu();
     void selectSlot(QAction* sender);
     void runExport(int kind);
-    // The Import command for a kind of the import table, with the window's dialogs.
-    void runImport(int kind);
+    // The Import command for a kind of the import table, with the window's dialogs; with a
+    // source, that file is imported without the open dialog.
+    void runImport(int kind, const QString& source = {});
+    // Opens contest files as the Open command does, the last one current; the files that
+    // opened join the recent ones.
+    void openContests(const QStringList& paths);
+    // The Check Entry list: every finding, or those of the contact in one grid row.
+    void showFindings(int onlyRow);
+    // The selected rows of the grid as tab-separated text, the column titles first.
+    QString selectedRowsText() const;
 
     QString baseCaption;
 
@@ -54,21 +65,28 @@ public:
     QMenu* Slots1;
     QMenu* HelpMenu;
     QMenu* Import1;
+    QMenu* Recent1;
     QMenu* Export1;
     QAction* Modifydetails1;
     QAction* CustomExport1;
     QAction* CheckEntry1;
     QAction* LocCalc1;
+    QAction* WorkingFolder1;
 
     QTabWidget* ContestPageControl;
     QTableView* QSOGrid;
     QsoTableModel* qsoModel;
+    SummaryPanel* summaryPanel;
+    QLabel* summaryLine; // the same figures in the status bar
     TAboutBox* aboutBox;
     QPointer<TLocCalcForm> locCalc;
+    QPointer<TCheckReportDialog> checkReport; // the findings of Check Entry, beside the grid
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createActions();
@@ -83,14 +101,34 @@ private:
     bool settleUnsavedDetails(contest* log);
     void Modifydetails1Click();
     void CheckEntry1Click();
+    void copyCommand();
+    void gridContextMenu(const QPoint& at);
+    // Cut, copy and paste are enabled only where they can act.
+    void updateEditCommands();
     void LocCalc1Click();
+    // Shows the working folder and lets the user choose another: the open contests close and
+    // the program starts afresh there.
+    void WorkingFolder1Click();
+    // Makes the working folder current before start-up: see settleWorkingFolder.
+    void settleFolder();
+    void refreshSummary();
     // Cut, copy or paste in the focused text field.
     static void editFocused(const char* operation);
     void stopApplication();
+    // What the window remembers for its user: its geometry and panels, the grid's column
+    // widths, the calculator's place, and the contests open at the end, reopened at the next
+    // start when they still exist.
+    void rememberWindow();
+    void restoreWindow();
+    void rebuildRecentMenu();
+    void noteRecent(const QString& path);
+    void applyColumnWidths();
 
     std::unique_ptr<FileDialogs> fileDialogs_;
     FileRequest saveDefaults_; // the save dialog keeps the filter and extension it last had
     bool shown_ = false;
     bool started_ = false;
     std::set<const contest*> unsavedDetails_; // contests whose details were edited since their last save
+    QList<int> columnWidths_;                 // the grid's column widths as the user left them
+    bool fillingGrid_ = false;                // column widths set while filling are not the user's
 };

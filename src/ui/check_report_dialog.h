@@ -1,20 +1,32 @@
 #pragma once
-// What an adjudicator would question in the current entry, shown as a read-only report before
-// the entry is sent.
+// What an adjudicator would question in the current entry, as a list beside the grid: each
+// finding about a contact leads to it (double-click or Enter).
 
 #include <QDialog>
 
 #include <string>
 #include <vector>
 
-class QPlainTextEdit;
+class QListWidget;
 class QPushButton;
+
+// One line of the list and the grid row of its contact, or -1.
+struct ReportLine {
+    std::string text;
+    int row = -1;
+};
 
 class TCheckReportDialog : public QDialog {
     Q_OBJECT
 public:
-    TCheckReportDialog(QWidget* owner, const std::vector<std::string>& lines);
+    explicit TCheckReportDialog(QWidget* owner);
 
-    QPlainTextEdit* Report;
+    void showLines(const std::vector<ReportLine>& lines);
+
+    QListWidget* Report;
     QPushButton* CloseButton;
+
+Q_SIGNALS:
+    // A finding was chosen: the grid row of its contact.
+    void rowChosen(int row);
 };

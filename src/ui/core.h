@@ -11,5 +11,7 @@
 #include "log/contest.h"
 #include "session/contest_app.h"
 #include "session/contest_save.h"
+#include "session/contest_summary.h"
 #include "session/entry_details.h"
 #include "session/log_import.h"
+#include "session/working_folder.h"

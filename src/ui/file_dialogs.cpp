@@ -57,3 +57,8 @@ QString QtFileDialogs::saveFile(QWidget* parent, const FileRequest& request)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     return chooseFile(dialog, request);
 }
+
+QString QtFileDialogs::chooseFolder(QWidget* parent, const QString& title, const QString& directory)
+{
+    return QFileDialog::getExistingDirectory(parent, title, directory, QFileDialog::DontUseNativeDialog);
+}

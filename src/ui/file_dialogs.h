@@ -20,6 +20,8 @@ public:
     // The chosen file, or empty when the user cancelled.
     virtual QString openFile(QWidget* parent, const QString& title, const FileRequest& request) = 0;
     virtual QString saveFile(QWidget* parent, const FileRequest& request) = 0;
+    // The chosen folder, starting at directory, or empty when the user cancelled.
+    virtual QString chooseFolder(QWidget* parent, const QString& title, const QString& directory) = 0;
 };
 
 // Qt's own dialogs.
@@ -27,6 +29,7 @@ class QtFileDialogs : public FileDialogs {
 public:
     QString openFile(QWidget* parent, const QString& title, const FileRequest& request) override;
     QString saveFile(QWidget* parent, const FileRequest& request) override;
+    QString chooseFolder(QWidget* parent, const QString& title, const QString& directory) override;
 };
 
 // "description (*.x)|*.X|..." as Qt's name filters; each pattern is matched in both cases,

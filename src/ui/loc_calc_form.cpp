@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -65,8 +66,21 @@ TLocCalcForm::TLocCalcForm(QWidget* parent)
     // The calculator is a side window: the program ends with the main window even while it shows.
     setAttribute(Qt::WA_QuitOnClose, false);
     Distance->setReadOnly(true);
-    Distance->setFocusPolicy(Qt::NoFocus);
+    Distance->setFocusPolicy(Qt::ClickFocus); // the result can be selected and copied
     connect(CalcButton, &QPushButton::clicked, this, &TLocCalcForm::calculate);
+    for (QLineEdit* locatorField : {S1Loc, S2Loc})
+        locatorField->setPlaceholderText(QStringLiteral("IO91WM or IO91WM54"));
+    for (QLineEdit* latLong : {S1LatLong, S2LatLong})
+        latLong->setPlaceholderText(QStringLiteral("51 31 15 N 0 7 30 W, 52.5 -1.5 or 52.5N 1.5W"));
+    for (QLineEdit* grid : {S1NGR, S2NGR})
+        grid->setPlaceholderText(QStringLiteral("TQ 301 804"));
+    // Enter in a field converts it and calculates; Escape closes (hides) the window.
+    for (QLineEdit* field : {S1Loc, S1LatLong, S1NGR, S2Loc, S2LatLong, S2NGR})
+        connect(field, &QLineEdit::returnPressed, this, [this, field] {
+            convertFromField(field->property(fieldProperty).toInt());
+            calculate();
+        });
+    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::hide);
 
     auto* result = new QHBoxLayout;
     result->addWidget(CalcButton);

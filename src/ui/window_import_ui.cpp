@@ -4,8 +4,10 @@
 #include "ui/file_dialogs.h"
 #include "ui/qt_text.h"
 #include "ui/wait_cursor.h"
+#include "ui/window_settings.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 // The hourglass stays on for the whole command; over a dialog the user answers, the arrow.
 struct ArrowCursor : CursorScope {
@@ -14,10 +16,17 @@ struct ArrowCursor : CursorScope {
 
 bool WindowImportUI::chooseImportFile(const ImportFormat& format, std::string& path)
 {
-    const FileRequest request{
-        QStringLiteral("."), {}, QString::fromLatin1(format.extension), QString::fromLatin1(format.filter)};
+    if (!presetSource.isEmpty()) {
+        path = pathFromQt(presetSource);
+        return true;
+    }
+    WindowSettings settings;
+    const QString folder = settings.value(QStringLiteral("folders/import"), QStringLiteral(".")).toString();
+    const FileRequest request{folder, {}, QString::fromLatin1(format.extension), QString::fromLatin1(format.filter)};
     const QString chosen = dialogs_.openFile(owner_, QStringLiteral("Open contest file"), request);
     path = pathFromQt(chosen);
+    if (!chosen.isEmpty())
+        settings.setValue(QStringLiteral("folders/import"), QFileInfo(chosen).absolutePath());
     return !chosen.isEmpty();
 }
 

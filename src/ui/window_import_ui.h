@@ -4,6 +4,8 @@
 
 #include "ui/core.h"
 
+#include <QString>
+
 #include <functional>
 
 class FileDialogs;
@@ -21,6 +23,8 @@ public:
     bool editDetails(EntryDetails& items) override;
     void showBusy(bool busy) override;
     void logsChanged() override { logsChanged_(); }
+
+    QString presetSource; // when set, the file to import, without the open dialog
 
 private:
     QWidget* owner_;

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void leavingEachKindOfField();
     void failedConversionsEmptyTheOthers();
     void calc();
+    void enterCalculatesAndEscapeCloses();
 };
 
 void LocCalcTest::typingUpperCases()
@@ -121,6 +122,26 @@ void LocCalcTest::calc()
     form.S1Loc->setText(QStringLiteral(" IO81QL"));
     form.CalcButton->click();
     QCOMPARE(form.Distance->text(), shown);
+}
+
+void LocCalcTest::enterCalculatesAndEscapeCloses()
+{
+    TLocCalcForm form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(!form.S1LatLong->placeholderText().isEmpty());
+    QVERIFY(!form.S1NGR->placeholderText().isEmpty());
+    form.S1Loc->setText(QStringLiteral("IO81QL"));
+    form.S2Loc->setFocus();
+    QTest::keyClicks(form.S2Loc, QStringLiteral("jo01eh"));
+    QTest::keyClick(form.S2Loc, Qt::Key_Return);
+    QVERIFY2(form.Distance->text().startsWith(QStringLiteral("Dist ")), qPrintable(form.Distance->text()));
+    QVERIFY(!form.S2LatLong->text().isEmpty());             // the field Enter was pressed in is converted too
+    QCOMPARE(form.Distance->focusPolicy(), Qt::ClickFocus); // the result can be selected and copied
+
+    QTest::keyClick(form.S2Loc, Qt::Key_Escape);
+    QVERIFY(form.isHidden());
 }
 
 QTEST_MAIN(LocCalcTest)

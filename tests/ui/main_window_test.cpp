@@ -18,100 +18,30 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 namespace {
 
-Qso contact(const std::string& call, const std::string& loc, const std::string& comments, const std::string& qth = "")
-{
-    Qso qso;
-    qso.call = call;
-    qso.loc = loc;
-    qso.comments = comments;
-    qso.qth = qth;
-    return qso;
-}
-
-// A long comment, a contact without a full locator, a duplicate.
-const std::vector<Qso> testQsos = {
-    contact("G4ABC", "IO91VL", "a long comment that has to wrap in its cell", "Bristol"),
-    contact("F6XYZ", "IN98", "no locator square"),
-    contact("G4ABC", "IO91VL", ""),
-};
-
-// What the command line prints for args, run in the current folder, and its exit status.
-QString cliPrints(const std::vector<std::string>& args, int& status)
-{
-    std::ostringstream printed, errors;
-    status = runCli(args, printed, errors);
-    return QString::fromStdString(printed.str());
-}
-
-// A folder with contests written into it and the application stopped, for the window to start.
-struct WindowWorkspace {
-    explicit WindowWorkspace(int contests = 1)
-    {
-        for (int i = 0; i < contests; ++i)
-            files.write(name(i), nullptr, testQsos);
-        files.stop();
-    }
-    static std::string name(int i) { return "test" + std::to_string(i) + ".qzv"; }
-    QString path(int i) const { return QString::fromStdString(files.dir.file(name(i))); }
-
-    ContestWorkspace files;
-};
-
-// A shown window whose file dialogs answer from script.
-struct Window {
-    Window() : form(std::make_unique<TBaseAppForm>())
-    {
-        auto scripted = std::make_unique<ScriptedFileDialogs>();
-        dialogs = scripted.get();
-        form->setFileDialogs(std::move(scripted));
-        form->show();
-    }
-    void open(const QString& path)
-    {
-        dialogs->answers.push_back(path);
-        form->FileOpen1->trigger();
-    }
-    QAction* exportItem(const QString& caption) const { return itemOf(*form->Export1, caption); }
-    QAction* importItem(const QString& caption) const { return itemOf(*form->Import1, caption); }
-    static QAction* itemOf(const QMenu& menu, const QString& caption)
-    {
-        for (QAction* item : menu.actions())
-            if (item->text() == caption)
-                return item;
-        return nullptr;
-    }
-    QStringList slotCaptions() const
-    {
-        QStringList captions;
-        for (QAction* item : form->Slots1->actions())
-            captions << item->text() + (item->isChecked() ? "*" : "");
-        return captions;
-    }
-
-    std::unique_ptr<TBaseAppForm> form;
-    ScriptedFileDialogs* dialogs;
-};
-
 const char* const contestMenuAtStart = "&Contest\n"
                                        "  &New [Ctrl+N] off\n"
                                        "  &Open [Ctrl+O]\n"
-                                       "  Close\n"
-                                       "  &Save [Ctrl+S]\n"
+                                       "  Open &Recent off\n"
+                                       "  Close off\n"
+                                       "  &Save [Ctrl+S] off\n"
                                        "  -\n"
-                                       "  Modify details\n"
+                                       "  Modify details off\n"
                                        "  Import\n"
                                        "    .LOG\n"
                                        "    .ADI\n"
@@ -124,20 +54,15 @@ const char* const contestMenuAtStart = "&Contest\n"
                                        "    .EDI\n"
                                        "  Check Entry off\n"
                                        "  -\n"
+                                       "  Working folder...\n"
+                                       "  -\n"
                                        "  E&xit\n"
                                        "&Edit\n"
-                                       "  Cu&t [Ctrl+X]\n"
-                                       "  &Copy [Ctrl+C]\n"
-                                       "  &Paste [Ctrl+V]\n"
-                                       "Slots\n";
-
-QString freeSlots(int from, int to)
-{
-    QString out;
-    for (int i = from; i <= to; ++i)
-        out += QStringLiteral("  No Entry [%1] off\n").arg(i);
-    return out;
-}
+                                       "  Cu&t [Ctrl+X] off\n"
+                                       "  &Copy [Ctrl+C] off\n"
+                                       "  &Paste [Ctrl+V] off\n"
+                                       "Slots";
+const char* const noSlots = " off\n";
 
 const char* const menusAfterSlots = "LocCalc\n"
                                     "&Help\n"
@@ -145,10 +70,11 @@ const char* const menusAfterSlots = "LocCalc\n"
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowTestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void startsWithoutSettingsAndCloses();
+    void startsWithoutSettingsInTheUsersOwnFolder();
+    void startsWithUnreadableSettingsAndCloses();
     void menusAtStartAndAfterOpenAndClose();
     void hints();
     void gridShowsWhatTheTableCommandPrints();
@@ -167,9 +93,33 @@ private Q_SLOTS:
     void editCommandsActOnTheFocusedField();
 };
 
-void MainWindowTest::startsWithoutSettingsAndCloses()
+void MainWindowTest::startsWithoutSettingsInTheUsersOwnFolder()
 {
     TempDir dir;
+    ScopedWorkingDir cwd(dir.path());
+    MessageRecorder messages;
+    {
+        Window window;
+        QVERIFY(window.form->isVisible());
+        QVERIFY(theApp != nullptr);
+        const QString own = userFolders->dataHome() + "/tavrin";
+        QCOMPARE(QDir::currentPath(), own);
+        for (const char* file : {"Contest.ini", "cty.dat", "cty.SYN", "district.CTL", "district.SYN", "template.427"})
+            QVERIFY2(QFileInfo::exists(own + "/" + file), file);
+        QVERIFY(window.form->statusBar()->currentMessage().contains(own));
+        QCOMPARE(messages.messages, std::vector<std::string>{});
+    }
+    // Said once: the next start finds the folder as it was left.
+    QDir::setCurrent(QString::fromStdString(dir.path().string()));
+    Window again;
+    QCOMPARE(QDir::currentPath(), userFolders->dataHome() + "/tavrin");
+    QVERIFY(again.form->statusBar()->currentMessage().isEmpty());
+}
+
+void MainWindowTest::startsWithUnreadableSettingsAndCloses()
+{
+    TempDir dir;
+    dir.write("Contest.ini", "");
     ScopedWorkingDir cwd(dir.path());
     MessageRecorder messages;
     Window window;
@@ -185,7 +135,7 @@ void MainWindowTest::menusAtStartAndAfterOpenAndClose()
     Window window;
     QCOMPARE(window.form->windowTitle(), QStringLiteral("Tavrin Contest Application"));
     QCOMPARE(window.form->size(), QSize(729, 512));
-    QCOMPARE(menuTree(*window.form->menuBar()), contestMenuAtStart + freeSlots(0, 9) + menusAfterSlots);
+    QCOMPARE(menuTree(*window.form->menuBar()), QString(contestMenuAtStart) + noSlots + menusAfterSlots);
 
     window.open(workspace.path(0));
     QCOMPARE(window.dialogs->titles, std::vector<QString>{QStringLiteral("Open contest file")});
@@ -195,13 +145,20 @@ void MainWindowTest::menusAtStartAndAfterOpenAndClose()
     QString opened = QString(contestMenuAtStart)
                          .replace("  Import\n", "  Import off\n")
                          .replace("  Export off\n", "  Export\n")
-                         .replace("  Check Entry off\n", "  Check Entry\n") +
-                     QStringLiteral("  %1 [0] *\n").arg(workspace.path(0)) + freeSlots(1, 9) + menusAfterSlots;
+                         .replace("  Check Entry off\n", "  Check Entry\n")
+                         .replace("  Open &Recent off\n", "  Open &Recent\n    &1 " + workspace.path(0) + "\n")
+                         .replace("  Close off\n", "  Close\n")
+                         .replace("  &Save [Ctrl+S] off\n", "  &Save [Ctrl+S]\n")
+                         .replace("  Modify details off\n", "  Modify details\n") +
+                     QStringLiteral("\n  %1 [1] *\n").arg(workspace.path(0)) + menusAfterSlots;
     QCOMPARE(menuTree(*window.form->menuBar()), opened);
     QCOMPARE(window.form->windowTitle(), "Tavrin Contest Application : " + workspace.path(0));
 
     window.form->CloseAction->trigger();
-    QCOMPARE(menuTree(*window.form->menuBar()), contestMenuAtStart + freeSlots(0, 9) + menusAfterSlots);
+    QCOMPARE(menuTree(*window.form->menuBar()),
+             QString(contestMenuAtStart)
+                     .replace("  Open &Recent off\n", "  Open &Recent\n    &1 " + workspace.path(0) + "\n") +
+                 noSlots + menusAfterSlots);
     QCOMPARE(window.form->windowTitle(), QStringLiteral("Tavrin Contest Application"));
     QCOMPARE(messages.messages, std::vector<std::string>{});
 }
@@ -264,8 +221,7 @@ void MainWindowTest::slotsSwitchAndClose()
     Window window;
     for (int i = 0; i < 3; ++i)
         window.open(workspace.path(i));
-    QCOMPARE(window.slotCaptions().mid(0, 4),
-             (QStringList{workspace.path(0), workspace.path(1), workspace.path(2) + "*", "No Entry"}));
+    QCOMPARE(window.slotCaptions(), (QStringList{workspace.path(0), workspace.path(1), workspace.path(2) + "*"}));
 
     window.form->selectSlot(window.form->Slots1->actions()[0]);
     QCOMPARE(window.slotCaptions().mid(0, 3),
@@ -273,14 +229,17 @@ void MainWindowTest::slotsSwitchAndClose()
     QCOMPARE(window.form->windowTitle(), "Tavrin Contest Application : " + workspace.path(0));
     QCOMPARE(window.form->qsoModel->rowCount(), int(testQsos.size()) + 1);
 
-    window.form->selectSlot(window.form->Slots1->actions()[5]);
+    QAction freeSlot;
+    freeSlot.setData(5);
+    window.form->selectSlot(&freeSlot);
     QCOMPARE(messages.messages, std::vector<std::string>{"No contest in this slot"});
     QCOMPARE(window.slotCaptions()[0], workspace.path(0) + "*");
 
     // Closing the current log makes the lowest remaining one current.
     window.form->selectSlot(window.form->Slots1->actions()[1]);
     window.form->CloseAction->trigger();
-    QCOMPARE(window.slotCaptions().mid(0, 3), (QStringList{workspace.path(0) + "*", "No Entry", workspace.path(2)}));
+    QCOMPARE(window.slotCaptions(), (QStringList{workspace.path(0) + "*", workspace.path(2)}));
+    QCOMPARE(window.form->Slots1->actions()[1]->shortcut(), QKeySequence(QStringLiteral("3")));
     QCOMPARE(window.form->windowTitle(), "Tavrin Contest Application : " + workspace.path(0));
     QVERIFY(!window.form->Import1->menuAction()->isEnabled());
 }
@@ -295,9 +254,19 @@ void MainWindowTest::elevenLogs()
     const QList<QAction*> items = window.form->Slots1->actions();
     QCOMPARE(items.size(), 11);
     QCOMPARE(items[10]->text(), workspace.path(10));
-    QCOMPARE(items[10]->shortcut(), QKeySequence(QStringLiteral("1")));
-    QCOMPARE(items[9]->shortcut(), QKeySequence(QStringLiteral("9")));
+    QCOMPARE(items[0]->shortcut(), QKeySequence(QStringLiteral("1")));
+    QCOMPARE(items[8]->shortcut(), QKeySequence(QStringLiteral("9")));
+    QCOMPARE(items[9]->shortcut(), QKeySequence(QStringLiteral("0")));
+    QCOMPARE(items[10]->shortcut(), QKeySequence());
     QVERIFY(items[10]->isChecked());
+
+    // Key 1 chooses slot 1, key 0 slot 10: no other item shares them.
+    QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+    QTest::keyClick(window.form.get(), Qt::Key_1);
+    QCOMPARE(currentContest, theApp->slots[0]->contest);
+    QTest::keyClick(window.form.get(), Qt::Key_0);
+    QCOMPARE(currentContest, theApp->slots[9]->contest);
+    QCOMPARE(messages.messages, std::vector<std::string>{});
 }
 
 void MainWindowTest::exports()
@@ -335,6 +304,8 @@ void MainWindowTest::exports()
     QCOMPARE(messages.messages, std::vector<std::string>{});
     QCOMPARE(window.dialogs->requests.back().defaultExtension, QStringLiteral("PRN"));
     QCOMPARE(workspace.files.dir.read("out.PRN"), ContestWorkspace::exportText(*currentContestLog(), ekPrintListing));
+    QVERIFY2(window.form->statusBar()->currentMessage().startsWith("wrote out.PRN: 3 contacts, claimed score "),
+             qPrintable(window.form->statusBar()->currentMessage()));
 }
 
 void MainWindowTest::modifyDetails()
@@ -378,6 +349,22 @@ void MainWindowTest::modifyDetails()
     QCOMPARE(log.myLocator.loc, std::string("JO01EH"));
     QVERIFY(log.homeValid);
     QCOMPARE(int(log.scoring), 1);
+
+    // Cancel after an invalid locator leaves the contest as it was before the dialog.
+    messages.messages.clear();
+    whenModalShows([](QWidget* dialog) {
+        auto* details = static_cast<TContestEntryDetails*>(dialog);
+        static_cast<QLineEdit*>(details->editor(1))->setText(QStringLiteral("70 cm"));
+        static_cast<QLineEdit*>(details->editor(3))->setText(QStringLiteral("XX99"));
+        whenModalShows([](QWidget* again) { static_cast<TContestEntryDetails*>(again)->Button2->click(); });
+        details->Button1->click();
+    });
+    const std::string bandBefore = log.band;
+    window.form->Modifydetails1->trigger();
+    QCOMPARE(messages.messages, std::vector<std::string>{"Invalid locator"});
+    QCOMPARE(log.myLocator.loc, std::string("JO01EH"));
+    QCOMPARE(log.band, bandBefore);
+    QVERIFY(log.homeValid);
 }
 
 void MainWindowTest::checkEntryShowsTheReport()
@@ -390,20 +377,33 @@ void MainWindowTest::checkEntryShowsTheReport()
 
     Window window;
     window.open(workspace.path(0));
-    QString shown;
-    bool readOnly = false;
-    whenModalShows([&](QWidget* dialog) {
-        auto* report = qobject_cast<TCheckReportDialog*>(dialog);
-        QVERIFY(report);
-        QCOMPARE(report->windowTitle(), QStringLiteral("Check Entry"));
-        shown = report->Report->toPlainText();
-        readOnly = report->Report->isReadOnly();
-        report->CloseButton->click();
-    });
     window.form->CheckEntry1->trigger();
-    QVERIFY(readOnly);
-    QCOMPARE(shown + "\n", printed);
+    TCheckReportDialog* report = window.form->checkReport;
+    QVERIFY(report && report->isVisible());
+    QCOMPARE(report->windowTitle(), QStringLiteral("Check Entry"));
+    QString shown;
+    for (int i = 0; i < report->Report->count(); ++i)
+        shown += report->Report->item(i)->text() + "\n";
+    QCOMPARE(shown, printed);
     QVERIFY(shown.contains(QStringLiteral("error: ")));
+
+    // A finding leads to its contact in the grid; the counts line leads nowhere.
+    QListWidgetItem* noLocator = report->Report->findItems("F6XYZ", Qt::MatchContains).value(0);
+    QVERIFY(noLocator);
+    Q_EMIT report->Report->itemActivated(noLocator);
+    QCOMPARE(window.form->QSOGrid->selectionModel()->selectedRows().value(0).row(), 1);
+    Q_EMIT report->Report->itemActivated(report->Report->item(report->Report->count() - 1));
+    QCOMPARE(window.form->QSOGrid->selectionModel()->selectedRows().value(0).row(), 1);
+    report->Report->setCurrentItem(report->Report->findItems("duplicate", Qt::MatchContains).value(0));
+    report->Report->setFocus();
+    QTest::keyClick(report->Report, Qt::Key_Return);
+    QCOMPARE(window.form->QSOGrid->selectionModel()->selectedRows().value(0).row(), 2);
+    QVERIFY(report->isVisible()); // Enter leads to the contact and leaves the list open
+
+    // One contact's findings only.
+    window.form->showFindings(2);
+    QCOMPARE(report->Report->count(), 1);
+    QVERIFY(report->Report->item(0)->text().contains("G4ABC"));
     QCOMPARE(messages.messages, std::vector<std::string>{});
 }
 
@@ -467,7 +467,7 @@ void MainWindowTest::imports()
     QCOMPARE(window.dialogs->requests.back().filter, filter);
     QCOMPARE(window.dialogs->requests.back().defaultExtension, extension);
     QCOMPARE(shownLocator, offeredLocator);
-    QCOMPARE(window.slotCaptions().mid(0, 2), (QStringList{target + "*", "No Entry"}));
+    QCOMPARE(window.slotCaptions(), (QStringList{target + "*"}));
     QCOMPARE(window.form->windowTitle(), "Tavrin Contest Application : " + target);
     QVERIFY(!window.form->Import1->menuAction()->isEnabled());
     QVERIFY(window.form->Export1->menuAction()->isEnabled());
@@ -480,6 +480,8 @@ void MainWindowTest::imports()
     for (int row = 0; row + 1 < grid.rowCount(); ++row)
         shownCalls << grid.index(row, callColumn).data().toString();
     QCOMPARE(shownCalls, calls);
+    QCOMPARE(window.form->statusBar()->currentMessage(),
+             QStringLiteral("imported %1 contacts into %2").arg(calls.size()).arg(QFileInfo(target).fileName()));
     QCOMPARE(currentContestLog()->myLocator.loc,
              offeredLocator.isEmpty() ? std::string("IO91WM") : offeredLocator.toStdString());
     QVERIFY(QApplication::overrideCursor() == nullptr);
@@ -497,7 +499,8 @@ void MainWindowTest::cancelInTheImportDetailsCreatesNothing()
     window.importItem(QStringLiteral(".ADI"))->trigger();
     QVERIFY(!std::filesystem::exists(workspace.files.dir.path() / "entry.QZV"));
     QCOMPARE(currentContest, nullptr);
-    QCOMPARE(window.slotCaptions().front(), QStringLiteral("No Entry"));
+    QCOMPARE(window.slotCaptions(), QStringList{});
+    QVERIFY(!window.form->Slots1->menuAction()->isEnabled());
     QVERIFY(window.form->Import1->menuAction()->isEnabled());
     QCOMPARE(window.form->windowTitle(), QStringLiteral("Tavrin Contest Application"));
     QVERIFY(QApplication::overrideCursor() == nullptr);

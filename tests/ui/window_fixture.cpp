@@ -1,9 +1,41 @@
 #include "window_fixture.h"
 
+#include "cli/cli.h"
+
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QTimer>
+
+#include <sstream>
+
+namespace {
+
+Qso contact(const std::string& call, const std::string& loc, const std::string& comments, const std::string& qth = "")
+{
+    Qso qso;
+    qso.call = call;
+    qso.loc = loc;
+    qso.comments = comments;
+    qso.qth = qth;
+    return qso;
+}
+
+} // namespace
+
+const std::vector<Qso> testQsos = {
+    contact("G4ABC", "IO91VL", "a long comment that has to wrap in its cell", "Bristol"),
+    contact("F6XYZ", "IN98", "no locator square"),
+    contact("G4ABC", "IO91VL", ""),
+};
+
+QString cliPrints(const std::vector<std::string>& args, int& status)
+{
+    std::ostringstream printed, errors;
+    status = runCli(args, printed, errors);
+    return QString::fromStdString(printed.str());
+}
 
 QString ScriptedFileDialogs::answer()
 {
@@ -27,6 +59,17 @@ QString ScriptedFileDialogs::saveFile(QWidget*, const FileRequest& request)
     return answer();
 }
 
+FreshUserFolders::FreshUserFolders() : previousDataHome_(qgetenv("XDG_DATA_HOME"))
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config_.path());
+    qputenv("XDG_DATA_HOME", data_.path().toLocal8Bit());
+}
+
+FreshUserFolders::~FreshUserFolders()
+{
+    qputenv("XDG_DATA_HOME", previousDataHome_);
+}
+
 void whenModalShows(std::function<void(QWidget*)> act)
 {
     QTimer::singleShot(10, [act] {
@@ -35,6 +78,13 @@ void whenModalShows(std::function<void(QWidget*)> act)
         else
             whenModalShows(act);
     });
+}
+
+QString ScriptedFileDialogs::chooseFolder(QWidget*, const QString& title, const QString& directory)
+{
+    titles.push_back(title);
+    requests.push_back({directory, {}, {}, {}});
+    return answer();
 }
 
 namespace {

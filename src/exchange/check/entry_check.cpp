@@ -91,10 +91,13 @@ public:
     }
 
 private:
-    void add(CheckSeverity severity, std::string text) { check_.findings.push_back({severity, std::move(text)}); }
+    void add(CheckSeverity severity, std::string text, const contest_contact* about = nullptr)
+    {
+        check_.findings.push_back({severity, std::move(text), about});
+    }
     void contactFinding(const contest_contact& c, CheckSeverity severity, const std::string& text)
     {
-        add(severity, label(c) + ": " + text);
+        add(severity, label(c) + ": " + text, &c);
     }
     static std::string label(const contest_contact& c)
     {
@@ -268,13 +271,26 @@ std::string EntryCheck::countsLine() const
     return counted(count(CheckSeverity::error), "error") + ", " + counted(count(CheckSeverity::warning), "warning");
 }
 
-std::vector<std::string> EntryCheck::lines() const
+std::vector<const CheckFinding*> EntryCheck::inReportOrder() const
 {
-    std::vector<std::string> report;
+    std::vector<const CheckFinding*> ordered;
     for (CheckSeverity severity : {CheckSeverity::error, CheckSeverity::warning})
         for (const CheckFinding& f : findings)
             if (f.severity == severity)
-                report.push_back((severity == CheckSeverity::error ? "error: " : "warning: ") + f.text);
+                ordered.push_back(&f);
+    return ordered;
+}
+
+std::string findingLine(const CheckFinding& finding)
+{
+    return (finding.severity == CheckSeverity::error ? "error: " : "warning: ") + finding.text;
+}
+
+std::vector<std::string> EntryCheck::lines() const
+{
+    std::vector<std::string> report;
+    for (const CheckFinding* f : inReportOrder())
+        report.push_back(findingLine(*f));
     report.push_back(countsLine());
     return report;
 }

@@ -69,7 +69,7 @@ void displayRow(const contest_contact& contact, const contest& owner, std::vecto
     }
     cells[2] = owner.band;
     cells[3] = owner.power;
-    cells[4] = owner.mode;
+    cells[4] = contact.mode; // the contact's own, as the exports write it
     cells[5] = std::string(1, multMark(contact.multCount));
     cells[6] = contact.callText;
     cells[7] = countryCell(contact);
