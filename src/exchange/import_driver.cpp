@@ -3,8 +3,11 @@
 #include "base/callsign.h"
 #include "base/input_file.h"
 #include "base/messages.h"
+#include "exchange/band_names.h"
 #include "exchange/import_formats.h"
 #include "log/contest.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -13,15 +16,17 @@ constexpr std::size_t listedProblems = 20;
 
 } // namespace
 
-ImportRecords::ImportRecords(contest& target) : target_(target)
+ImportRecords::ImportRecords(contest& target, ImportPass pass) : target_(target), pass_(pass)
 {
     // No system call per block while the records are stored; flushed to disk at the end.
-    target_.beginBulkSaves();
+    if (pass_ == ImportPass::store)
+        target_.beginBulkSaves();
 }
 
 ImportRecords::~ImportRecords()
 {
-    target_.endBulkSaves();
+    if (pass_ == ImportPass::store)
+        target_.endBulkSaves();
 }
 
 std::unique_ptr<log_contact> ImportRecords::blank() const
@@ -29,8 +34,18 @@ std::unique_ptr<log_contact> ImportRecords::blank() const
     return std::make_unique<log_contact>(target_);
 }
 
-bool ImportRecords::take(std::unique_ptr<log_contact>& contact, int where)
+bool ImportRecords::take(std::unique_ptr<log_contact>& contact, int where, std::string_view band)
 {
+    const std::string named = contestBandOfText(band);
+    if (!named.empty() && std::find(bands_.begin(), bands_.end(), named) == bands_.end())
+        bands_.push_back(named);
+    const bool otherBand = !onlyBand_.empty() && named != onlyBand_;
+    if (otherBand && named.empty())
+        leaveOut(where, "no band");
+    if (pass_ == ImportPass::survey || otherBand) {
+        contact.reset();
+        return true;
+    }
     if (target_.appendContact(contact))
         return true;
     if (target_.isFull())
@@ -77,13 +92,25 @@ bool readImportSource(const std::string& path, std::string& bytes)
     return readNamedInput(path, "import file", bytes);
 }
 
+std::vector<std::string> sourceBands(const ImportFormat& format, std::string_view bytes)
+{
+    ContestContext bare;
+    contest scratch(bare);
+    SilentMessageSink silent;
+    ScopedMessageSink quiet(silent);
+    ImportRecords records(scratch, ImportPass::survey);
+    format.read(bytes, records);
+    return records.bands();
+}
+
 ImportOutcome importRecords(const ImportFormat& format, std::string_view bytes, const std::string& path,
-                            contest& target)
+                            contest& target, const std::string& band)
 {
     const int before = target.contactTotal();
     std::vector<ImportProblem> problems;
     {
         ImportRecords records(target);
+        records.takeOnlyBand(band);
         format.read(bytes, records);
         problems = records.problems();
         if (!records.notes().empty())

@@ -91,6 +91,10 @@ void AdifRecordExtras::take(std::string_view name, std::string_view content)
         stxString = content;
     else if (name == "SRX_STRING")
         srxString = content;
+    else if (name == "BAND")
+        band = content;
+    else if (name == "FREQ")
+        freq = content;
 }
 
 void AdifRecordExtras::applyTo(log_contact& contact) const
@@ -161,6 +165,7 @@ bool ADIFContestImport::OnEndOfRecord()
         return true;
     ++record_;
     extras_.applyTo(*pendingContact);
+    const std::string band = extras_.bandText();
     extras_ = {};
     const bool callLess = trimBoth(pendingContact->callText).empty();
     // A record without a call holds a comment for the adjudicator (so the ADIF export writes
@@ -177,7 +182,7 @@ bool ADIFContestImport::OnEndOfRecord()
         records_.leaveOut(record_, fault_);
         fault_.clear();
         pendingContact = records_.blank();
-    } else if (!records_.take(pendingContact, record_)) {
+    } else if (!records_.take(pendingContact, record_, band)) {
         return false;
     }
     // After a failed save the next record is written into the same pending contact.

@@ -147,7 +147,7 @@ void readRsgbLog(std::string_view bytes, ImportRecords& records)
         fillFromLine(*entry, line);
         if (leadingNumber(column(line, 59, 5)) != 0)
             records.keepNotDuplicate(*entry); // points claimed: not a duplicate to the log
-        if (!records.take(entry, lines.number()))
+        if (!records.take(entry, lines.number(), column(line, 12, 4)))
             break;
     }
 }
