@@ -1,16 +1,19 @@
-// tavrin-cli import SOURCE [--replace] [--set "Caption=Value"]...: makes a new contest file
-// from an RSGB log, an ADIF file or an EDI file as the window's Import command does, with the entry details
-// given as settings, and opens it as the Open command does.
+// tavrin-cli import SOURCE [--replace] [--band B] [--set "Caption=Value"]...: makes a new contest
+// file from an RSGB log, an ADIF file or an EDI file as the window's Import command does (one per
+// band of a source of several bands, or the one of --band), with the entry details given as
+// settings, and opens it as the Open command does.
 
 #include "base/text.h"
 #include "cli/app_session.h"
 #include "cli/commands.h"
+#include "exchange/band_names.h"
 #include "exchange/band_table.h"
 #include "exchange/import_formats.h"
 #include "log/contest.h"
 #include "session/contest_app.h"
 #include "session/log_import.h"
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -22,6 +25,7 @@ namespace {
 struct ImportRequest {
     std::string source;
     bool replace = false;
+    std::string band;                  // the one band to take; empty = every band
     std::vector<std::string> settings; // "Caption=Value", in the order given
 };
 
@@ -71,14 +75,27 @@ public:
         path = request_.source;
         return true;
     }
-    // The only enquiry is whether to replace the target.
-    bool enquireValue(const std::string&, std::string&) override
+    // The only enquiry is whether to replace a target, whose name is the value.
+    bool enquireValue(const std::string&, std::string& name) override
     {
         if (!request_.replace) {
-            MessagesAbout about(messages_, importTargetName(request_.source));
+            MessagesAbout about(messages_, name);
             showMessage("already exists; --replace replaces it");
         }
         return request_.replace;
+    }
+    bool chooseBands(std::vector<std::string>& bands) override
+    {
+        if (request_.band.empty())
+            return true;
+        const std::string wanted = contestBandOfText(request_.band);
+        if (std::find(bands.begin(), bands.end(), wanted) == bands.end()) {
+            showMessage("no contacts on band " + request_.band + ": " +
+                        (bands.empty() ? std::string("the source names no band") : "--band " + alternatives(bands)));
+            return false;
+        }
+        bands = {wanted};
+        return true;
     }
     bool editDetails(EntryDetails& items) override
     {
@@ -115,10 +132,12 @@ int importSource(const ImportRequest& request, CliContext& context)
     MessagesAbout about(context.messages, request.source);
     const long messagesBefore = context.messages.shown();
     CliImportUI ui(request, std::move(details), context.messages);
-    ImportWritten written;
-    if (!importLog(format.kind, ui, &written))
+    std::vector<ImportWritten> written;
+    const bool imported = importLog(format.kind, ui, &written);
+    for (const ImportWritten& file : written)
+        context.out << printableText(file.file) << ": " << file.contacts << " contacts\n";
+    if (!imported)
         return 1;
-    context.out << printableText(written.file) << ": " << written.contacts << " contacts\n";
     // Each message of the import reports something it could not take.
     return context.messages.shown() == messagesBefore ? 0 : 1;
 }
@@ -151,6 +170,9 @@ void addImportCommand(CLI::App& program, CliContext& context)
             },
             ""));
     command.add_flag("--replace", request->replace, "Replace a contest file of the new file's name");
+    command.add_option("--band", request->band,
+                       "Take only the contacts of this band (\"144\", \"2m\", \"432\" ...); without it a source of "
+                       "several bands makes one contest per band, NAME-144.QZV, NAME-432.QZV ...");
     command
         .add_option("--set", request->settings,
                     "Set an entry detail by its caption, as in the window's Details of Contest Entry; "

@@ -3,6 +3,7 @@
 #include "exchange/export_formats.h"
 #include "exchange/working_set.h"
 #include "log/contest.h"
+#include "log/contest_file_writer.h"
 
 #include <filesystem>
 
@@ -28,6 +29,17 @@ bool refuseReadFile(const contest& log, const std::string& path)
     return false;
 }
 
+// A copy of the contest is a contest file, made as every one is, with the station details kept
+// beside the contest taken along.
+bool exportContestCopy(contest& log, const std::string& path)
+{
+    ContestFileWriter writer(path);
+    std::error_code ignored;
+    if (std::filesystem::exists(stationDetailsPath(log.fileName), ignored) || log.station != StationDetails{})
+        writer.keepDetails(log.station);
+    return writer.build([&log](int handle) { return exportLog(log, handle, ekContestCopy) == 0; });
+}
+
 } // namespace
 
 bool exportToFile(contest& log, const std::string& path, int kind)
@@ -38,6 +50,8 @@ bool exportToFile(contest& log, const std::string& path, int kind)
     }
     if (refuseReadFile(log, path))
         return false;
+    if (kind == ekContestCopy)
+        return exportContestCopy(log, path);
     SafeFile file(path);
     if (!file.open()) {
         showMessage("Failed to create export file " + path + ": " + file.reason() + "\n");

@@ -4,8 +4,11 @@
 #include "base/date_check.h"
 #include "base/input_file.h"
 #include "base/messages.h"
+#include "exchange/band_names.h"
 #include "exchange/import_formats.h"
 #include "log/contest.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -14,15 +17,17 @@ constexpr std::size_t listedProblems = 20;
 
 } // namespace
 
-ImportRecords::ImportRecords(contest& target) : target_(target)
+ImportRecords::ImportRecords(contest& target, ImportPass pass) : target_(target), pass_(pass)
 {
     // No system call per block while the records are stored; flushed to disk at the end.
-    target_.beginBulkSaves();
+    if (pass_ == ImportPass::store)
+        target_.beginBulkSaves();
 }
 
 ImportRecords::~ImportRecords()
 {
-    target_.endBulkSaves();
+    if (pass_ == ImportPass::store)
+        target_.endBulkSaves();
 }
 
 std::unique_ptr<log_contact> ImportRecords::blank() const
@@ -30,13 +35,24 @@ std::unique_ptr<log_contact> ImportRecords::blank() const
     return std::make_unique<log_contact>(target_);
 }
 
-void ImportRecords::take(std::unique_ptr<log_contact>& contact, int where, std::string_view dateAsRead)
+void ImportRecords::take(std::unique_ptr<log_contact>& contact, int where, const RecordAsRead& read)
 {
+    const std::string named = contestBandOfText(read.band);
+    if (!named.empty() && std::find(bands_.begin(), bands_.end(), named) == bands_.end())
+        bands_.push_back(named);
+    const bool otherBand = !onlyBand_.empty() && named != onlyBand_;
+    if (otherBand && named.empty())
+        leaveOut(where, "no band");
+    if (pass_ == ImportPass::survey || otherBand) {
+        contact.reset();
+        return;
+    }
     if (target_.isFull()) {
         ++leftOutWhenFull_;
         return;
     }
-    std::string fault = dateTimeFault(dateAsRead.empty() ? contact->when.date : dateAsRead, contact->when.time);
+    const std::string_view date = read.dateAsRead.empty() ? std::string_view(contact->when.date) : read.dateAsRead;
+    std::string fault = dateTimeFault(date, contact->when.time);
     if (!target_.appendContact(contact))
         problems_.push_back({where, "contact not saved"});
     else if (!fault.empty())
@@ -86,14 +102,26 @@ bool readImportSource(const std::string& path, std::string& bytes)
     return readNamedInput(path, "import file", bytes);
 }
 
+std::vector<std::string> sourceBands(const ImportFormat& format, std::string_view bytes)
+{
+    ContestContext bare;
+    contest scratch(bare);
+    SilentMessageSink silent;
+    ScopedMessageSink quiet(silent);
+    ImportRecords records(scratch, ImportPass::survey);
+    format.read(bytes, records);
+    return records.bands();
+}
+
 ImportOutcome importRecords(const ImportFormat& format, std::string_view bytes, const std::string& path,
-                            contest& target)
+                            contest& target, const std::string& band)
 {
     const int before = target.contactTotal();
     std::vector<ImportProblem> problems, doubtful;
     int leftOutWhenFull = 0;
     {
         ImportRecords records(target);
+        records.takeOnlyBand(band);
         format.read(bytes, records);
         problems = records.problems();
         doubtful = records.doubtful();

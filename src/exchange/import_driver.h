@@ -17,11 +17,25 @@ struct ImportProblem {
     std::string text;
 };
 
+// What an ImportRecords does with the records handed to it.
+enum class ImportPass {
+    store,  // stores them in the target, as bulk saves
+    survey, // only notes their bands; the target is left alone
+};
+
+// What a reader knows of a record beyond the contact it fills: the source's text for its band
+// ("2m", "144.300", "144"; empty when it names none) and its date before the century was
+// dropped, when the source has one.
+struct RecordAsRead {
+    std::string_view band;
+    std::string_view dateAsRead;
+};
+
 // What a reader hands its records and problems to, while the driver holds the contest's saves
 // as bulk saves.
 class ImportRecords {
 public:
-    explicit ImportRecords(contest& target);
+    explicit ImportRecords(contest& target, ImportPass pass = ImportPass::store);
     ~ImportRecords();
     ImportRecords(const ImportRecords&) = delete;
     ImportRecords& operator=(const ImportRecords&) = delete;
@@ -30,10 +44,14 @@ public:
     // A blank contact of the target, for a reader to fill.
     std::unique_ptr<log_contact> blank() const;
     // Stores a filled contact as the next one (where names it if it cannot be saved). A date
-    // or time that cannot be real is noted, the contact kept as read; dateAsRead is the date
-    // before its century was dropped, when the source has one. Once the file is full the
-    // records are only counted.
-    void take(std::unique_ptr<log_contact>& contact, int where, std::string_view dateAsRead = {});
+    // or time that cannot be real is noted, the contact kept as read. A record of another band
+    // than the one taken is passed over. Once the file is full the records are only counted.
+    void take(std::unique_ptr<log_contact>& contact, int where, const RecordAsRead& read = {});
+    // Takes only the records of one band (a contest's band text); a record that names no band
+    // is then left out.
+    void takeOnlyBand(std::string band) { onlyBand_ = std::move(band); }
+    // The bands the records taken so far named, as contest band texts, in the source's order.
+    const std::vector<std::string>& bands() const { return bands_; }
     // The source counts contact (not stored yet) as no duplicate, though an earlier contact has
     // the same base call: it was a backpacker's, and is marked so that scoring agrees.
     void keepNotDuplicate(log_contact& contact) const;
@@ -50,6 +68,9 @@ public:
 
 private:
     contest& target_;
+    ImportPass pass_;
+    std::string onlyBand_;
+    std::vector<std::string> bands_;
     std::vector<ImportProblem> problems_;
     std::vector<ImportProblem> doubtful_;
     std::vector<ImportProblem> notes_;
@@ -75,9 +96,14 @@ std::string problemsText(std::string_view heading, const std::vector<ImportProbl
 // waited on); false after a message with the platform's reason when it cannot be read.
 bool readImportSource(const std::string& path, std::string& bytes);
 
+// The bands the records of the source name, in its order, as contest band texts; read without
+// storing anything or saying a word.
+std::vector<std::string> sourceBands(const ImportFormat& format, std::string_view bytes);
+
 // Hands the bytes of the source at path through format to target (a contest just created,
-// its details set). Each is one message: the records changed on the way, the contacts kept
-// with a doubtful date or time, the records a full file had no room for, the records left out;
-// a source without records is "PATH: no records found".
+// its details set), only the records of band when it is not empty. Each is one message: the
+// records changed on the way, the contacts kept with a doubtful date or time, the records a
+// full file had no room for, the records left out; a source without records is "PATH: no
+// records found".
 ImportOutcome importRecords(const ImportFormat& format, std::string_view bytes, const std::string& path,
-                            contest& target);
+                            contest& target, const std::string& band = {});

@@ -3,7 +3,10 @@
 #include "base/messages.h"
 #include "log/station_details.h"
 
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 ContestFileWriter::ContestFileWriter(const std::string& target) : file_(target)
 {
@@ -50,6 +53,28 @@ bool ContestFileWriter::commit()
         showMessage(failedWriteText(companion->path(), companion->error()));
     lock_.release();
     return committed;
+}
+
+bool ContestFileWriter::build(const std::function<bool(int handle)>& write)
+{
+    if (!begin())
+        return false;
+    const int handle = ::open(buildPath().c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (handle < 0) {
+        showMessage("Cannot write " + target() + ": " + std::strerror(errno));
+        abandon();
+        return false;
+    }
+    const bool written = write(handle);
+    const int fault = takeWriteFault(handle);
+    ::close(handle);
+    if (written && fault != 0)
+        showMessage(failedWriteText(target(), fault));
+    if (!written || fault != 0) {
+        abandon();
+        return false;
+    }
+    return commit();
 }
 
 void ContestFileWriter::abandon()

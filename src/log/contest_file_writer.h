@@ -7,6 +7,7 @@
 #include "base/file_lock.h"
 #include "base/safe_file.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,10 @@ public:
     // Flushes the built file, renames it over the target and lets go of the lock. False after
     // a message; the target (and its companion file) is untouched then and the built file gone.
     bool commit();
+    // The whole of it for a contest written through a handle: begin, create the file to build in,
+    // write (false when it has said why it gave up), then commit. False after a message; the
+    // target is untouched then.
+    bool build(const std::function<bool(int handle)>& write);
     // Removes the built file and lets go of the lock; the target is untouched. The destructor
     // does this unless commit succeeded.
     void abandon();

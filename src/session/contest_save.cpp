@@ -8,33 +8,6 @@
 #include "session/contest_app.h"
 #include "session/contest_target.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
-
-namespace {
-
-// Writes the contest into the writer's new file; false after a message.
-bool writeContestInto(contest& log, const ContestFileWriter& writer)
-{
-    const int handle = ::open(writer.buildPath().c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (handle < 0) {
-        showMessage("Cannot write " + writer.target() + ": " + std::strerror(errno));
-        return false;
-    }
-    writeWholeContest(log, handle);
-    const int fault = takeWriteFault(handle);
-    ::close(handle);
-    if (fault != 0) {
-        showMessage(failedWriteText(writer.target(), fault));
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 bool saveCurrentContest(std::string path)
 {
     contest* log = currentContestLog();
@@ -48,7 +21,7 @@ bool saveCurrentContest(std::string path)
         return false;
     ContestFileWriter writer(path);
     writer.keepDetails(log->station);
-    if (!writer.begin() || !writeContestInto(*log, writer) || !writer.commit())
+    if (!writer.build([log](int handle) { return writeWholeContest(*log, handle) == 0; }))
         return false;
     const int slot = theApp->slotOf(log);
     theApp->closeCurrent();

@@ -68,6 +68,48 @@ bool askDetails(const ImportFormat& format, const std::string& source, EntryDeta
     return true;
 }
 
+// One contest an import makes: the source read through its format, the details the user gave,
+// the records of band alone unless it is empty.
+struct ImportedContest {
+    const ImportFormat& format;
+    const std::string& source;
+    const std::string& bytes;
+    const EntryDetails& details;
+    const std::string& band;
+};
+
+// Builds the contest in a temporary beside name and puts it in place, adding it to made. False
+// after a message, name untouched; a source without records of the contest is no contest.
+bool buildContest(const ImportedContest& from, const std::string& name, std::vector<ImportWritten>& made)
+{
+    ContestFileWriter writer(name);
+    if (!writer.begin())
+        return false;
+    if (!theApp->openLog(writer.buildPath(), true, false, false, -1))
+        return false;
+    // The details reach the file at once, so they are kept whatever the source holds.
+    contest& log = *currentContestLog();
+    applyDetails(from.details, &log);
+    if (!from.band.empty())
+        log.band = from.band;
+    log.writeHeader();
+    const ImportOutcome read = importRecords(from.format, from.bytes, from.source, log, from.band);
+    const int contacts = log.contactTotal() - 1;
+    const int fault = takeWriteFault(log.fileHandle);
+    writer.keepDetails(log.station);
+    theApp->closeCurrent();
+    if (read == ImportOutcome::noRecords)
+        return false; // no contest is made of an empty source: the writer removes its file
+    if (fault != 0) {
+        showMessage(failedWriteText(name, fault));
+        return false; // the writer removes the unfinished file
+    }
+    if (!writer.commit())
+        return false;
+    made.push_back({name, contacts});
+    return true;
+}
+
 } // namespace
 
 EntryDetails importStartDetails(const ImportFormat* format, const std::string& source)
@@ -81,15 +123,15 @@ EntryDetails importStartDetails(const ImportFormat* format, const std::string& s
     return items;
 }
 
-std::string importTargetName(const std::string& source)
+std::string importTargetName(const std::string& source, const std::string& band)
 {
     std::size_t dot = source.rfind('.');
     if (dot == std::string::npos || source.find('/', dot) != std::string::npos)
         dot = source.size();
-    return source.substr(0, dot) + ".QZV";
+    return source.substr(0, dot) + (band.empty() ? "" : "-" + band) + ".QZV";
 }
 
-bool importLog(int kind, ImportUI& ui, ImportWritten* written)
+bool importLog(int kind, ImportUI& ui, std::vector<ImportWritten>* written)
 {
     const ImportFormat* format = importFormatOfKind(kind);
     std::string source;
@@ -102,42 +144,31 @@ bool importLog(int kind, ImportUI& ui, ImportWritten* written)
         closeAndStop(ui);
         return false;
     }
-    std::string name = importTargetName(source);
+    std::vector<std::string> bands = sourceBands(*format, bytes);
+    const bool severalBands = bands.size() > 1;
+    if (!ui.chooseBands(bands))
+        return false;
+    // A source of one band (or of none named) is one contest of every record, as it always was.
+    if (!severalBands)
+        bands = {std::string()};
+    std::vector<std::string> names;
+    for (const std::string& band : bands) {
+        names.push_back(importTargetName(source, band));
+        if (!settleTarget(names.back(), ui))
+            return false;
+    }
     EntryDetails details;
-    if (!settleTarget(name, ui) || !askDetails(*format, source, details, ui))
+    if (!askDetails(*format, source, details, ui))
         return false;
-    ContestFileWriter writer(name);
-    if (!writer.begin())
-        return false;
-    if (!theApp->openLog(writer.buildPath(), true, false, false, -1)) {
-        ui.logsChanged();
-        return false;
+    std::vector<ImportWritten> made;
+    bool complete = true;
+    for (std::size_t i = 0; i < bands.size() && complete; ++i) {
+        complete = buildContest({*format, source, bytes, details, bands[i]}, names[i], made);
     }
-    // The details reach the file at once, so they are kept whatever the source holds.
-    contest& log = *currentContestLog();
-    applyDetails(details, &log);
-    log.writeHeader();
-    const ImportOutcome read = importRecords(*format, bytes, source, log);
-    const int contacts = log.contactTotal() - 1;
-    const int fault = takeWriteFault(log.fileHandle);
-    writer.keepDetails(log.station);
-    theApp->closeCurrent();
-    if (read == ImportOutcome::noRecords) {
-        ui.logsChanged();
-        return false; // no contest is made of an empty source: the writer removes its file
-    }
-    if (fault != 0) {
-        showMessage(failedWriteText(name, fault));
-        ui.logsChanged();
-        return false; // the writer removes the unfinished file
-    }
-    if (!writer.commit()) {
-        ui.logsChanged();
-        return false;
-    }
-    if (written)
-        *written = {name, contacts};
-    bool opened = theApp->openLog(name, false, false, true, -1);
+    for (const ImportWritten& file : made)
+        complete = theApp->openLog(file.file, false, false, true, -1) && complete;
     ui.logsChanged();
-    return opened;
+    if (written)
+        *written = made;
+    return complete;
 }

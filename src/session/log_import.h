@@ -8,6 +8,7 @@
 #include "session/entry_details.h"
 
 #include <string>
+#include <vector>
 
 struct ImportFormat;
 
@@ -26,23 +27,29 @@ public:
     virtual void showBusy(bool busy) = 0;
     // The open logs changed: the Slots menu and the grid are to be rebuilt.
     virtual void logsChanged() = 0;
+    // The bands to make a contest each of: bands holds those the source's records name (contest
+    // band texts, in the source's order) and is left as the ones chosen, every one unless
+    // overridden. False gives the import up (after a message saying why).
+    virtual bool chooseBands(std::vector<std::string>& /*bands*/) { return true; }
 };
 
 // The name of the contest file an import of source makes: source without its extension, then
-// ".QZV".
-std::string importTargetName(const std::string& source);
+// "-" and the band when the source holds several bands, then ".QZV".
+std::string importTargetName(const std::string& source, const std::string& band = {});
 // The details an imported contest starts with: a new contest's, with what the source carries
 // when format reads details (format may be nullptr).
 EntryDetails importStartDetails(const ImportFormat* format, const std::string& source);
 
-// What an import wrote: the contest file and its contacts.
+// What an import wrote: a contest file and its contacts.
 struct ImportWritten {
     std::string file;
     int contacts = 0;
 };
 
-// Runs the import of a kind (2 .LOG, 7 .ADI, 9 .EDI: any kind of importFormats()). The new
-// contest is built beside the target and put in place only when complete and on disk, so a
-// failure leaves the target as it was. Returns true when it ended with the new contest file
-// opened as the current log; written (when given) then tells what this import wrote.
-bool importLog(int kind, ImportUI& ui, ImportWritten* written = nullptr);
+// Runs the import of a kind (2 .LOG, 7 .ADI, 9 .EDI: any kind of importFormats()). A source
+// whose records name several bands makes one contest per band the user chooses, each of the
+// records of its band. Each new contest is built beside its target and put in place only when
+// complete and on disk, so a failure leaves the target as it was. Returns true when it ended
+// with every new contest file opened, the last one as the current log; written (when given)
+// then lists the files this import wrote, in the order made.
+bool importLog(int kind, ImportUI& ui, std::vector<ImportWritten>* written = nullptr);

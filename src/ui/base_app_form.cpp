@@ -500,11 +500,15 @@ void TBaseAppForm::runImport(int kind, const QString& source)
         rebuildSlotsMenu();
     });
     ui.presetSource = source;
-    ImportWritten written;
-    if (importLog(kind, ui, &written))
-        statusBar()->showMessage(QStringLiteral("imported %1 contacts into %2")
-                                     .arg(written.contacts)
-                                     .arg(QFileInfo(pathToQt(written.file)).fileName()));
+    std::vector<ImportWritten> written;
+    importLog(kind, ui, &written);
+    QStringList made;
+    for (const ImportWritten& file : written)
+        made << QStringLiteral("imported %1 contacts into %2")
+                    .arg(file.contacts)
+                    .arg(QFileInfo(pathToQt(file.file)).fileName());
+    if (!made.isEmpty())
+        statusBar()->showMessage(made.join(QStringLiteral("; ")));
 }
 
 bool TBaseAppForm::settleUnsavedDetails(contest* log)

@@ -229,3 +229,39 @@ TEST_F(ImportCommand, AnEdiEntryGivesItsDetailsAndReportsTheRecordsLeftOut)
 }
 
 } // namespace
+
+// A WSJT-X log of 2 m and 70 cm.
+TEST_F(ImportCommand, ASourceOfSeveralBandsMakesAContestPerBandOrTheOneOfBand)
+{
+    workspace.dir.write("two.adi", "<ADIF_VER:5>3.1.0<EOH>\n"
+                                   "<CALL:5>G4AAA<BAND:2>2m<FREQ:10>144.174000<MODE:3>FT8<EOR>\n"
+                                   "<CALL:5>G4BBB<BAND:4>70cm<FREQ:10>432.174000<MODE:3>FT8<EOR>\n"
+                                   "<CALL:5>G4CCC<BAND:2>2m<FREQ:10>144.174000<MODE:3>FT8<EOR>\n");
+    CliRun run = runTavrinCli({"import", "two.adi", "--set", "Locator=IO91WM"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "two-144.QZV: 2 contacts\ntwo-432.QZV: 1 contacts\n");
+    EXPECT_FALSE(fs::exists(workspace.dir.path() / "two.QZV"));
+    contest& vhf = reopen("two-144.QZV");
+    EXPECT_EQ(vhf.band, "144");
+    EXPECT_EQ(vhf.contactAt(1)->callText, "G4CCC");
+    contest& uhf = restarted->open((workspace.dir.path() / "two-432.QZV").string());
+    EXPECT_EQ(uhf.band, "432");
+    EXPECT_EQ(uhf.contactAt(0)->callText, "G4BBB");
+    restarted.reset(); // the command runs its own session
+
+    run = runTavrinCli({"import", "two.adi", "--band", "70cm", "--replace", "--set", "Locator=IO91WM"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "two-432.QZV: 1 contacts\n");
+
+    const std::string before = workspace.dir.read("two-432.QZV");
+    run = runTavrinCli({"import", "two.adi", "--band", "23cm", "--replace", "--set", "Locator=IO91WM"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tavrin-cli: two.adi: no contacts on band 23cm: --band 144 or 432\n");
+    EXPECT_EQ(workspace.dir.read("two-432.QZV"), before);
+
+    // A source of one band keeps its plain name, --band or not.
+    run = runTavrinCli({"import", "test.adi", "--band", "144", "--set", "Locator=IO91WM"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "tavrin-cli: test.adi: no contacts on band 144: the source names no band\n");
+}

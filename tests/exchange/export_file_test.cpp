@@ -1,5 +1,6 @@
 #include "exchange/export_formats.h"
 #include "log/contest.h"
+#include "log/station_details.h"
 #include "support/contest_workspace.h"
 #include "support/file_size_limit.h"
 #include "support/message_recorder.h"
@@ -92,4 +93,29 @@ TEST_F(ExportFile, EveryFileTheProgramReadsIsRefusedAsATarget)
         EXPECT_EQ(messages.messages, Strings{std::string("Cannot export onto a file the program reads: ") + name});
         EXPECT_EQ(workspace.dir.read(name), before);
     }
+}
+
+TEST_F(ExportFile, AContestCopyTakesTheStationDetailsAlongWhenThereAreAny)
+{
+    for (bool withDetails : {true, false}) {
+        SCOPED_TRACE(withDetails);
+        log->station.entrant = withDetails ? "Bredon Hill Group" : "";
+        MessageRecorder messages;
+        messages.answerOkCancel(false); // no editing: the copy is written
+        const std::string copy = workspace.dir.file(withDetails ? "copy.qzv" : "bare.qzv");
+        EXPECT_TRUE(exportToFile(*log, copy, ekContestCopy));
+        EXPECT_EQ(messages.messages, Strings{});
+        EXPECT_TRUE(fs::exists(copy));
+        EXPECT_EQ(fs::exists(stationDetailsPath(copy)), withDetails);
+        EXPECT_EQ(readStationDetails(copy), log->station);
+    }
+
+    // Declining the copy leaves no contest and no companion (only the lock file of the name).
+    MessageRecorder messages;
+    messages.answerOkCancel(true);
+    const std::size_t entries = folderEntries();
+    EXPECT_FALSE(exportToFile(*log, workspace.dir.file("none.qzv"), ekContestCopy));
+    EXPECT_FALSE(fs::exists(workspace.dir.file("none.qzv")));
+    EXPECT_FALSE(fs::exists(workspace.dir.file("none.qzd")));
+    EXPECT_EQ(folderEntries(), entries + 1);
 }

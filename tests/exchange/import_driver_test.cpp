@@ -247,3 +247,36 @@ TEST(ImportDriver, AContestFileCutShortDuringTheImportIsNoCrash)
 }
 
 } // namespace
+
+TEST(ImportDriver, TheBandsOfASourceAndTheRecordsOfOne)
+{
+    const std::string rsgbLine144 = "240506 1200 144  J3E G4AAA           59   001 59   001     5";
+    const std::string rsgbLine432 = "240506 1210 432  J3E G4BBB           59   002 59   002     5";
+    const std::string adif = "<EOH>\n<CALL:5>G4AAA<BAND:4>70cm<EOR>\n<CALL:5>G4BBB<FREQ:7>144.300<EOR>\n"
+                             "<CALL:5>G4CCC<BAND:2>2M<FREQ:7>432.200<EOR>\n<CALL:5>G4DDD<EOR>\n";
+    struct Case {
+        int kind;
+        std::string bytes;
+        std::vector<std::string> bands;
+    };
+    const Case cases[] = {
+        {7, adif, {"432", "144"}}, // BAND before FREQ, any case; a record without either names none
+        {2, rsgbLine144 + "\n" + rsgbLine432 + "\n" + rsgbLine144 + "\n", {"144", "432"}},
+        {9, "[REG1TEST;1]\nPBand=144 MHz\n[QSORecords;1]\n240506;1200;G4AAA;1;59;001;59;001;;IO91VL;5;;N;N;\n", {}},
+    };
+    for (const Case& c : cases) {
+        MessageRecorder recorder;
+        EXPECT_EQ(sourceBands(*importFormatOfKind(c.kind), c.bytes), c.bands) << c.kind;
+        EXPECT_EQ(recorder.messages, std::vector<std::string>{}) << "a survey says nothing";
+    }
+
+    // One band taken: the others passed over, a record without a band named as left out.
+    NewContest target;
+    MessageRecorder recorder;
+    EXPECT_EQ(importRecords(*importFormatOfKind(7), adif, "two.adi", target.log, "144"), ImportOutcome::partly);
+    std::vector<std::string> calls;
+    for (int i = 0; i < target.contacts(); ++i)
+        calls.push_back(target.log.contactAt(i)->callText);
+    EXPECT_EQ(calls, (std::vector<std::string>{"G4BBB", "G4CCC"}));
+    EXPECT_EQ(recorder.messages, std::vector<std::string>{"Records not imported: record 4: no band"});
+}

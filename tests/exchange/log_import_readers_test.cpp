@@ -6,6 +6,7 @@
 #include "exchange/adif/adif_import.h"
 #include "exchange/import_driver.h"
 #include "exchange/import_formats.h"
+#include "exchange/rsgb/rsgb_details.h"
 #include "exchange/rsgb/rsgb_import.h"
 #include "log/contest.h"
 #include "support/file_size_limit.h"
@@ -131,6 +132,11 @@ TEST(RsgbLogImport, LinesAndColumnsAsTheExportWritesThem)
          rsgbLine("031214", "G4DDD", "   10", "   ", " K\xf6ln \x01"),
          {"G4DDD"},
          {"K\xf6ln"}},
+        {"undated lines start the contacts; an indented cover sheet line does not",
+         "Entry\nOperators:\n    G4TVR  M0TVR  \n" + rsgbLine("      ", "G4AAA", "   10", "WI ", " ") + "\n" +
+             std::string(93, ' ') + "COMMENT Mast down\n",
+         {"G4AAA", ""},
+         {"WI", ""}},
         {"nothing but a cover sheet", "Entry\nCall\n", {}, {}},
         {"an empty file", "", {}, {}},
     };
@@ -167,6 +173,91 @@ TEST(RsgbLogImport, DistrictCodeMovesTheRemarkToTheCommentAndZeroPointsDoNotScor
     EXPECT_NE(contacts[0]->flags & cfNonScoring, 0) << "points 0";
     EXPECT_NE(contacts[1]->flags & cfNonScoring, 0) << "points blank";
     EXPECT_EQ(contacts[2]->flags & cfNonScoring, 0);
+}
+
+TEST(RsgbLogImport, RemarkStatusWordsAndCommentRecordsReadBackAsTheExportMeantThem)
+{
+    struct Case {
+        std::string points, district, remark;
+        int flags; // of cfNonScoring, cfBackpacker, cfDistrictWaived, cfAdjudicatorComment
+        std::string qth, comments;
+    };
+    const Case cases[] = {
+        {"   10", "   ", "  Bath", 0, "Bath", ""},
+        {"   10", "   ", "  Bath | QSB", 0, "Bath", "QSB"},
+        {"   10", "WI ", "  | QSB", 0, "WI", "QSB"},
+        {"   10", "WI ", " by the canal", 0, "WI", "by the canal"},
+        {"    0", "WI ", "Non Scoring  | Own club station", cfNonScoring, "WI", "Own club station"},
+        {"    0", "   ", "Duplicate Gent", 0, "Gent", ""},
+        {"   10", "WO ", "BackPacker   | Portable", cfBackpacker, "WO", "Portable"},
+        {"   10", "   ", "No district code   | Would not say", cfDistrictWaived, "", "Would not say"},
+        {"   10", "   ", "BackPacker No district code  Hill", cfBackpacker | cfDistrictWaived, "Hill", ""},
+        {"   10", "   ", " Duplicates Lane", 0, "Duplicates Lane", ""},
+    };
+    for (const Case& c : cases) {
+        NewContest target;
+        target.readLog(rsgbLine("031214", "G4AAA", c.points, c.district, c.remark) + "\n");
+        ASSERT_EQ(target.contacts().size(), 1u) << c.remark;
+        const log_contact& contact = *target.contacts()[0];
+        EXPECT_EQ(contact.flags & (cfNonScoring | cfBackpacker | cfDistrictWaived | cfAdjudicatorComment), c.flags)
+            << c.remark;
+        EXPECT_EQ(contact.qth, c.qth) << c.remark;
+        EXPECT_EQ(contact.comments, c.comments) << c.remark;
+    }
+
+    // A comment record: no call, no points, "COMMENT" and its text.
+    NewContest target;
+    std::string comment = "250503 1709 144  J3E" + std::string(73, ' ') + "COMMENT Generator fault 1810-1840";
+    target.readLog(comment + "\n");
+    ASSERT_EQ(target.contacts().size(), 1u);
+    const log_contact& record = *target.contacts()[0];
+    EXPECT_EQ(record.flags, cfAdjudicatorComment);
+    EXPECT_EQ(record.comments, "Generator fault 1810-1840");
+    EXPECT_EQ(record.when.time, "1709");
+    EXPECT_EQ(record.callText, "");
+}
+
+// A .LOG as another logger writes it: its own cover sheet labels, a mode column of ADIF-style
+// names, lines ending in CR LF.
+TEST(RsgbLogImport, AnotherLoggersLogWithAModeColumn)
+{
+    const auto line = [](const char* time, const char* mode, const char* call) {
+        std::string text(80, ' ');
+        auto put = [&text](std::size_t at, std::string_view value) { text.replace(at, value.size(), value); };
+        put(0, "240602");
+        put(7, time);
+        put(12, "432");
+        put(17, mode);
+        put(21, call);
+        put(37, "599");
+        put(41, " 001");
+        put(46, "579");
+        put(50, " 017");
+        put(59, "  120");
+        put(72, "IO91VL");
+        return text + "\r\n";
+    };
+    NewContest target;
+    target.dir.write("other.LOG", "Callsign: G4XYZ/P (portable)\r\nLocator : io81ll\r\nBand: 432 MHz\r\n"
+                                  "DX Call: G4QQQ\r\n\r\n" +
+                                      line("1402", "CW", "G4AAA") + line("1410", "SSB", "G4BBB") +
+                                      line("1415", "FM", "G4CCC") + line("1420", "", "G4DDD"));
+    target.log.myCall.clear();
+    target.log.myLocator.loc.clear();
+    target.log.band.clear();
+    target.log.mode = "J3E";
+    readRsgbDetails(target.log, target.dir.file("other.LOG"));
+    EXPECT_EQ(target.log.myCall, "G4XYZ/P");
+    EXPECT_EQ(target.log.myLocator.loc, "IO81LL");
+    EXPECT_EQ(target.log.band, "432");
+
+    std::string bytes;
+    ASSERT_TRUE(readImportSource(target.dir.file("other.LOG"), bytes));
+    target.readLog(bytes);
+    std::vector<std::string> modes;
+    for (const log_contact* c : target.contacts())
+        modes.push_back(c->mode);
+    EXPECT_EQ(modes, (std::vector<std::string>{"CW", "SSB", "FM", "J3E"})) << "a blank mode column: the contest's";
 }
 
 TEST(AdifImport, FieldMapping)

@@ -1,6 +1,6 @@
-// Our own exports read back (EDI and ADIF): the example contest (deleted, non-scoring, backpacker, comment and
-// CW contacts among its own) exported, imported and exported again gives the same file but for
-// the line naming the program, and the same totals.
+// Our own exports read back (EDI, ADIF and RSGB .LOG): the example contest (deleted, non-scoring, backpacker, comment
+// and CW contacts among its own) exported, imported and exported again gives the same file but for the line naming the
+// program, and the same totals.
 
 #include "example_contest.h"
 #include "exchange/export_formats.h"
@@ -58,7 +58,7 @@ TEST(ExportRoundTrip, EachFormatReadsBackToTheSameFileAndTotals)
     loadDetails(details, &original);
     const Totals before = totalsOf(original);
 
-    for (auto [kind, extension] : {std::pair{int(ekEdi), ".EDI"}, {int(ekAdif), ".ADI"}}) {
+    for (auto [kind, extension] : {std::pair{int(ekEdi), ".EDI"}, {int(ekAdif), ".ADI"}, {int(ekRsgbLog), ".LOG"}}) {
         SCOPED_TRACE(extension);
         const std::string first = ContestWorkspace::exportText(original, kind);
         const std::string source = "trip" + std::to_string(kind) + extension; // each its own contest

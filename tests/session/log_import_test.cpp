@@ -302,14 +302,14 @@ Carried carriedOf(const log_contact& c, const contest& log, bool rsgb)
 }
 
 // The fields a round trip keeps, as one text.
-std::string tripFields(const log_contact& c, const contest& log, bool rsgb, Carried carried, bool nonScoring)
+std::string tripFields(const log_contact& c, const contest& log, bool rsgb, Carried carried)
 {
     std::string text = c.callText + "|" + c.when.date + "|" + c.when.time;
     if (carried.comment)
         return text;
     text += "|" + c.rstSent + "|" + c.rstRcvd + "|" + std::to_string(leadingNumber(c.serialSent)) + "|" +
             (rsgb && !log.includeSerial ? "" : std::to_string(leadingNumber(c.serialRcvd))) + "|" +
-            c.locValue.loc.substr(0, 6) + (nonScoring ? "|non-scoring" : "|scoring");
+            c.locValue.loc.substr(0, 6) + (claimedPoints(c, log) == 0 ? "|no points" : "|points");
     if (carried.place)
         text += "|" + (c.district ? c.district->code : c.qth.substr(0, 27));
     return text;
@@ -327,16 +327,15 @@ std::vector<const log_contact*> listed(contest& log)
     return all;
 }
 
-// The original's contacts as they should come back (whatever claims no points comes back
-// non-scoring), and the imported contacts as they came back.
+// The original's contacts as they should come back (whatever claims no points, a duplicate or a
+// non-scoring contact, claims none again), and the imported contacts as they came back.
 void expectSameContacts(contest& original, contest& imported, bool rsgb, const std::string& what)
 {
     std::vector<const log_contact*> before = listed(original), after = listed(imported);
     ASSERT_EQ(after.size(), before.size()) << what;
     for (std::size_t i = 0; i < before.size(); ++i) {
         Carried carried = carriedOf(*before[i], original, rsgb);
-        EXPECT_EQ(tripFields(*after[i], imported, rsgb, carried, after[i]->flags & cfNonScoring),
-                  tripFields(*before[i], original, rsgb, carried, claimedPoints(*before[i], original) == 0))
+        EXPECT_EQ(tripFields(*after[i], imported, rsgb, carried), tripFields(*before[i], original, rsgb, carried))
             << what << " contact " << i;
     }
 }

@@ -91,6 +91,10 @@ void AdifRecordExtras::take(std::string_view name, std::string_view content)
         stxString = content;
     else if (name == "SRX_STRING")
         srxString = content;
+    else if (name == "BAND")
+        band = content;
+    else if (name == "FREQ")
+        freq = content;
 }
 
 void AdifRecordExtras::applyTo(log_contact& contact) const
@@ -163,6 +167,7 @@ bool ADIFContestImport::OnEndOfRecord()
         return true;
     ++record_;
     extras_.applyTo(*pendingContact);
+    const std::string band = extras_.bandText();
     extras_ = {};
     const bool callLess = trimBoth(pendingContact->callText).empty();
     // A record without a call holds a comment for the adjudicator (so the ADIF export writes
@@ -179,7 +184,7 @@ bool ADIFContestImport::OnEndOfRecord()
         records_.leaveOut(record_, fault_);
         fault_.clear();
     } else {
-        records_.take(pendingContact, record_, dateAsRead_);
+        records_.take(pendingContact, record_, {band, dateAsRead_});
     }
     dateAsRead_.clear();
     // A contact not stored (the file full, a failed save) must not lend its fields to the next.

@@ -13,13 +13,16 @@ class ImportRecords;
 class log_contact;
 
 // The fields of one record that are settled only at its end: the mode from MODE and SUBMODE,
-// and the serials of STX_STRING and SRX_STRING, taken only when STX and SRX are absent.
+// the serials of STX_STRING and SRX_STRING, taken only when STX and SRX are absent, and the
+// band (BAND, else FREQ) the record is stored by.
 struct AdifRecordExtras {
-    std::string mode, submode, stxString, srxString;
+    std::string mode, submode, stxString, srxString, band, freq;
     bool hasStx = false, hasSrx = false;
 
     void take(std::string_view name, std::string_view content);
     void applyTo(log_contact& contact) const;
+    // The record's band as the file writes it; empty when it gives none.
+    const std::string& bandText() const { return band.empty() ? freq : band; }
 };
 
 class ADIFContestImport : public ADIFImportHandler {

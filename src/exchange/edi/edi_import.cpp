@@ -146,7 +146,7 @@ public:
         } else {
             fillContact(*c, fields, cut, line);
         }
-        records_->take(c, line, dateAsRead);
+        records_->take(c, line, {{}, dateAsRead});
     }
 
 private:

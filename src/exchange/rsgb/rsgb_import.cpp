@@ -1,11 +1,13 @@
-// The RSGB log reader (.LOG): the cover sheet is skipped, then each line is one contact in the
-// fixed columns the RSGB export writes. Bytes are taken as they are; lines end in LF, CR LF or CR
-// alone. A line too long for a contact is left out and named.
+// The RSGB log reader (.LOG): the cover sheet is skipped, then each line is one contact or
+// comment record in the fixed columns the RSGB export writes, its remark's status words read back
+// as the flags they stand for. Bytes are taken as they are; lines end in LF, CR LF or CR alone.
+// A line too long for a contact is left out and named.
 
 #include "exchange/rsgb/rsgb_import.h"
 #include "base/leading_number.h"
 #include "base/text.h"
 #include "exchange/import_driver.h"
+#include "exchange/rsgb/rsgb_remark.h"
 #include "log/contest.h"
 
 #include <cctype>
@@ -54,6 +56,49 @@ bool isCode(char c)
     return c != ' ';
 }
 
+bool isBlankAt(std::string_view line, std::size_t at)
+{
+    return at >= line.size() || line[at] == ' ';
+}
+
+// The comment record line the export writes: no call, "COMMENT" at column 93.
+bool isCommentLine(std::string_view line)
+{
+    return column(line, 21, 15).empty() && column(line, 93, 7) == "COMMENT";
+}
+
+// A contact line whose date is blank (a contest kept without dates) begins with blanks, not a
+// digit; it is told from the cover sheet by the blanks between the leading fields and a call
+// or a comment.
+bool isUndatedContactLine(std::string_view line)
+{
+    constexpr std::size_t blankColumns[] = {0, 1, 2, 3, 4, 5, 6, 11, 16, 20};
+    for (std::size_t at : blankColumns)
+        if (!isBlankAt(line, at))
+            return false;
+    const std::string time = column(line, 7, 4);
+    if (time.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    return isCommentLine(line) || (!column(line, 21, 15).empty() && isBlankAt(line, 36));
+}
+
+void fillFromRemark(log_contact& contact, std::string_view line)
+{
+    const RsgbRemark remark = splitRsgbRemark(column(line, 93, 80));
+    contact.flags |= remark.flags;
+    if (!remark.duplicate && leadingNumber(column(line, 59, 5)) == 0)
+        contact.flags |= cfNonScoring;
+    // The export writes district codes of up to three letters at column 81; two present
+    // characters there mark one, and the remark then holds no place.
+    if (line.size() > 82 && isCode(line[81]) && isCode(line[82])) {
+        contact.qth = column(line, 81, 3);
+        assignTrimmed(contact.comments, remark.hasBar ? remark.comment : remark.place, 27);
+    } else {
+        assignTrimmed(contact.qth, remark.place, 27);
+        assignTrimmed(contact.comments, remark.comment, 27);
+    }
+}
+
 void fillFromLine(log_contact& contact, std::string_view line)
 {
     contact.comments.clear();
@@ -62,23 +107,19 @@ void fillFromLine(log_contact& contact, std::string_view line)
     // The mode column; a blank one leaves the contest's mode.
     if (std::string mode = column(line, 17, 3); !mode.empty())
         contact.mode = mode;
+    if (isCommentLine(line)) {
+        contact.flags |= cfAdjudicatorComment;
+        contact.comments = column(line, 101, 60);
+        return;
+    }
     contact.setCall(column(line, 21, 15));
     contact.rstSent = column(line, 37, 3);
     contact.serialSent = column(line, 41, 4);
     contact.rstRcvd = column(line, 46, 3);
     contact.serialRcvd = column(line, 50, 4);
-    if (leadingNumber(column(line, 59, 5)) == 0)
-        contact.flags |= cfNonScoring;
     contact.op1 = column(line, 65, 6);
     contact.locValue.loc = column(line, 72, 6);
-    // The export writes district codes of up to three letters at column 81; two present
-    // characters there mark one.
-    if (line.size() > 82 && isCode(line[81]) && isCode(line[82])) {
-        contact.qth = column(line, 81, 3);
-        contact.comments = column(line, 93, 27);
-    } else {
-        contact.qth = column(line, 93, 27);
-    }
+    fillFromRemark(contact, line);
 }
 
 } // namespace
@@ -95,7 +136,7 @@ void readRsgbLog(std::string_view bytes, ImportRecords& records)
     while (lines.next(line)) {
         if (trimBoth(line).empty())
             continue;
-        if (!inContacts && !std::isdigit(static_cast<unsigned char>(line[0])))
+        if (!inContacts && !std::isdigit(static_cast<unsigned char>(line[0])) && !isUndatedContactLine(line))
             continue;
         inContacts = true;
         if (line.size() > maxLineLength) {
@@ -104,8 +145,8 @@ void readRsgbLog(std::string_view bytes, ImportRecords& records)
         }
         auto entry = records.blank();
         fillFromLine(*entry, line);
-        if (!(entry->flags & cfNonScoring))
+        if (leadingNumber(column(line, 59, 5)) != 0)
             records.keepNotDuplicate(*entry); // points claimed: not a duplicate to the log
-        records.take(entry, lines.number());
+        records.take(entry, lines.number(), {column(line, 12, 4), {}});
     }
 }
