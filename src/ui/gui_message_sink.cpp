@@ -2,6 +2,7 @@
 
 #include "ui/application_title.h"
 #include "ui/qt_text.h"
+#include "ui/whole_caption.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -10,6 +11,7 @@ void GuiMessageSink::showMessage(const std::string& text)
 {
     QMessageBox box(QMessageBox::NoIcon, applicationTitle, fileSystemText(printableLine(text)), QMessageBox::Ok,
                     QApplication::activeWindow());
+    keepCaptionWhole(box);
     box.exec();
 }
 
@@ -17,6 +19,7 @@ bool GuiMessageSink::askOkCancel(const std::string& caption, const std::string& 
 {
     QMessageBox box(QMessageBox::Question, fileSystemText(printableLine(caption)), fileSystemText(printableLine(text)),
                     QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());
+    keepCaptionWhole(box);
     return box.exec() == QMessageBox::Ok;
 }
 

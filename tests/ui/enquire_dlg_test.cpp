@@ -59,14 +59,18 @@ void EnquireDlgTest::messageSeam()
     ScopedMessageSink scope(sink);
 
     QString caption, text;
+    int width = 0, captionWidth = 0;
     whenModalShows([&](QWidget* box) {
         caption = box->windowTitle();
         text = static_cast<QMessageBox*>(box)->text();
+        width = box->width();
+        captionWidth = box->fontMetrics().horizontalAdvance(caption);
         static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
     });
     showMessage("File is Read Only");
     QCOMPARE(caption, QStringLiteral("Tavrin Contest Application"));
     QCOMPARE(text, QStringLiteral("File is Read Only"));
+    QVERIFY2(width > captionWidth, "a short message's box is wide enough for its caption");
 
     whenModalShows([](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click(); });
     QVERIFY(askOkCancel("Export", "Overwrite?"));

@@ -1,4 +1,5 @@
 #include "exchange/check/entry_check.h"
+#include "exchange/check/contest_dates.h"
 #include "exchange/check/template_details.h"
 
 #include "base/date_check.h"
@@ -187,6 +188,9 @@ private:
             contactFinding(c, CheckSeverity::error, fault);
             return;
         }
+        if (std::string outside = outsideContestDates(c.when.longDateText(), log_.station.contestDates);
+            !outside.empty())
+            contactFinding(c, CheckSeverity::warning, outside);
         if (trimBoth(c.when.date).empty() || trimBoth(c.when.time).empty())
             return;
         std::string when = c.when.longDateText() + c.when.time;

@@ -1,0 +1,29 @@
+#include "exchange/check/contest_dates.h"
+
+#include "base/text.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+bool isLongDate(std::string_view text)
+{
+    return text.size() == 8 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+} // namespace
+
+std::string outsideContestDates(std::string_view date, std::string_view contestDates)
+{
+    const std::string dates = trimBoth(contestDates);
+    const std::size_t semicolon = dates.find(';');
+    if (semicolon == std::string::npos || !isLongDate(date))
+        return {};
+    const std::string first = trimBoth(std::string_view(dates).substr(0, semicolon));
+    const std::string last = trimBoth(std::string_view(dates).substr(semicolon + 1));
+    if (!isLongDate(first) || !isLongDate(last) || (date >= first && date <= last))
+        return {};
+    return "date " + std::string(date) + " is outside the contest's dates " + dates;
+}
