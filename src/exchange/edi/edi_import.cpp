@@ -111,10 +111,6 @@ public:
             for (std::string& name : names(text))
                 operators_.push_back(std::move(name));
             setOperators();
-        } else if (named(key, "CWWLs") || named(key, "CExcs") || named(key, "CDXCs")) {
-            // A claimed count above zero: the contest counts that multiplier.
-            if (leadingInt(trimBoth(text)) > 0)
-                *multiplierOf(key[1]) = true;
         } else if (std::string* detail = stationField(key)) {
             *detail = trimBoth(text);
         }
@@ -223,20 +219,6 @@ private:
             c.flags |= cfNonScoring;
     }
 
-    // The multiplier a claim (CWWLs, CExcs, CDXCs) or a record's mark column counts, by the
-    // letter after its "C" or by its column.
-    bool* multiplierOf(char letter)
-    {
-        switch (std::toupper(static_cast<unsigned char>(letter))) {
-        case 'W':
-            return &log_.locatorMult;
-        case 'E':
-            return &log_.districtMult;
-        default:
-            return &log_.countryMult;
-        }
-    }
-
     static std::string field(const std::vector<std::string_view>& fields, std::size_t at)
     {
         return at < fields.size() ? upper(fields[at]) : std::string();
@@ -261,33 +243,50 @@ private:
     std::vector<std::string> operators_;
 };
 
-// The multipliers the records mark as new (columns of new exchanges, squares, countries).
-class MarkScanner : public EdiHandler {
+// The multipliers an entry claims: a count above zero in its header (CExcs, CWWLs, CDXCs) or a
+// mark in a record's column of new exchanges, squares or countries. An entry whose claimed total
+// (CToSc) is its claimed QSO points (CQSOP) multiplies by nothing, whatever counts it lists.
+class MultiplierClaims : public EdiHandler {
 public:
     void onSection(std::string_view, std::string_view, int) override {}
-    void onHeaderValue(std::string_view, std::string_view, int) override {}
     void onRemark(std::string_view, int) override {}
+    void onHeaderValue(std::string_view key, std::string_view value, int) override
+    {
+        static constexpr const char* counts[3] = {"CExcs", "CWWLs", "CDXCs"};
+        for (std::size_t i = 0; i < 3; ++i)
+            if (compareNoCase(key, counts[i]) == 0 && leadingInt(trimBoth(value)) > 0)
+                claimed[i] = true;
+        if (compareNoCase(key, "CToSc") == 0)
+            total_ = trimBoth(value);
+        else if (compareNoCase(key, "CQSOP") == 0)
+            points_ = trimBoth(value);
+    }
     void onRecord(const std::vector<std::string_view>& fields, int) override
     {
         for (std::size_t i = 0; i < 3; ++i)
             if (firstMark + i < fields.size() && !trimBoth(fields[firstMark + i]).empty())
-                marked[i] = true;
+                claimed[i] = true;
     }
 
+    bool multipliesNothing() const { return !total_.empty() && total_ == points_; }
+
     static constexpr std::size_t firstMark = 11;
-    bool marked[3] = {}; // exchange, square, country
+    bool claimed[3] = {}; // exchange, square, country
+
+private:
+    std::string total_, points_;
 };
 
-// Turns on the multipliers the records mark, before any contact is scored.
-void takeMarkedMultipliers(std::string_view bytes, contest& log)
+// Turns on the multipliers the entry claims, before any contact is scored.
+void takeClaimedMultipliers(std::string_view bytes, contest& log)
 {
-    MarkScanner scanner;
-    readEdi(bytes, scanner);
-    if (!scanner.marked[0] && !scanner.marked[1] && !scanner.marked[2])
+    MultiplierClaims claims;
+    readEdi(bytes, claims);
+    if (claims.multipliesNothing() || (!claims.claimed[0] && !claims.claimed[1] && !claims.claimed[2]))
         return;
-    log.districtMult = log.districtMult || scanner.marked[0];
-    log.locatorMult = log.locatorMult || scanner.marked[1];
-    log.countryMult = log.countryMult || scanner.marked[2];
+    log.districtMult = log.districtMult || claims.claimed[0];
+    log.locatorMult = log.locatorMult || claims.claimed[1];
+    log.countryMult = log.countryMult || claims.claimed[2];
     log.writeHeader();
 }
 
@@ -327,7 +326,7 @@ void importEdiHeader(std::string_view bytes, contest& log)
 
 void importEdiRecords(std::string_view bytes, ImportRecords& records)
 {
-    takeMarkedMultipliers(bytes, records.target());
+    takeClaimedMultipliers(bytes, records.target());
     ContestFiller filler(records.target(), nullptr, &records);
     readEdi(bytes, filler);
 }

@@ -293,3 +293,19 @@ TEST(EdiImport, AnEntryKeepsItsStationDetailsMultipliersAndEveryRecord)
                                                "21: call \"OK1ABCDEFGHIJKLMNOP\" cut to 15 characters"}));
     EXPECT_TRUE(result.problems.empty());
 }
+
+// Some loggers list the squares worked (CWWLs=12;0;1) and mark new ones in the records, though
+// the contest multiplies by nothing: their claimed total is the QSO points.
+TEST(EdiImport, AnEntryWhoseTotalIsItsQsoPointsClaimsNoMultiplier)
+{
+    const std::string entry = "[REG1TEST;1]\r\nPCall=YO9XYZ\r\nPWWLo=KN35AA\r\nPBand=144 MHz\r\n"
+                              "CQSOP=280\r\nCWWLs=1;0;1\r\nCDXCs=1;0;1\r\nCToSc=280\r\n"
+                              "[QSORecords;1]\r\n"
+                              "250705;1402;OK1KZ;1;59;001;59;017;;JO70FD;280;;N;N;\r\n"
+                              "[END;Other 2.1]\r\n";
+    MemoryContest m;
+    importEdi(entry, m.log);
+    EXPECT_FALSE(m.log.locatorMult);
+    EXPECT_FALSE(m.log.countryMult);
+    EXPECT_EQ(m.log.contactTotal(), 1);
+}
