@@ -47,6 +47,8 @@ int main(int argc, char** argv)
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     TBaseAppForm form;
+    // Wide enough for the grid beside the summary, as on a laptop screen.
+    form.resize(1100, 560);
     form.show();
     if (!theApp || !theApp->openLog(argv[2], false, false, true, -1))
         return 1;
@@ -56,6 +58,7 @@ int main(int argc, char** argv)
 
     TContestEntryDetails details(&form);
     details.loadDetails(*currentContestLog());
+    details.resize(520, 700);
     written = save(details, dir, QStringLiteral("details-dialog.png")) && written;
 
     form.showFindings(-1);
