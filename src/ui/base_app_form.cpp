@@ -110,7 +110,9 @@ TBaseAppForm::TBaseAppForm(QWidget* parent)
     toolBar->addSeparator();
     toolBar->addActions({EditCut1, EditCopy1, EditPaste1});
     statusBar()->setSizeGripEnabled(true);
-    statusBar()->addPermanentWidget(summaryLine);
+    // A normal widget, so that a passing message (an import's count, the working folder) takes the
+    // whole bar while it shows instead of being squeezed beside the summary.
+    statusBar()->addWidget(summaryLine, 1);
     addDockWidget(Qt::RightDockWidgetArea, summaryPanel);
 
     QSOGrid->setHorizontalHeader(new QsoHeaderView(QSOGrid));
