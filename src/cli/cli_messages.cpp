@@ -2,15 +2,17 @@
 
 #include <ostream>
 
-std::string CliMessageSink::prefix() const
+std::string CliMessageSink::prefix(const std::string& text) const
 {
-    return "tavrin-cli: " + (file_.empty() ? std::string() : file_ + ": ");
+    // A message that starts with the file's name already is not given it twice.
+    const bool named = !file_.empty() && text.starts_with(file_ + ": ");
+    return "tavrin-cli: " + (file_.empty() || named ? std::string() : file_ + ": ");
 }
 
 void CliMessageSink::showMessage(const std::string& text)
 {
     ++shown_;
-    stream_.showMessage(prefix() + text);
+    stream_.showMessage(prefix(text) + text);
 }
 
 void CliMessageSink::note(const std::string& line)
@@ -21,12 +23,12 @@ void CliMessageSink::note(const std::string& line)
 
 bool CliMessageSink::askOkCancel(const std::string& caption, const std::string& text)
 {
-    return stream_.askOkCancel(prefix() + caption, text);
+    return stream_.askOkCancel(prefix(caption) + caption, text);
 }
 
 bool CliMessageSink::enquireValue(const std::string& prompt, std::string& value)
 {
-    return stream_.enquireValue(prefix() + prompt, value);
+    return stream_.enquireValue(prefix(prompt) + prompt, value);
 }
 
 MessagesAbout::MessagesAbout(CliMessageSink& messages, std::string file)

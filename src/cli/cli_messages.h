@@ -27,7 +27,7 @@ public:
     void setFile(std::string file) { file_ = std::move(file); }
 
 private:
-    std::string prefix() const;
+    std::string prefix(const std::string& text) const;
 
     std::ostream& err_;
     CollapsingMessageSink stream_;

@@ -173,7 +173,7 @@ TEST_F(ImportCommand, SourcesThatCannotBeImportedExitOneWithoutAContest)
     const Case cases[] = {
         {"d.edi", "tavrin-cli: d.edi: Failed to open import file (d.edi): d.edi is not a regular file\n"},
         {"d.log", "tavrin-cli: d.log: Failed to open import file (d.log): d.log is not a regular file\n"},
-        {"none.adi", "tavrin-cli: none.adi: none.adi: no records found\n"},
+        {"none.adi", "tavrin-cli: none.adi: no records found\n"},
     };
     for (const Case& c : cases) {
         CliRun run = runTavrinCli({"import", c.source, "--set", "Locator=IO91WM"});
