@@ -152,6 +152,9 @@ TBaseAppForm::TBaseAppForm(QWidget* parent)
 
 TBaseAppForm::~TBaseAppForm()
 {
+    // The child widgets are destroyed after this body and move the focus as they go; by then
+    // this is no longer a TBaseAppForm to tell about it.
+    disconnect(qApp, &QApplication::focusChanged, this, &TBaseAppForm::updateEditCommands);
     stopApplication();
     delete locCalc;
 }
