@@ -20,7 +20,7 @@ struct ImportFormat {
     void (*read)(std::string_view bytes, ImportRecords& records);
     // Sets the entry details the source carries (name, call, locator ...) in a contest, before
     // the user sees them; nullptr when the source carries none.
-    void (*readDetails)(contest& target, const std::string& path);
+    void (*readDetails)(contest& target, std::string_view bytes);
 };
 
 std::span<const ImportFormat> importFormats();

@@ -1,5 +1,6 @@
 #include "session/log_import.h"
 
+#include "base/input_file.h"
 #include "base/messages.h"
 #include "base/safe_file.h"
 #include "exchange/import_driver.h"
@@ -116,8 +117,11 @@ EntryDetails importStartDetails(const ImportFormat* format, const std::string& s
 {
     ContestContext bare;
     contest fresh(bare);
-    if (format && format->readDetails)
-        format->readDetails(fresh, source);
+    std::string bytes;
+    int error = 0;
+    // A source that cannot be read gives no details; the import that follows says why.
+    if (format && format->readDetails && readInputFile(source, bytes, error) == InputFault::none)
+        format->readDetails(fresh, bytes);
     EntryDetails items = entryDetailItems();
     loadDetails(items, &fresh);
     return items;

@@ -246,7 +246,7 @@ TEST(RsgbLogImport, AnotherLoggersLogWithAModeColumn)
     target.log.myLocator.loc.clear();
     target.log.band.clear();
     target.log.mode = "J3E";
-    readRsgbDetails(target.log, target.dir.file("other.LOG"));
+    readRsgbDetails(target.log, target.dir.read("other.LOG"));
     EXPECT_EQ(target.log.myCall, "G4XYZ/P");
     EXPECT_EQ(target.log.myLocator.loc, "IO81LL");
     EXPECT_EQ(target.log.band, "432");

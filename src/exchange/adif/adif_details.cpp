@@ -1,6 +1,5 @@
 #include "exchange/adif/adif_details.h"
 
-#include "base/input_file.h"
 #include "base/text.h"
 #include "exchange/adif/adif_reader.h"
 #include "exchange/adif/adif_tables.h"
@@ -48,12 +47,8 @@ private:
 
 } // namespace
 
-void readAdifDetails(contest& target, const std::string& path)
+void readAdifDetails(contest& target, std::string_view bytes)
 {
-    std::string bytes;
-    int error = 0;
-    if (readInputFile(path, bytes, error) != InputFault::none)
-        return;
     StationFinder finder(target);
     TADIFImport reader;
     reader.Execute(bytes, finder);

@@ -1,15 +1,11 @@
 #include "exchange/edi/edi_import_source.h"
 
-#include "base/input_file.h"
 #include "exchange/edi/edi_import.h"
 #include "exchange/import_driver.h"
 
-void readEdiDetails(contest& target, const std::string& path)
+void readEdiDetails(contest& target, std::string_view bytes)
 {
-    std::string bytes;
-    int error = 0;
-    if (readInputFile(path, bytes, error) == InputFault::none)
-        importEdiHeader(bytes, target);
+    importEdiHeader(bytes, target);
 }
 
 void readEdiInto(std::string_view bytes, ImportRecords& records)

@@ -8,8 +8,8 @@
 class contest;
 class ImportRecords;
 
-// The header values of the EDI file path set in target; nothing when it cannot be read.
-void readEdiDetails(contest& target, const std::string& path);
+// The header values of the EDI bytes set in target.
+void readEdiDetails(contest& target, std::string_view bytes);
 // The records of the EDI bytes appended to records' target, those left out handed back with
 // their lines.
 void readEdiInto(std::string_view bytes, ImportRecords& records);

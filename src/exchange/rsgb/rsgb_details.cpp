@@ -1,11 +1,11 @@
 #include "exchange/rsgb/rsgb_details.h"
 
-#include "base/input_file.h"
 #include "base/text.h"
 #include "exchange/band_table.h"
 #include "log/contest.h"
 
 #include <cctype>
+#include <string>
 
 namespace {
 
@@ -29,12 +29,8 @@ std::string firstWord(std::string_view value)
 
 } // namespace
 
-void readRsgbDetails(contest& target, const std::string& path)
+void readRsgbDetails(contest& target, std::string_view bytes)
 {
-    std::string bytes;
-    int error = 0;
-    if (readInputFile(path, bytes, error) != InputFault::none)
-        return;
     std::string_view rest(bytes);
     while (!rest.empty()) {
         std::size_t end = rest.find_first_of("\r\n");
