@@ -1,8 +1,10 @@
 // Opening and scoring generated contests of 600, 6,000 and 60,000 contacts with the real
 // country file: the time should grow no faster than n log n (60,000 at most 12 times 6,000),
 // and opening the 60,000-contact file in a fresh process (tavrin-cli totals) should peak
-// under 100 MB. TAVRIN_BENCH_DIR names a folder to build the working set in and keep; without
-// it a temporary folder is used.
+// under 100 MB. The scoring pass alone, over a contest already open, is set against its open
+// and score; its contest of 3,000 contacts also serves to time tavrin-cli by hand.
+// TAVRIN_BENCH_DIR names a folder to build the working set in and keep; without it a temporary
+// folder is used.
 
 #include "log/contest.h"
 #include "session/contest_app.h"
@@ -51,6 +53,24 @@ void openPeakMemory(benchmark::State& state)
     }
 }
 
+// The rescoring pass over an open contest: validation, countries, districts, duplicates, squares.
+void scoringPass(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::string file = WorkingSet::instance().contestFile(n);
+    if (!theApp->openLog(file, false, false, true, -1)) {
+        state.SkipWithError("open failed");
+        return;
+    }
+    contest* log = currentContestLog();
+    for (auto _ : state) {
+        log->rescoreAll();
+        benchmark::DoNotOptimize(log->scoreTotal);
+    }
+    theApp->closeCurrent();
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
 } // namespace
 
 BENCHMARK(openPeakMemory)->Arg(60000)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -62,3 +82,4 @@ BENCHMARK(openAndScore)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true)
     ->Complexity();
+BENCHMARK(scoringPass)->Arg(3000)->Arg(60000)->Unit(benchmark::kMillisecond);
