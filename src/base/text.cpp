@@ -28,12 +28,6 @@ std::string_view trimmedWindow(std::string_view text, int maxLen)
     return window.substr(first, last - first + 1);
 }
 
-bool isBlank(char c)
-{
-    unsigned char u = static_cast<unsigned char>(c);
-    return std::iscntrl(u) || std::isspace(u);
-}
-
 int lowered(char c)
 {
     return std::tolower(static_cast<unsigned char>(c));
@@ -100,21 +94,35 @@ int splitFields(char* line, char separator, char** fields, int count, char termi
     return consumed;
 }
 
+bool isBlank(char c)
+{
+    unsigned char u = static_cast<unsigned char>(c);
+    return std::iscntrl(u) || std::isspace(u);
+}
+
+std::string_view trimRightView(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string_view trimBothView(std::string_view text)
+{
+    text = trimRightView(text);
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    return text;
+}
+
 std::string trimRight(std::string_view text)
 {
-    std::size_t end = text.size();
-    while (end > 0 && isBlank(text[end - 1]))
-        --end;
-    return std::string(text.substr(0, end));
+    return std::string(trimRightView(text));
 }
 
 std::string trimBoth(std::string_view text)
 {
-    std::string right = trimRight(text);
-    std::size_t start = 0;
-    while (start < right.size() && isBlank(right[start]))
-        ++start;
-    return right.substr(start);
+    return std::string(trimBothView(text));
 }
 
 std::string upperCase(std::string& text)

@@ -29,8 +29,13 @@ int splitFields(char* line, char separator, char** fields, int count, char termi
 // a text file can then neither end that line nor add one.
 std::string oneLineText(std::string_view text);
 
+// White space or a control character: what the trims below cut.
+bool isBlank(char c);
 std::string trimRight(std::string_view text);
 std::string trimBoth(std::string_view text);
+// The same without a copy, as views into the text.
+std::string_view trimRightView(std::string_view text);
+std::string_view trimBothView(std::string_view text);
 // Upper-cases the text in place and returns a copy of it.
 std::string upperCase(std::string& text);
 

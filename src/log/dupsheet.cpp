@@ -5,22 +5,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <string_view>
 
 namespace {
-
-std::string baseCallOf(const contest_contact& contact)
-{
-    const callsign& call = contact.callParts;
-    std::string base;
-    base.reserve(call.prefixLetters.size() + call.number.size() + call.suffix.size() + 2);
-    // Separators keep the parts apart: G4 AB C and G4A BC are different stations.
-    for (const std::string* part : {&call.prefixLetters, &call.number, &call.suffix}) {
-        for (char c : *part)
-            base += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        base += '\n';
-    }
-    return base;
-}
 
 bool keyBelow(const contest_contact* entry, std::uint32_t key)
 {
@@ -44,15 +32,69 @@ contest_contact* dupsheet::withKey(std::uint32_t key) const
     return at != byKey_.end() && (*at)->key == key ? *at : nullptr;
 }
 
+dupsheet::dupsheet(std::size_t expected)
+{
+    byKey_.reserve(expected);
+    std::size_t size = 64;
+    while (size < 2 * expected)
+        size *= 2;
+    byBase_.resize(size);
+}
+
+dupsheet::BaseCall dupsheet::baseCallOf(const contest_contact& contact)
+{
+    const callsign& call = contact.callParts;
+    BaseCall base{};
+    std::size_t at = 0;
+    for (const std::string_view part :
+         {std::string_view(call.prefixLetters), std::string_view(call.number), std::string_view(call.suffix)}) {
+        for (char c : part)
+            if (at < base.size())
+                base[at++] = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (at < base.size())
+            base[at++] = '\n';
+    }
+    return base;
+}
+
+std::size_t dupsheet::home(const BaseCall& base) const
+{
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    std::memcpy(&low, base.data(), sizeof low);
+    std::memcpy(&high, base.data() + sizeof low, sizeof high);
+    std::uint64_t hash = (low * 0x9E3779B97F4A7C15ull ^ high) * 0xC2B2AE3D27D4EB4Full;
+    hash ^= hash >> 29;
+    return static_cast<std::size_t>(hash) & (byBase_.size() - 1);
+}
+
+void dupsheet::grow()
+{
+    std::vector<Filed> old(2 * byBase_.size());
+    old.swap(byBase_);
+    const std::size_t mask = byBase_.size() - 1;
+    for (const Filed& filed : old) {
+        if (!filed.entry)
+            continue;
+        std::size_t i = home(filed.base);
+        while (byBase_[i].entry)
+            i = (i + 1) & mask;
+        byBase_[i] = filed;
+    }
+}
+
 void dupsheet::indexBase(contest_contact& contact)
 {
-    std::vector<contest_contact*>& filed = byBase_[baseCallOf(contact)];
-    auto at = std::lower_bound(filed.begin(), filed.end(), contact.key, keyBelow);
-    for (auto it = at; it != filed.end() && (*it)->key == contact.key; ++it) {
-        if (*it == &contact)
+    const BaseCall base = baseCallOf(contact);
+    const std::size_t mask = byBase_.size() - 1;
+    std::size_t i = home(base);
+    for (; byBase_[i].entry; i = (i + 1) & mask) {
+        if (byBase_[i].entry == &contact && byBase_[i].base == base)
             return;
     }
-    filed.insert(at, &contact);
+    byBase_[i] = {base, &contact};
+    if (2 * ++filed_ > byBase_.size())
+        grow();
 }
 
 void dupsheet::add(contest_contact& contact)
@@ -91,14 +133,16 @@ void dupsheet::refresh(contest_contact& contact)
 
 contest_contact* dupsheet::earlierWithSameBase(const contest_contact& contact, const contest_contact* limit) const
 {
-    auto filed = byBase_.find(baseCallOf(contact));
-    if (filed == byBase_.end())
-        return nullptr;
-    for (contest_contact* entry : filed->second) {
-        if (limit && entry->key >= limit->key)
-            return nullptr;
-        if (entry != &contact && sameBaseCall(*entry, contact))
-            return entry;
+    const BaseCall base = baseCallOf(contact);
+    const std::size_t mask = byBase_.size() - 1;
+    contest_contact* earliest = nullptr;
+    for (std::size_t i = home(base); byBase_[i].entry; i = (i + 1) & mask) {
+        contest_contact* entry = byBase_[i].entry;
+        if (byBase_[i].base == base && entry != &contact && sameBaseCall(*entry, contact) &&
+            (!earliest || entry->key < earliest->key))
+            earliest = entry;
     }
-    return nullptr;
+    if (earliest && limit && earliest->key >= limit->key)
+        return nullptr;
+    return earliest;
 }

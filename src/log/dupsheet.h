@@ -3,10 +3,9 @@
 // duplicate when an earlier one has the same base call (prefix letters, number and suffix,
 // ignoring case). A second index by base call answers that without walking every entry.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
 class contest_contact;
@@ -14,11 +13,7 @@ class contest_contact;
 class dupsheet {
 public:
     // Room for about `expected` contacts, so a pass does not regrow the index.
-    explicit dupsheet(std::size_t expected = 0)
-    {
-        byKey_.reserve(expected);
-        byBase_.reserve(expected);
-    }
+    explicit dupsheet(std::size_t expected = 0);
 
     // The entry found by the last add that marked a duplicate key.
     contest_contact* lastDup = nullptr;
@@ -38,15 +33,28 @@ public:
     const std::vector<contest_contact*>& entries() const { return byKey_; }
 
 private:
+    // A base call upper-cased, its parts ended by separators so that G4 AB C and G4A BC differ.
+    // The parser keeps the parts to 4, 3 and 4 characters, so it fits without a string.
+    using BaseCall = std::array<char, 16>;
+    struct Filed {
+        BaseCall base{};
+        contest_contact* entry = nullptr;
+    };
+
+    static BaseCall baseCallOf(const contest_contact& contact);
+    std::size_t home(const BaseCall& base) const;
     // The entry with this key, or null.
     contest_contact* withKey(std::uint32_t key) const;
     void indexBase(contest_contact& contact);
+    void grow();
 
     // Sorted by key; a pass adds in key order, so new entries go to the end.
     std::vector<contest_contact*> byKey_;
-    // Upper-cased base call -> the entries filed under it, in key order. An entry whose call
-    // changed may still sit under its old base; lookups check the base again.
-    std::unordered_map<std::string, std::vector<contest_contact*>> byBase_;
+    // Base call -> entry, open-addressed, each pair once: a base with several entries (backpackers)
+    // holds several slots. An entry whose call changed may still sit under its old base; lookups
+    // check the base again.
+    std::vector<Filed> byBase_;
+    std::size_t filed_ = 0;
 };
 
 // True when both calls have the same prefix letters, number and suffix, ignoring case.

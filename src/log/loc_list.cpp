@@ -11,6 +11,18 @@ std::string_view fieldOf(std::string_view text)
     return text.substr(0, std::min<std::size_t>(2, text.find('\0')));
 }
 
+// The place of a field of two letters in the table of letter pairs; -1 for any other field.
+int letterSlot(std::string_view field)
+{
+    if (field.size() != 2)
+        return -1;
+    const int first = std::toupper(static_cast<unsigned char>(field[0])) - 'A';
+    const int second = std::toupper(static_cast<unsigned char>(field[1])) - 'A';
+    if (first < 0 || first >= 26 || second < 0 || second >= 26)
+        return -1;
+    return first * 26 + second;
+}
+
 } // namespace
 
 loc_square::loc_square(std::string_view fieldText)
@@ -29,24 +41,15 @@ std::vector<std::unique_ptr<loc_square>>::const_iterator loc_list::lowerBound(st
 loc_square* loc_list::find(std::string_view text) const
 {
     const std::string_view field = fieldOf(text);
-    // The list is ordered case-sensitively, so try each way of writing the field's letters.
-    char variant[2] = {};
-    const std::size_t n = field.size();
-    for (int mask = 0; mask < (1 << n); ++mask) {
-        bool distinct = true;
-        for (std::size_t i = 0; i < n; ++i) {
-            const unsigned char c = static_cast<unsigned char>(field[i]);
-            const bool upper = (mask >> i) & 1;
-            variant[i] = static_cast<char>(upper ? std::toupper(c) : std::tolower(c));
-            if (upper && std::toupper(c) == std::tolower(c))
-                distinct = false; // the same text as the variant with this place lower-cased
-        }
-        if (!distinct)
-            continue;
-        const std::string_view key(variant, n);
-        auto at = lowerBound(key);
-        if (at != squares_.end() && (*at)->fieldText() == key)
-            return at->get();
+    if (const int slot = letterSlot(field); slot >= 0)
+        return byLetters_[static_cast<std::size_t>(slot)];
+    // Any other field: only its letters have a case to ignore.
+    for (const auto& square : squares_) {
+        const std::string_view key = square->fieldText();
+        if (key.size() == field.size() && std::equal(key.begin(), key.end(), field.begin(), [](char a, char b) {
+                return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+            }))
+            return square.get();
     }
     return nullptr;
 }
@@ -56,6 +59,14 @@ loc_square* loc_list::findOrAdd(std::string_view text)
     if (loc_square* square = find(text))
         return square;
     auto square = std::make_unique<loc_square>(text);
+    if (const int slot = letterSlot(square->fieldText()); slot >= 0)
+        byLetters_[static_cast<std::size_t>(slot)] = square.get();
     auto at = lowerBound(square->fieldText());
     return squares_.insert(at, std::move(square))->get();
+}
+
+void loc_list::clear()
+{
+    squares_.clear();
+    byLetters_.fill(nullptr);
 }

@@ -2,6 +2,7 @@
 // The locator squares worked in a scoring pass: one loc_square per locator field (the first two
 // characters of a locator, as first typed), with a count per square of the field.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -19,7 +20,7 @@ public:
 };
 
 // Owns its squares, kept in order of their fields compared case-sensitively; a field is found
-// whatever the case it is asked for in.
+// whatever the case it is asked for in. No two fields differ only in case.
 class loc_list {
 public:
     // The square of a field (the first two characters of the text), ignoring case; null when none.
@@ -30,10 +31,13 @@ public:
     std::size_t size() const { return squares_.size(); }
     bool empty() const { return squares_.empty(); }
     loc_square* operator[](std::size_t i) const { return squares_[i].get(); }
-    void clear() { squares_.clear(); }
+    void clear();
 
 private:
     std::vector<std::unique_ptr<loc_square>>::const_iterator lowerBound(std::string_view field) const;
 
     std::vector<std::unique_ptr<loc_square>> squares_;
+    // Fields of two letters, the usual case, by their letters upper-cased: scoring finds every
+    // contact's field without a search.
+    std::array<loc_square*, 26 * 26> byLetters_{};
 };

@@ -20,7 +20,7 @@ int countOnce(std::vector<int>& counts, int index)
     return counts[static_cast<std::size_t>(index)]++;
 }
 
-bool startsWithBlank(const std::string& text)
+bool startsWithBlank(std::string_view text)
 {
     return !text.empty() && std::isspace(static_cast<unsigned char>(text[0]));
 }
@@ -54,7 +54,9 @@ int validate(contest& log, contest_contact& contact)
     else if (result == SCORE_VALID)
         contact.country = findCountry(lists, contact.callParts, contact.callText);
 
-    contact.qth = trimRight(contact.qth);
+    // Stored back only when there is something to cut: most contacts need no new text.
+    if (const std::string_view qth = contact.qth; trimRightView(qth).size() != qth.size())
+        contact.qth = trimRight(qth);
 
     contact.flags &= static_cast<std::uint16_t>(~cfUnknownCountry);
     if (result == SCORE_VALID && (log.countryMult || log.districtMult) && !contact.country)

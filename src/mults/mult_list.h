@@ -1,17 +1,16 @@
 #pragma once
-// An owning list of reference entries, kept sorted and unique by each entry's text key
-// compared without regard to case. The first entry inserted with a key wins; later ones
-// are destroyed.
+// An owning list of reference entries, unique by each entry's text key compared without regard
+// to case (as compareNoCase sees texts: up to a NUL). The first entry inserted with a key wins;
+// later ones are destroyed.
 
 #include "base/text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <set>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 template <class T>
@@ -26,29 +25,40 @@ public:
     // new entry is then destroyed).
     T* insert(std::unique_ptr<T> entry)
     {
-        auto [where, inserted] = entries_.insert(std::move(entry));
-        if (!inserted)
+        const std::string_view key = untilNul(entry->listKey());
+        const std::uint64_t hash = hashOf(key);
+        if (slotOf(key, hash).entry)
             return nullptr;
+        if (2 * (entries_.size() + 1) > slots_.size())
+            grow();
+        T* stored = entry.get();
+        entries_.push_back(std::move(entry));
+        place({hash, stored});
+        longestKey_ = std::max(longestKey_, key.size());
         orderDirty_ = true;
-        T* stored = where->get();
-        byFoldedKey_.emplace(folded(stored->listKey()), stored);
         return stored;
     }
 
     // The entry whose key equals the text, ignoring case; null when there is none.
     T* find(std::string_view key) const
     {
-        auto where = byFoldedKey_.find(folded(key));
-        return where == byFoldedKey_.end() ? nullptr : where->second;
+        if (slots_.empty())
+            return nullptr;
+        key = untilNul(key);
+        return slotOf(key, hashOf(key)).entry;
     }
+
+    // The length of the longest key: no longer text can be found.
+    std::size_t longestKey() const { return longestKey_; }
 
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
     void clear()
     {
-        byFoldedKey_.clear();
         entries_.clear();
+        slots_.clear();
         order_.clear();
+        longestKey_ = 0;
         orderDirty_ = false;
     }
 
@@ -60,6 +70,8 @@ public:
             order_.reserve(entries_.size());
             for (const auto& entry : entries_)
                 order_.push_back(entry.get());
+            std::sort(order_.begin(), order_.end(),
+                      [](const T* a, const T* b) { return compareNoCase(a->listKey(), b->listKey()) < 0; });
             orderDirty_ = false;
         }
         return order_;
@@ -69,30 +81,79 @@ public:
     auto end() const { return ordered().end(); }
 
 private:
-    // A tree keeps loading O(n log n): the country file alone brings tens of thousands of keys.
-    struct KeyLess {
-        using is_transparent = void;
-        static std::string_view keyOf(const std::unique_ptr<T>& entry) { return entry->listKey(); }
-        static std::string_view keyOf(std::string_view key) { return key; }
-        template <class A, class B>
-        bool operator()(const A& a, const B& b) const
-        {
-            return compareNoCase(keyOf(a), keyOf(b)) < 0;
-        }
+    // An open-addressed table of the entries by folded key: the country file brings tens of
+    // thousands of keys, and scoring looks several prefixes up per contact, so neither loading
+    // nor a lookup allocates or walks a tree.
+    struct Slot {
+        std::uint64_t hash = 0;
+        T* entry = nullptr;
     };
 
-    // Lower-cased up to a NUL, as compareNoCase sees a text.
-    static std::string folded(std::string_view key)
+    static std::string_view untilNul(std::string_view text) { return text.substr(0, text.find('\0')); }
+    static unsigned char folded(char c)
     {
-        std::string text(key.substr(0, key.find('\0')));
-        for (char& c : text)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return text;
+        return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)));
     }
 
-    std::set<std::unique_ptr<T>, KeyLess> entries_;
-    // Scoring looks prefixes up several times per contact: a hash answers without walking the tree.
-    std::unordered_map<std::string, T*> byFoldedKey_;
+    static std::uint64_t hashOf(std::string_view key)
+    {
+        std::uint64_t hash = 14695981039346656037ull; // FNV-1a
+        for (char c : key)
+            hash = (hash ^ folded(c)) * 1099511628211ull;
+        return hash;
+    }
+
+    static bool sameKey(std::string_view a, std::string_view b)
+    {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return folded(x) == folded(y); });
+    }
+
+    std::size_t home(std::uint64_t hash) const
+    {
+        // Fibonacci hashing spreads FNV's weak low bits over the table.
+        return static_cast<std::size_t>((hash * 11400714819323198485ull) >> shift_);
+    }
+
+    // The slot holding the key, or the empty slot where it would go.
+    const Slot& slotOf(std::string_view key, std::uint64_t hash) const
+    {
+        static const Slot none;
+        if (slots_.empty())
+            return none;
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = home(hash);; i = (i + 1) & mask) {
+            const Slot& slot = slots_[i];
+            if (!slot.entry || (slot.hash == hash && sameKey(untilNul(slot.entry->listKey()), key)))
+                return slot;
+        }
+    }
+
+    void place(Slot slot)
+    {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = home(slot.hash);
+        while (slots_[i].entry)
+            i = (i + 1) & mask;
+        slots_[i] = slot;
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 64 : 2 * old.size(), Slot{});
+        shift_ = 64;
+        for (std::size_t size = slots_.size(); size > 1; size /= 2)
+            --shift_;
+        for (const Slot& slot : old)
+            if (slot.entry)
+                place(slot);
+    }
+
+    std::vector<std::unique_ptr<T>> entries_; // in order of insertion
+    std::vector<Slot> slots_;                 // a power of two in size, at most half full
+    unsigned shift_ = 64;
+    std::size_t longestKey_ = 0;
     mutable std::vector<T*> order_;
     mutable bool orderDirty_ = false;
 };

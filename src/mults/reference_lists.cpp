@@ -4,25 +4,11 @@
 #include "base/messages.h"
 #include "base/text.h"
 
-#include <cctype>
+#include <algorithm>
 #include <memory>
 #include <string>
 
 namespace {
-
-// trimBoth without a copy: scoring looks prefixes up many times per contact.
-std::string_view trimmedView(std::string_view text)
-{
-    auto blank = [](char c) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        return std::isspace(u) || std::iscntrl(u);
-    };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 bool refusedRange(std::string_view synonym, std::string_view countryPrefix)
 {
@@ -34,7 +20,7 @@ bool refusedRange(std::string_view synonym, std::string_view countryPrefix)
 
 void addKey(country_synonym_list& list, std::string_view key, country_entry* country)
 {
-    key = trimmedView(key);
+    key = trimBothView(key);
     if (list.find(key))
         return;
     auto entry = std::make_unique<country_synonym>();
@@ -58,7 +44,7 @@ void addCountryFileKey(reference_lists& lists, std::string_view key, std::string
 {
     if (refusedRange(key, primaryPrefix))
         return;
-    key = trimmedView(key);
+    key = trimBothView(key);
     if (!key.empty() && key.front() == '=')
         addKey(lists.wholeCalls, key.substr(1), country);
     else
@@ -67,12 +53,12 @@ void addCountryFileKey(reference_lists& lists, std::string_view key, std::string
 
 country_synonym* findCountryByPrefix(const reference_lists& lists, std::string_view text)
 {
-    return lists.countrySynonyms.find(trimmedView(text));
+    return lists.countrySynonyms.find(trimBothView(text));
 }
 
 country_entry* findCountryByPrimaryPrefix(const reference_lists& lists, std::string_view prefix)
 {
-    return lists.countries.find(trimmedView(prefix));
+    return lists.countries.find(trimBothView(prefix));
 }
 
 namespace {
@@ -86,17 +72,27 @@ country_entry* countryOf(const country_synonym* synonym)
 
 country_entry* findCountry(const reference_lists& lists, const callsign& parts, std::string_view callText)
 {
-    if (!parts.portable.empty()) {
-        if (country_entry* country = countryOf(findCountryByPrefix(lists, "/" + parts.portable)))
+    if (const std::string_view portable = parts.portable; !portable.empty()) {
+        // "/" and the designator (the parser keeps it to three characters), without building a
+        // string for every portable call.
+        char designator[8] = {'/'};
+        const std::size_t length = std::min(portable.size(), sizeof designator - 1);
+        std::copy_n(portable.begin(), length, designator + 1);
+        if (country_entry* country = countryOf(findCountryByPrefix(lists, {designator, length + 1})))
             return country;
     }
-    callText = trimmedView(callText);
+    callText = trimBothView(callText);
     if (const country_synonym* whole = lists.wholeCalls.find(callText))
         return whole->country;
     // The longest listed prefix wins, down to a single letter: GX4ABC is England's by "G", while
-    // EA8ABC stays the Canaries' by "EA8" even when their continent is not counted.
-    for (std::size_t length = callText.size(); length >= 1; --length) {
-        if (const country_synonym* synonym = findCountryByPrefix(lists, callText.substr(0, length)))
+    // EA8ABC stays the Canaries' by "EA8" even when their continent is not counted. Keys are
+    // stored trimmed, so a part ending in a blank is the same lookup as the shorter part, and no
+    // part longer than the longest key can be listed.
+    const std::string_view call = callText.substr(0, callText.find('\0'));
+    for (std::size_t length = std::min(call.size(), lists.countrySynonyms.longestKey()); length >= 1; --length) {
+        if (isBlank(call[length - 1]))
+            continue;
+        if (const country_synonym* synonym = lists.countrySynonyms.find(call.substr(0, length)))
             return synonym->country;
     }
     return nullptr;
