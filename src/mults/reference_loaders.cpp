@@ -9,9 +9,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <istream>
 #include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -19,31 +19,45 @@ namespace {
 // Longer lines end the reading of a file; what follows them is ignored, after a message.
 constexpr std::size_t maxLineLength = 254;
 
+// Each line of the bytes, NUL-terminated in a buffer of its own that the handler may split in
+// place: one pass over the file as read, with no allocation per line.
 template <class Handler>
-void forEachLine(std::istream& in, std::string_view fileName, Handler&& handle)
+void forEachLine(std::string_view bytes, std::string_view fileName, Handler&& handle)
 {
-    std::string line;
-    for (long number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.size() > maxLineLength) {
+    char line[maxLineLength + 1];
+    long number = 1;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        std::string_view text = bytes.substr(0, end);
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+        if (!text.empty() && text.back() == '\r')
+            text.remove_suffix(1);
+        if (text.size() > maxLineLength) {
             showMessage("Line " + std::to_string(number) + " of " + std::string(fileName) + " is longer than " +
                         std::to_string(maxLineLength) + " characters; the rest of the file is not read");
             break;
         }
-        handle(line.data());
+        text.copy(line, text.size());
+        line[text.size()] = '\0';
+        handle(line);
+        ++number;
     }
 }
 
-template <class Reader>
+using Reader = void (*)(std::string_view bytes, reference_lists& lists, std::string_view fileName);
+
 bool readFile(const char* fileName, const char* description, reference_lists& lists, Reader read)
 {
     std::string bytes;
     if (!readNamedInput(fileName, description, bytes))
         return false;
-    std::istringstream in(bytes);
-    read(in, lists, fileName);
+    read(bytes, lists, fileName);
     return true;
+}
+
+std::string wholeStream(std::istream& in)
+{
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 bool isDataLine(const char* line)
@@ -56,9 +70,9 @@ constexpr int maxFields = 255;
 
 // The lines of a synonym or district file that start like a prefix or a code, split at commas.
 template <class Handler>
-void forEachDataLine(std::istream& in, std::string_view fileName, Handler&& handle)
+void forEachDataLine(std::string_view bytes, std::string_view fileName, Handler&& handle)
 {
-    forEachLine(in, fileName, [&](char* line) {
+    forEachLine(bytes, fileName, [&](char* line) {
         if (!isDataLine(line))
             return;
         char* fields[maxFields];
@@ -148,14 +162,24 @@ const char* const referenceFileNames[4] = {"cty.dat", "cty.SYN", "district.CTL",
 
 void readCountryFile(std::istream& in, reference_lists& lists, std::string_view fileName)
 {
+    readCountryFile(std::string_view(wholeStream(in)), lists, fileName);
+}
+
+void readCountryFile(std::string_view bytes, reference_lists& lists, std::string_view fileName)
+{
     CountryFileReader reader(lists);
-    forEachLine(in, fileName, [&](char* line) { reader.line(line); });
+    forEachLine(bytes, fileName, [&](char* line) { reader.line(line); });
     numberEntries(lists.countries);
 }
 
 void readCountrySynonymFile(std::istream& in, reference_lists& lists, std::string_view fileName)
 {
-    forEachDataLine(in, fileName, [&](char** fields) {
+    readCountrySynonymFile(std::string_view(wholeStream(in)), lists, fileName);
+}
+
+void readCountrySynonymFile(std::string_view bytes, reference_lists& lists, std::string_view fileName)
+{
+    forEachDataLine(bytes, fileName, [&](char** fields) {
         for (int i = 1; i < maxFields && fields[i][0] != '\0'; ++i)
             addCountrySynonym(lists, fields[i], fields[0]);
     });
@@ -163,7 +187,12 @@ void readCountrySynonymFile(std::istream& in, reference_lists& lists, std::strin
 
 void readDistrictFile(std::istream& in, reference_lists& lists, std::string_view fileName)
 {
-    forEachDataLine(in, fileName, [&](char** fields) {
+    readDistrictFile(std::string_view(wholeStream(in)), lists, fileName);
+}
+
+void readDistrictFile(std::string_view bytes, reference_lists& lists, std::string_view fileName)
+{
+    forEachDataLine(bytes, fileName, [&](char** fields) {
         auto district = std::make_unique<district_entry>();
         // The code and the country prefixes are taken as written, blanks before a comma included.
         district->code = fields[0];
@@ -178,7 +207,12 @@ void readDistrictFile(std::istream& in, reference_lists& lists, std::string_view
 
 void readDistrictSynonymFile(std::istream& in, reference_lists& lists, std::string_view fileName)
 {
-    forEachDataLine(in, fileName, [&](char** fields) {
+    readDistrictSynonymFile(std::string_view(wholeStream(in)), lists, fileName);
+}
+
+void readDistrictSynonymFile(std::string_view bytes, reference_lists& lists, std::string_view fileName)
+{
+    forEachDataLine(bytes, fileName, [&](char** fields) {
         district_entry* district = lists.districts.find(fields[0]);
         if (!district)
             return;

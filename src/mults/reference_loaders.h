@@ -25,8 +25,13 @@ std::vector<std::string> loadReferenceLists(reference_lists& lists);
 // The four file names, in loading order.
 extern const char* const referenceFileNames[4];
 
-// The same readers on an already open stream (the loaders above open the files by name);
-// fileName is the name messages give the stream.
+// The same readers on a file's bytes, or on an already open stream (the loaders above open the
+// files by name); fileName is the name messages give the bytes.
+void readCountryFile(std::string_view bytes, reference_lists& lists, std::string_view fileName = "cty.dat");
+void readCountrySynonymFile(std::string_view bytes, reference_lists& lists, std::string_view fileName = "cty.SYN");
+void readDistrictFile(std::string_view bytes, reference_lists& lists, std::string_view fileName = "district.CTL");
+void readDistrictSynonymFile(std::string_view bytes, reference_lists& lists,
+                             std::string_view fileName = "district.SYN");
 void readCountryFile(std::istream& in, reference_lists& lists, std::string_view fileName = "cty.dat");
 void readCountrySynonymFile(std::istream& in, reference_lists& lists, std::string_view fileName = "cty.SYN");
 void readDistrictFile(std::istream& in, reference_lists& lists, std::string_view fileName = "district.CTL");
