@@ -1,5 +1,7 @@
 #include "base/callsign.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::size_t maxCallLength = 15;
@@ -12,11 +14,6 @@ bool isDigit(char c)
 bool isLetter(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-std::string head(std::string_view text, std::size_t count)
-{
-    return std::string(text.substr(0, count));
 }
 
 } // namespace
@@ -66,21 +63,21 @@ int callsign::parse(std::string_view callText)
             return result(CS_MALFORMED);
         std::string_view main;
         if (b.size() >= 4) {
-            prefix = head(b, 4);
+            prefix.assign(b.substr(0, 4));
             main = b;
         } else {
-            prefix = "/" + std::string(b.substr(1));
+            prefix.assign(1, '/').append(b.substr(1));
             main = a;
         }
-        portable = head(c, 3);
+        portable.assign(c.substr(0, 3));
         call = main;
     } else if (slash1 != npos) {
         const std::string_view after = call.substr(slash1 + 1);
         if (after.size() <= 3) {
-            portable = std::string(after);
+            portable.assign(after);
             call = call.substr(0, slash1);
         } else {
-            prefix = head(call.substr(0, slash1), 4);
+            prefix.assign(call.substr(0, std::min<std::size_t>(slash1, 4)));
             call = after;
         }
     }
@@ -94,7 +91,7 @@ int callsign::parse(std::string_view callText)
         prefixLetters += call[i++];
     while (i < call.size() && isDigit(call[i]) && number.size() < 3)
         number += call[i++];
-    suffix = head(call.substr(i), 4);
+    suffix.assign(call.substr(i, 4));
 
     if (prefix.empty())
         prefix = prefixLetters;

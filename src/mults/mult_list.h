@@ -6,6 +6,7 @@
 #include "base/text.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -90,9 +91,16 @@ private:
     };
 
     static std::string_view untilNul(std::string_view text) { return text.substr(0, text.find('\0')); }
+    // std::tolower of every byte, taken once: the country file alone folds hundreds of thousands.
     static unsigned char folded(char c)
     {
-        return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)));
+        static const std::array<unsigned char, 256> table = [] {
+            std::array<unsigned char, 256> lower{};
+            for (std::size_t i = 0; i < lower.size(); ++i)
+                lower[i] = static_cast<unsigned char>(std::tolower(static_cast<int>(i)));
+            return lower;
+        }();
+        return table[static_cast<unsigned char>(c)];
     }
 
     static std::uint64_t hashOf(std::string_view key)
