@@ -24,3 +24,19 @@ TEST(LocList, FieldsAreFoundIgnoringCaseAndKeptAsFirstTyped)
     EXPECT_EQ(squares.findOrAdd("Jo"), squares.find("jo"));
     EXPECT_EQ(squares.size(), 4u);
 }
+
+TEST(LocList, FieldsOtherThanTwoLettersAreFoundIgnoringTheCaseOfTheirLetters)
+{
+    loc_list squares;
+    loc_square* mixed = squares.findOrAdd("1a23");
+    loc_square* digits = squares.findOrAdd("12");
+    loc_square* wide = squares.findOrAdd("Zz"); // beyond the locator letters, still a letter pair
+    EXPECT_EQ(squares.find("1A"), mixed);
+    EXPECT_EQ(squares.find("12AB"), digits);
+    EXPECT_EQ(squares.find("zZ"), wide);
+    EXPECT_EQ(squares.find("1B"), nullptr);
+    EXPECT_EQ(squares.find("a1"), nullptr);
+    squares.clear();
+    EXPECT_EQ(squares.find("ZZ"), nullptr);
+    EXPECT_EQ(squares.find("1a"), nullptr);
+}

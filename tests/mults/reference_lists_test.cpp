@@ -141,6 +141,7 @@ TEST(CountryFile, EveryCallFindsItsCountryByTheFilesRule)
         {"IW3ABC", "I"},  {"IU8ABC", "I"},     {"RA3ABC", "UA"},     {"UA3ABC", "UA"},     {"IS0ABC", "IS"},
         {"2E0ABC", "G"},  {"G4ABC/P", "G"},    {"F/G4ABC", "F"},     {"DL1ABC/MM", "GM"},  {"G0FBJ", "GM"},
         {"G0FBJ/P", "G"}, {"UN7QF", "(none)"}, {"EA8ABC", "(none)"}, {"UA9ABC", "(none)"}, {"EA1ABC", "EA"},
+        {"g0fbj", "GM"},  {"gx4abc/mm", "GM"}, {"2e0abc/p", "G"},    {"1A0KM", "1A"},      {"5B4ABC", "(none)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(prefixOf(countryOfCall(folder.lists, c.call)), c.country) << c.call;

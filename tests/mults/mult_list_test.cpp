@@ -1,0 +1,62 @@
+#include "mults/mult_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Keyed {
+    std::string key;
+    int id = 0;
+    std::string_view listKey() const { return key; }
+};
+
+Keyed* add(mult_list<Keyed>& list, std::string key, int id)
+{
+    return list.insert(std::make_unique<Keyed>(Keyed{std::move(key), id}));
+}
+
+} // namespace
+
+TEST(MultList, KeysAreUniqueIgnoringCaseUpToANul)
+{
+    mult_list<Keyed> list;
+    ASSERT_NE(add(list, "Ab", 1), nullptr);
+    EXPECT_EQ(add(list, "aB", 2), nullptr); // the first definition wins
+    EXPECT_EQ(add(list, std::string("AB\0x", 4), 3), nullptr);
+    ASSERT_NE(add(list, "A", 4), nullptr);
+    ASSERT_NE(add(list, "", 5), nullptr);
+
+    EXPECT_EQ(list.size(), 3u);
+    EXPECT_EQ(list.find("ab")->id, 1);
+    EXPECT_EQ(list.find(std::string_view("AB\0zz", 5))->id, 1);
+    EXPECT_EQ(list.find("")->id, 5);
+    EXPECT_EQ(list.find("AB "), nullptr);
+    EXPECT_EQ(list.find("ABC"), nullptr);
+    EXPECT_EQ(list.longestKey(), 2u);
+}
+
+TEST(MultList, ManyKeysStayFoundAndOrdered)
+{
+    // Enough keys to regrow the table several times; inserted out of order and in mixed case.
+    mult_list<Keyed> list;
+    std::vector<std::string> keys;
+    for (int i = 0; i < 5000; ++i) {
+        std::string key = std::to_string((i * 7919) % 5000);
+        key += (i % 2) ? "Xy" : "xY";
+        keys.push_back(key);
+        ASSERT_NE(add(list, key, i), nullptr) << key;
+    }
+    for (int i = 0; i < 5000; ++i)
+        EXPECT_EQ(list.find(keys[static_cast<std::size_t>(i)])->id, i);
+    EXPECT_EQ(add(list, "0XY", -1), nullptr);
+    for (std::size_t i = 1; i < list.size(); ++i)
+        ASSERT_LT(compareNoCase(list[i - 1]->key, list[i]->key), 0) << i;
+
+    list.clear();
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(list.find("0xy"), nullptr);
+    ASSERT_NE(add(list, "0xy", 1), nullptr);
+}
