@@ -23,27 +23,6 @@ namespace {
 
 constexpr int records = 60000;
 
-// The sources: the generated ADIF file, and the generated contest exported as .LOG and .EDI.
-std::string sourceOf(int kind)
-{
-    static std::map<int, std::string> made;
-    std::string& path = made[kind];
-    if (!path.empty())
-        return path;
-    if (kind == ekAdif) {
-        path = GeneratedAdif::instance().of(records);
-        return path;
-    }
-    fs::copy_file(fs::path(TAVRIN_SOURCE_DIR) / "data" / "template.427", "template.427",
-                  fs::copy_options::overwrite_existing);
-    const std::string contestFile = WorkingSet::instance().contestFile(records);
-    path = fs::absolute(kind == ekEdi ? "source.EDI" : "source.LOG").string();
-    if (!theApp->openLog(contestFile, false, false, true, -1) || !exportToFile(*currentContestLog(), path, kind))
-        throw std::runtime_error("cannot export the source");
-    theApp->closeCurrent();
-    return path;
-}
-
 // The Import command's questions answered: the source, replace the target, the details as the
 // source gives them with a locator.
 class BenchImportUI : public ImportUI {
@@ -66,6 +45,30 @@ public:
 private:
     std::string source_;
 };
+
+// The sources: the generated ADIF file, and the contest imported from it exported as .LOG and
+// .EDI (in the working folder, where the RSGB log's cover sheet is read from).
+std::string sourceOf(int kind)
+{
+    static std::map<int, std::string> made;
+    std::string& path = made[kind];
+    if (!path.empty())
+        return path;
+    WorkingSet::instance();
+    if (!theApp && !appStart())
+        throw std::runtime_error("start-up failed");
+    const std::string adif = GeneratedAdif::instance().of(records);
+    if (kind == ekAdif)
+        return path = adif;
+    fs::copy_file(fs::path(TAVRIN_SOURCE_DIR) / "data" / "template.427", "template.427",
+                  fs::copy_options::overwrite_existing);
+    path = fs::absolute(kind == ekEdi ? "source.EDI" : "source.LOG").string();
+    BenchImportUI ui(adif);
+    if (!importLog(ekAdif, ui) || !exportToFile(*currentContestLog(), path, kind))
+        throw std::runtime_error("cannot make the source");
+    theApp->closeCurrent();
+    return path;
+}
 
 void BM_ImportCommand(benchmark::State& state)
 {
