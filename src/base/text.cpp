@@ -110,11 +110,18 @@ std::string trimRight(std::string_view text)
 
 std::string trimBoth(std::string_view text)
 {
-    std::string right = trimRight(text);
+    return std::string(trimBlanks(text));
+}
+
+std::string_view trimBlanks(std::string_view text)
+{
+    std::size_t end = text.size();
+    while (end > 0 && isBlank(text[end - 1]))
+        --end;
     std::size_t start = 0;
-    while (start < right.size() && isBlank(right[start]))
+    while (start < end && isBlank(text[start]))
         ++start;
-    return right.substr(start);
+    return text.substr(start, end - start);
 }
 
 std::string upperCase(std::string& text)

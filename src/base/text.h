@@ -31,6 +31,8 @@ std::string oneLineText(std::string_view text);
 
 std::string trimRight(std::string_view text);
 std::string trimBoth(std::string_view text);
+// The text without the blanks around it, as a view into it: nothing copied.
+std::string_view trimBlanks(std::string_view text);
 // Upper-cases the text in place and returns a copy of it.
 std::string upperCase(std::string& text);
 
