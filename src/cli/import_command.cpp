@@ -97,6 +97,11 @@ public:
         bands = {wanted};
         return true;
     }
+    bool givenDetails(EntryDetails& items) override
+    {
+        items = details_;
+        return true;
+    }
     bool editDetails(EntryDetails& items) override
     {
         // The locator was checked beforehand: asking again could only repeat the same answer.
@@ -119,7 +124,10 @@ private:
 int importSource(const ImportRequest& request, CliContext& context)
 {
     const ImportFormat& format = *importFormatOfPath(request.source);
+    // The source's details are read once, here; a message about them is one about the source.
+    const long messagesBeforeDetails = context.messages.shown();
     EntryDetails details = importStartDetails(&format, request.source);
+    const bool detailsQuestioned = context.messages.shown() != messagesBeforeDetails;
     for (const std::string& setting : request.settings)
         applySetting(details, setting);
     if (!locatorValid(details)) {
@@ -139,7 +147,7 @@ int importSource(const ImportRequest& request, CliContext& context)
     if (!imported)
         return 1;
     // Each message of the import reports something it could not take.
-    return context.messages.shown() == messagesBefore ? 0 : 1;
+    return context.messages.shown() == messagesBefore && !detailsQuestioned ? 0 : 1;
 }
 
 std::string importExtensions()

@@ -26,8 +26,11 @@ ImportRecords::ImportRecords(contest& target, ImportPass pass) : target_(target)
 
 ImportRecords::~ImportRecords()
 {
-    if (pass_ == ImportPass::store)
+    // The saves left the header to the end: it announces every contact stored.
+    if (pass_ == ImportPass::store) {
+        target_.writeHeader();
         target_.endBulkSaves();
+    }
 }
 
 std::unique_ptr<log_contact> ImportRecords::blank() const
@@ -104,6 +107,8 @@ bool readImportSource(const std::string& path, std::string& bytes)
 
 std::vector<std::string> sourceBands(const ImportFormat& format, std::string_view bytes)
 {
+    if (!format.recordsNameBands)
+        return {};
     ContestContext bare;
     contest scratch(bare);
     SilentMessageSink silent;

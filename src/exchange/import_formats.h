@@ -21,6 +21,8 @@ struct ImportFormat {
     // Sets the entry details the source carries (name, call, locator ...) in a contest, before
     // the user sees them; nullptr when the source carries none.
     void (*readDetails)(contest& target, std::string_view bytes);
+    // False when no record of the format names its band: no survey of the records can find one.
+    bool recordsNameBands = true;
 };
 
 std::span<const ImportFormat> importFormats();

@@ -110,7 +110,8 @@ bool log_contact::save(QZVParams* target)
     if (target)
         return true;
 
-    if (!log.writeHeader())
+    // A run of bulk saves writes the header once, at its end.
+    if (!log.bulkSavesRunning() && !log.writeHeader())
         return false;
     callParts.valRes = CS_NOT_PARSED;
     locValue.valRes = -1;

@@ -95,6 +95,8 @@ public:
     // that failed.
     void beginBulkSaves();
     bool endBulkSaves();
+    // True while bulk saves run: a save then leaves the header to the run's end.
+    bool bulkSavesRunning() const { return bulk_.running(); }
 
     // Among the scored entries with a valid, non-duplicate call, the one with the highest score
     // (the earliest on a tie), or nullptr.

@@ -54,9 +54,10 @@ bool settleTarget(std::string& name, ImportUI& ui)
 // Asks for the entry details, starting from those the source carries, until the locator is
 // valid. They are tried on a contest of their own, so that giving up leaves every file as it
 // was. False when the user gave up.
-bool askDetails(const ImportFormat& format, const std::string& source, EntryDetails& items, ImportUI& ui)
+bool askDetails(const ImportFormat& format, std::string_view bytes, EntryDetails& items, ImportUI& ui)
 {
-    items = importStartDetails(&format, source);
+    if (!ui.givenDetails(items))
+        items = sourceStartDetails(&format, bytes);
     ContestContext bare;
     contest trial(bare);
     do {
@@ -115,12 +116,19 @@ bool buildContest(const ImportedContest& from, const std::string& name, std::vec
 
 EntryDetails importStartDetails(const ImportFormat* format, const std::string& source)
 {
-    ContestContext bare;
-    contest fresh(bare);
     std::string bytes;
     int error = 0;
     // A source that cannot be read gives no details; the import that follows says why.
     if (format && format->readDetails && readInputFile(source, bytes, error) == InputFault::none)
+        return sourceStartDetails(format, bytes);
+    return sourceStartDetails(nullptr, {});
+}
+
+EntryDetails sourceStartDetails(const ImportFormat* format, std::string_view bytes)
+{
+    ContestContext bare;
+    contest fresh(bare);
+    if (format && format->readDetails)
         format->readDetails(fresh, bytes);
     EntryDetails items = entryDetailItems();
     loadDetails(items, &fresh);
@@ -162,7 +170,7 @@ bool importLog(int kind, ImportUI& ui, std::vector<ImportWritten>* written)
             return false;
     }
     EntryDetails details;
-    if (!askDetails(*format, source, details, ui))
+    if (!askDetails(*format, bytes, details, ui))
         return false;
     std::vector<ImportWritten> made;
     bool complete = true;

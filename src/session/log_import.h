@@ -8,6 +8,7 @@
 #include "session/entry_details.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct ImportFormat;
@@ -31,6 +32,9 @@ public:
     // band texts, in the source's order) and is left as the ones chosen, every one unless
     // overridden. False gives the import up (after a message saying why).
     virtual bool chooseBands(std::vector<std::string>& /*bands*/) { return true; }
+    // The details the user gave before the import began, which it starts from instead of the
+    // source's (the command line took the source's already); false when there are none.
+    virtual bool givenDetails(EntryDetails& /*items*/) { return false; }
 };
 
 // The name of the contest file an import of source makes: source without its extension, then
@@ -39,6 +43,8 @@ std::string importTargetName(const std::string& source, const std::string& band 
 // The details an imported contest starts with: a new contest's, with what the source carries
 // when format reads details (format may be nullptr).
 EntryDetails importStartDetails(const ImportFormat* format, const std::string& source);
+// The same from the source's bytes, already read.
+EntryDetails sourceStartDetails(const ImportFormat* format, std::string_view bytes);
 
 // What an import wrote: a contest file and its contacts.
 struct ImportWritten {

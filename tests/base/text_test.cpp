@@ -100,6 +100,10 @@ TEST(TextHelpers, TrimCaseAndCompare)
     EXPECT_EQ(trimRight(" \t "), "");
     EXPECT_EQ(trimBoth("  abc  "), "abc");
     EXPECT_EQ(trimBoth("\t\r\n"), "");
+    EXPECT_EQ(trimBothView("  abc \t"), "abc");
+    EXPECT_EQ(trimBothView(" \t "), "");
+    const std::string_view kept = "  a b  ";
+    EXPECT_EQ(trimBothView(kept).data(), kept.data() + 2) << "a view into the text, not a copy";
 
     std::string text = "g4abc/p";
     EXPECT_EQ(upperCase(text), "G4ABC/P");

@@ -202,6 +202,19 @@ TEST(ImportDriver, AFullFileSaysHowManyRecordsItLeftOut)
                   "Contest file is full: a contest file holds at most 65535 contacts; 3 records left out"});
 }
 
+// The saves of an import leave the header to the import's end, which writes it once: read
+// back, it announces every contact stored.
+TEST(ImportDriver, TheHeaderAnnouncesEveryContactStored)
+{
+    NewContest target;
+    ASSERT_EQ(target.import(7, "many.adi", adifRecords(300)), ImportOutcome::imported);
+    ContestContext context;
+    contest reread(context);
+    ASSERT_TRUE(reread.open(target.dir.file("new.QZV"), false, -1));
+    EXPECT_EQ(reread.contactCount, 300);
+    EXPECT_EQ(reread.contactTotal() - 1, 300);
+}
+
 // Under a file-size limit far above what a small import writes, the import neither reserves
 // its way past the limit nor is stopped by the signal that would follow.
 TEST(ImportDriver, ASmallImportWorksUnderASmallFileSizeLimit)

@@ -108,7 +108,7 @@ void AdifRecordExtras::applyTo(log_contact& contact) const
         assignTrimmed(contact.serialSent, sent.empty() ? std::string() : sent[0], 4);
     if (!hasSrx && !received.empty()) {
         assignTrimmed(contact.serialRcvd, received[0], 4);
-        if (received.size() > 1 && trimBoth(contact.locValue.loc).empty())
+        if (received.size() > 1 && trimBothView(contact.locValue.loc).empty())
             assignTrimmed(contact.locValue.loc, upperCase(received[1]), 6);
     }
 }
@@ -169,11 +169,11 @@ bool ADIFContestImport::OnEndOfRecord()
     extras_.applyTo(*pendingContact);
     const std::string band = extras_.bandText();
     extras_ = {};
-    const bool callLess = trimBoth(pendingContact->callText).empty();
+    const bool callLess = trimBothView(pendingContact->callText).empty();
     // A record without a call holds a comment for the adjudicator (so the ADIF export writes
     // one), or nothing a contest can keep.
     if (callLess && fault_.empty()) {
-        if (trimBoth(pendingContact->comments).empty())
+        if (trimBothView(pendingContact->comments).empty())
             fault_ = "no call";
         else
             pendingContact->flags |= cfAdjudicatorComment;

@@ -57,6 +57,16 @@ public:
         return true;
     }
 
+    // The bytes of the current block not yet handed out, read ahead when there are none; empty
+    // at the end. consume hands out the first count of them.
+    std::string_view available()
+    {
+        if (pos_ == end_ && !refill())
+            return {};
+        return {data_ + pos_, end_ - pos_};
+    }
+    void consume(std::size_t count) { pos_ += count; }
+
     // Consumes bytes up to and including stop.
     bool skipPast(char stop)
     {
@@ -90,6 +100,22 @@ public:
                 return true;
             }
         }
+    }
+
+    // The next count bytes: a view into the block when they lie in it, else gathered in spill.
+    // False when the file ends first.
+    bool takeCount(std::size_t count, std::string_view& bytes, std::string& spill)
+    {
+        const std::string_view run = available();
+        if (count <= run.size()) {
+            bytes = run.substr(0, count);
+            consume(count);
+            return true;
+        }
+        spill.clear();
+        const bool whole = appendCount(count, spill);
+        bytes = spill;
+        return whole;
     }
 
     // Appends the next count bytes to out, as far as the file holds them.
@@ -136,19 +162,27 @@ char upper(char c)
 }
 
 // Reads the rest of a tag part up to its end mark (":" ends it too when colonEnds), dropping
-// spaces and upper-casing; ended receives the end mark.
+// spaces and upper-casing; ended receives the end mark. The mark is found with memchr.
 bool readTagPart(FileBytes& in, std::string& out, bool colonEnds, char& ended)
 {
-    char c;
-    while (in.next(c)) {
-        if (c == '>' || (colonEnds && c == ':')) {
-            ended = c;
+    for (;;) {
+        const std::string_view run = in.available();
+        if (run.empty())
+            return false;
+        const void* close = std::memchr(run.data(), '>', run.size());
+        std::size_t stop = close ? static_cast<std::size_t>(static_cast<const char*>(close) - run.data()) : run.size();
+        if (const void* colon = colonEnds ? std::memchr(run.data(), ':', stop) : nullptr)
+            stop = static_cast<std::size_t>(static_cast<const char*>(colon) - run.data());
+        for (char c : run.substr(0, stop))
+            if (c != ' ')
+                out.push_back(upper(c));
+        if (stop < run.size()) {
+            ended = run[stop];
+            in.consume(stop + 1);
             return true;
         }
-        if (c != ' ')
-            out.push_back(upper(c));
+        in.consume(run.size());
     }
-    return false;
 }
 
 // Digits only, within the range of int; anything else is 0.
@@ -161,7 +195,9 @@ int decimalLength(const std::string& text)
 }
 
 struct Field {
-    std::string name, lengthText, type, content;
+    std::string name, lengthText, type;
+    std::string_view content; // in the source's bytes, or in spill
+    std::string spill;        // a content that runs across the blocks read
     int length = 0;
     bool pastEnd = false; // the length runs past the end of the file: no content read
 };
@@ -172,7 +208,7 @@ bool readField(FileBytes& in, Field& field)
     field.name.clear();
     field.lengthText.clear();
     field.type.clear();
-    field.content.clear();
+    field.content = {};
     char ended;
     if (!readTagPart(in, field.name, true, ended))
         return false;
@@ -184,7 +220,8 @@ bool readField(FileBytes& in, Field& field)
     }
     field.length = decimalLength(field.lengthText);
     field.pastEnd = static_cast<std::size_t>(std::max(field.length, 0)) > in.remaining();
-    return field.length <= 0 || field.pastEnd || in.appendCount(static_cast<std::size_t>(field.length), field.content);
+    return field.length <= 0 || field.pastEnd ||
+           in.takeCount(static_cast<std::size_t>(field.length), field.content, field.spill);
 }
 
 // The header and the fields after it, until the file ends or the handler asks to stop.

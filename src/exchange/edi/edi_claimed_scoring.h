@@ -1,9 +1,25 @@
 #pragma once
 // Which distance rule an EDI entry claimed its points by, read from the points of its records.
 
-#include <string_view>
+#include "exchange/edi/edi_reader.h"
+#include "geo/distance.h"
 
-// True when more of the records' claimed points match the IARU Region 1 rule (a point per
-// commenced km between locator centres) than the nearest whole km from the station's locator
-// (PWWLo). Records without points, a locator or a readable station locator tell nothing.
-bool claimsIaruPoints(std::string_view bytes);
+// Counts, as an EDI file is read, the records whose claimed points match each rule.
+class ClaimedScoring : public EdiHandler {
+public:
+    void onSection(std::string_view, std::string_view, int) override {}
+    void onRemark(std::string_view, int) override {}
+    void onHeaderValue(std::string_view key, std::string_view value, int) override;
+    void onRecord(const std::vector<std::string_view>& fields, int) override;
+
+    // True when more of the records' claimed points match the IARU Region 1 rule (a point per
+    // commenced km between locator centres) than the nearest whole km from the station's
+    // locator (PWWLo). Records without points, a locator or a readable station locator tell
+    // nothing.
+    bool claimsIaruPoints() const { return iaruMatches_ > kmMatches_; }
+
+private:
+    home_position home_;
+    int iaruMatches_ = 0;
+    int kmMatches_ = 0;
+};

@@ -1,5 +1,6 @@
 // The EDI (REG1TEST) entry (.EDI): the header, the remarks, one record per contact, the end.
 
+#include "base/number_text.h"
 #include "base/text.h"
 #include "base/version.h"
 #include "exchange/band_table.h"
@@ -14,12 +15,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
+#include <charconv>
 
 namespace {
 
-// The claims of the records, summed as they are made.
+// The claims of the records, summed in a pass over the contacts before any record is written:
+// the header that carries them comes first.
 struct Claims {
+    int records = 0;
     int validQsos = 0;
     long long points = 0;
     int squares = 0;
@@ -34,71 +37,143 @@ struct Claims {
     }
 };
 
-// A record field: ASCII, and no ";" that would split it.
+Claims claimsOf(contest& log)
+{
+    Claims claims;
+    forEachStoredContact(log, [&](const log_contact& c) {
+        if (c.isComment())
+            return;
+        ++claims.records;
+        if (!trimBothView(c.when.dateText(false)).empty()) {
+            std::string longDate = c.when.longDateText();
+            if (claims.firstDate.empty() || longDate < claims.firstDate)
+                claims.firstDate = longDate;
+            if (longDate > claims.lastDate)
+                claims.lastDate = std::move(longDate);
+        }
+        if (c.flags & cfDeleted)
+            return;
+        int points = claimedPoints(c, log);
+        claims.points += points;
+        if (points > 0 && !isDuplicate(c))
+            ++claims.validQsos;
+        claims.squares += c.newSquare;
+        claims.exchanges += c.newDistrict;
+        claims.countries += c.newCountry;
+    });
+    return claims;
+}
+
+// A header value or a field: ASCII, line ends and other control bytes as "?".
+char ediByte(char c)
+{
+    return static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 126 ? '?' : c;
+}
+
+// A record field: trimmed, ASCII, no ";" that would split it, at most limit characters.
+std::size_t appendField(std::string& line, std::string_view text, std::size_t limit = std::string_view::npos)
+{
+    text = trimBothView(text).substr(0, limit);
+    for (char c : text)
+        line += c == ';' ? '?' : ediByte(c);
+    return text.size();
+}
+
+// A record field as a header value holds it.
 std::string field(std::string_view text)
 {
-    std::string kept = ediText(trimBoth(text));
-    std::replace(kept.begin(), kept.end(), ';', '?');
+    std::string kept;
+    appendField(kept, text);
     return kept;
 }
 
 // A serial of digits with at least three of them; anything else as it stands.
-std::string serialField(std::string_view text)
+void appendSerial(std::string& line, std::string_view text)
 {
-    std::string serial = field(text);
-    if (serial.empty() || serial.size() > 9 ||
-        !std::all_of(serial.begin(), serial.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
-        return serial;
-    char padded[16];
-    std::snprintf(padded, sizeof padded, "%03ld", std::stol(serial));
-    return padded;
+    const std::string_view serial = trimBothView(text);
+    long value = 0;
+    if (!serial.empty() && serial.size() <= 9 &&
+        std::all_of(serial.begin(), serial.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) &&
+        std::from_chars(serial.data(), serial.data() + serial.size(), value).ec == std::errc()) {
+        line += zeroPaddedNumber(value, 3);
+        return;
+    }
+    appendField(line, serial);
+}
+
+void appendLocator(std::string& line, std::string_view text)
+{
+    const std::size_t start = line.size();
+    appendField(line, text, 6);
+    for (std::size_t i = start; i < line.size(); ++i)
+        line[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[i])));
 }
 
 std::string locatorField(std::string_view text)
 {
-    std::string loc = field(text).substr(0, 6);
-    return upperCase(loc);
+    std::string loc;
+    appendLocator(loc, text);
+    return loc;
 }
 
-// The received exchange, whenever the contact has one: the district found for it, else as entered.
-std::string exchangeField(const contest_contact& c)
+void appendNumber(std::string& line, long long value)
 {
-    return field(c.district ? std::string_view(c.district->code) : std::string_view(c.qth)).substr(0, 6);
+    char digits[24];
+    line.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
-std::string joined(const std::vector<std::string>& fields)
+// Appends the record of a contact to line: 15 fields separated by ";".
+void appendRecord(std::string& line, const contest& log, const contest_contact& c)
+{
+    appendField(line, c.when.dateText(false));
+    line += ';';
+    appendField(line, c.when.timeText(false));
+    line += ';';
+    // A mistaken contact keeps its place in the serial flow.
+    if (c.flags & cfDeleted) {
+        line += "ERROR;";
+        appendNumber(line, ediModeCode(c.mode));
+        line += ";;";
+        appendSerial(line, c.serialSent);
+        line += ";;;;;0;;;;";
+        return;
+    }
+    appendField(line, c.callText);
+    line += ';';
+    appendNumber(line, ediModeCode(c.mode));
+    line += ';';
+    appendField(line, c.rstSent);
+    line += ';';
+    appendSerial(line, c.serialSent);
+    line += ';';
+    appendField(line, c.rstRcvd);
+    line += ';';
+    appendSerial(line, c.serialRcvd);
+    line += ';';
+    // The received exchange, whenever the contact has one: the district found for it, else as entered.
+    appendField(line, c.district ? std::string_view(c.district->code) : std::string_view(c.qth), 6);
+    line += ';';
+    appendLocator(line, c.locValue.loc);
+    line += ';';
+    appendNumber(line, claimedPoints(c, log));
+    line += c.newDistrict ? ";N" : ";";
+    line += c.newSquare ? ";N" : ";";
+    line += c.newCountry ? ";N" : ";";
+    line += isDuplicate(c) ? ";D" : ";";
+}
+
+// Calls write with the record of each contact in turn, built in one line kept between them.
+template <class Write>
+void forEachRecord(contest& log, Write write)
 {
     std::string line;
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        line += (i ? ";" : "") + fields[i];
-    return line;
-}
-
-std::string record(const contest& log, const contest_contact& c, Claims& claims)
-{
-    std::string date = field(c.when.dateText(false));
-    std::string time = field(c.when.timeText(false));
-    std::string mode = std::to_string(ediModeCode(c.mode));
-    if (!date.empty()) {
-        std::string longDate = c.when.longDateText();
-        if (claims.firstDate.empty() || longDate < claims.firstDate)
-            claims.firstDate = longDate;
-        claims.lastDate = std::max(claims.lastDate, longDate);
-    }
-    // A mistaken contact keeps its place in the serial flow.
-    if (c.flags & cfDeleted)
-        return joined({date, time, "ERROR", mode, "", serialField(c.serialSent), "", "", "", "", "0", "", "", "", ""});
-    int points = claimedPoints(c, log);
-    bool duplicate = isDuplicate(c);
-    claims.points += points;
-    if (points > 0 && !duplicate)
-        ++claims.validQsos;
-    claims.squares += c.newSquare;
-    claims.exchanges += c.newDistrict;
-    claims.countries += c.newCountry;
-    return joined({date, time, field(c.callText), mode, field(c.rstSent), serialField(c.serialSent), field(c.rstRcvd),
-                   serialField(c.serialRcvd), exchangeField(c), locatorField(c.locValue.loc), std::to_string(points),
-                   c.newDistrict ? "N" : "", c.newSquare ? "N" : "", c.newCountry ? "N" : "", duplicate ? "D" : ""});
+    forEachStoredContact(log, [&](const log_contact& c) {
+        if (c.isComment())
+            return;
+        line.clear();
+        appendRecord(line, log, c);
+        write(std::string_view(line));
+    });
 }
 
 // The operators of the entry, the contest's own first, then those of the contacts.
@@ -154,14 +229,11 @@ std::string EdiEntry::value(std::string_view key) const
     return {};
 }
 
-EdiEntry ediEntry(contest& log)
+namespace {
+
+// The header values in the order of the format, the claims among them.
+std::vector<std::pair<std::string, std::string>> headerOf(contest& log, const Claims& claims)
 {
-    EdiEntry entry;
-    Claims claims;
-    forEachStoredContact(log, [&](const log_contact& c) {
-        if (!c.isComment())
-            entry.records.push_back(record(log, c, claims));
-    });
     auto setting = [&log](const char* key) { return stationSetting(log, key); };
     const Band* band = parseBand(log.band);
     std::string locator = log.myLocator.loc.substr(0, 6);
@@ -170,7 +242,7 @@ EdiEntry ediEntry(contest& log)
     if (const log_contact* best = log.bestDxContact())
         dx = field(best->callText) + ";" + locatorField(best->locValue.loc) + ";" + std::to_string(best->score);
     auto claim = [](long long count) { return std::to_string(count) + ";0;1"; };
-    entry.header = {
+    std::vector<std::pair<std::string, std::string>> header = {
         {"TName", log.contestName},
         {"TDate", !log.station.contestDates.empty() ? log.station.contestDates
                   : claims.firstDate.empty()        ? ""
@@ -210,22 +282,34 @@ EdiEntry ediEntry(contest& log)
         {"CToSc", std::to_string(claims.score())},
         {"CODXC", dx},
     };
-    for (auto& [key, value] : entry.header)
+    for (auto& [key, value] : header)
         value = ediText(trimBoth(value)).substr(0, ediHeaderLineMax - key.size() - 1);
+    return header;
+}
+
+} // namespace
+
+EdiEntry ediEntry(contest& log)
+{
+    EdiEntry entry;
+    entry.header = headerOf(log, claimsOf(log));
+    forEachRecord(log, [&entry](std::string_view line) { entry.records.emplace_back(line); });
     return entry;
 }
 
 int writeEdi(contest& log, int handle)
 {
-    EdiEntry entry = ediEntry(log);
+    const Claims claims = claimsOf(log);
     writer out(handle);
     out.writeLine("[REG1TEST;1]");
-    for (const auto& [key, value] : entry.header)
+    for (const auto& [key, value] : headerOf(log, claims))
         out.writeLine(key + "=" + value);
     out.writeLine("[Remarks]");
-    out.writeLine("[QSORecords;" + std::to_string(entry.records.size()) + "]");
-    for (const std::string& line : entry.records)
-        out.writeLine(line);
+    out.writeLine("[QSORecords;" + std::to_string(claims.records) + "]");
+    forEachRecord(log, [&out](std::string_view line) {
+        out.writeBytes(line);
+        out.writeNewLine();
+    });
     // The last line names the program and its version.
     out.writeLine(std::string("[END;Tavrin ") + tavrinVersion + "]");
     return 0;

@@ -291,11 +291,14 @@ void takeClaimedMultipliers(std::string_view bytes, contest& log)
 }
 
 // The header's values into log and result; claimed points by the IARU rule choose its scoring.
+// One reading serves both.
 void readHeader(std::string_view bytes, contest& log, EdiImport& result)
 {
     ContestFiller filler(log, &result, nullptr);
-    readEdi(bytes, filler);
-    if (claimsIaruPoints(bytes))
+    ClaimedScoring claims;
+    EdiTee both(filler, claims);
+    readEdi(bytes, both);
+    if (claims.claimsIaruPoints())
         log.scoring = scoringByIaruKm;
 }
 

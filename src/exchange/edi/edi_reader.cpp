@@ -1,6 +1,7 @@
 #include "exchange/edi/edi_reader.h"
 
 #include "base/text.h"
+#include "exchange/text_lines.h"
 
 #include <filesystem>
 #include <fstream>
@@ -32,7 +33,8 @@ void readSection(std::string_view line, int number, Part& part, EdiHandler& hand
         part = Part::end;
 }
 
-void readLine(std::string_view line, int number, Part& part, EdiHandler& handler)
+// fields is the reading's one list of a record's fields, filled afresh for each record.
+void readLine(std::string_view line, int number, Part& part, EdiHandler& handler, std::vector<std::string_view>& fields)
 {
     if (line.empty())
         return;
@@ -43,11 +45,11 @@ void readLine(std::string_view line, int number, Part& part, EdiHandler& handler
     if (part == Part::header) {
         std::size_t equals = line.find('=');
         if (equals != std::string_view::npos)
-            handler.onHeaderValue(trimBoth(line.substr(0, equals)), trimBoth(line.substr(equals + 1)), number);
+            handler.onHeaderValue(trimBothView(line.substr(0, equals)), trimBothView(line.substr(equals + 1)), number);
     } else if (part == Part::remarks) {
         handler.onRemark(line, number);
     } else if (part == Part::records) {
-        std::vector<std::string_view> fields;
+        fields.clear();
         for (std::size_t start = 0;;) {
             std::size_t end = line.find(';', start);
             fields.push_back(line.substr(start, end - start));
@@ -64,17 +66,38 @@ void readLine(std::string_view line, int number, Part& part, EdiHandler& handler
 void readEdi(std::string_view bytes, EdiHandler& handler)
 {
     Part part = Part::header;
-    int number = 0;
-    std::size_t start = 0;
-    while (start < bytes.size() && part != Part::end) {
-        std::size_t end = bytes.find_first_of("\r\n", start);
-        std::string_view line =
-            bytes.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        readLine(line, ++number, part, handler);
-        if (end == std::string_view::npos)
-            break;
-        start = end + (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
-    }
+    TextLines lines(bytes);
+    std::vector<std::string_view> fields;
+    for (std::string_view line; part != Part::end && lines.next(line);)
+        readLine(line, lines.number(), part, handler, fields);
+}
+
+EdiTee::EdiTee(EdiHandler& first, EdiHandler& second) : first_(first), second_(second)
+{
+}
+
+void EdiTee::onSection(std::string_view name, std::string_view argument, int line)
+{
+    first_.onSection(name, argument, line);
+    second_.onSection(name, argument, line);
+}
+
+void EdiTee::onHeaderValue(std::string_view key, std::string_view value, int line)
+{
+    first_.onHeaderValue(key, value, line);
+    second_.onHeaderValue(key, value, line);
+}
+
+void EdiTee::onRemark(std::string_view text, int line)
+{
+    first_.onRemark(text, line);
+    second_.onRemark(text, line);
+}
+
+void EdiTee::onRecord(const std::vector<std::string_view>& fields, int line)
+{
+    first_.onRecord(fields, line);
+    second_.onRecord(fields, line);
 }
 
 bool readEdiFile(const std::string& path, EdiHandler& handler)

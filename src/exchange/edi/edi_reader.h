@@ -24,6 +24,20 @@ public:
     virtual void onRecord(const std::vector<std::string_view>& fields, int line) = 0;
 };
 
+// Hands every line to two handlers, first then second: two readings in one pass.
+class EdiTee : public EdiHandler {
+public:
+    EdiTee(EdiHandler& first, EdiHandler& second);
+    void onSection(std::string_view name, std::string_view argument, int line) override;
+    void onHeaderValue(std::string_view key, std::string_view value, int line) override;
+    void onRemark(std::string_view text, int line) override;
+    void onRecord(const std::vector<std::string_view>& fields, int line) override;
+
+private:
+    EdiHandler& first_;
+    EdiHandler& second_;
+};
+
 void readEdi(std::string_view bytes, EdiHandler& handler);
 // Reads the file's bytes and hands them to readEdi; false when the file cannot be read.
 bool readEdiFile(const std::string& path, EdiHandler& handler);

@@ -1,6 +1,7 @@
 // The paged print listing (.PRN), the plain listing, and the page headers and footers they share.
 
 #include "exchange/listing/listing.h"
+#include "base/number_text.h"
 #include "base/text.h"
 #include "exchange/export_walk.h"
 #include "exchange/export_writers.h"
@@ -9,7 +10,6 @@
 #include "log/contest.h"
 #include "mults/mult_entries.h"
 
-#include <cstdio>
 #include <iterator>
 
 namespace {
@@ -98,9 +98,7 @@ int listingLine(const contest_contact& contact, std::string& out, int width)
             if (contact.flags & cfDistrictWaived)
                 status += "No district code ";
             points = claimedPoints(contact, *log);
-            char formatted[16];
-            std::snprintf(formatted, sizeof formatted, "%5d", points);
-            scoreText = formatted;
+            scoreText = alignedNumber(points, 5);
         }
         int locWidth = log->allowMicrowaveLocs ? 8 : 6;
         putField(line, contact.when.timeText(true), 4, 5);
@@ -150,58 +148,54 @@ void writePageFooter(writer& out, long long subtotal)
 
 namespace {
 
-// Two walks over the contacts: the first only counts the pages, so that the second can print
-// "Page n of m" on every page.
+// Every page but the last holds contactsPerPage contacts, so counting the listed contacts
+// gives the page count that "Page n of m" needs before the first page is written.
+int pageCountOf(contest& log)
+{
+    int listed = 0;
+    forEachListedContact(log, [&listed](const log_contact&) { ++listed; });
+    return (listed + contactsPerPage - 1) / contactsPerPage;
+}
+
 void writePages(contest& log, int handle)
 {
     writer out(handle);
-    int pageCount = 0;
+    const int pageCount = pageCountOf(log);
     std::string text;
-    for (bool writing : {false, true}) {
-        int onPage = 0, lines = 0, pages = 0;
-        long long subtotal = 0;
-        std::string lastDate;
-        forEachListedContact(log, [&](const log_contact& c) {
-            if (onPage == 0) {
-                ++pages;
-                if (writing)
-                    writePageHeader(log, out, pages, pageCount, true, {});
-                lastDate.clear();
-                lines = 0;
-            }
-            if (writing) {
-                std::string date = c.when.dateText(true).substr(0, 8);
-                if (date != lastDate) {
-                    lastDate = date;
-                    out.buffer.format("    %8.8s", date.c_str());
-                    out.writeBuffer();
-                } else {
-                    out.writeNewLine();
-                }
-            }
-            ++lines;
-            subtotal += listingLine(c, text, listingWidth);
-            if (writing)
-                out.writeLine(text);
-            ++lines;
-            if (++onPage % contactsPerGroup == 0) {
-                if (writing)
-                    out.writeNewLine();
-                ++lines;
-            }
-            if (onPage == contactsPerPage) {
-                if (writing)
-                    writePageFooter(out, subtotal);
-                onPage = 0;
-                subtotal = 0;
-            }
-        });
-        if (onPage != 0 && writing) {
-            for (; lines < bodyLinesPerPage; ++lines)
-                out.writeNewLine();
-            writePageFooter(out, subtotal);
+    int onPage = 0, lines = 0, pages = 0;
+    long long subtotal = 0;
+    std::string lastDate;
+    forEachListedContact(log, [&](const log_contact& c) {
+        if (onPage == 0) {
+            writePageHeader(log, out, ++pages, pageCount, true, {});
+            lastDate.clear();
+            lines = 0;
         }
-        pageCount = pages;
+        std::string date = c.when.dateText(true).substr(0, 8);
+        if (date != lastDate) {
+            lastDate = date;
+            out.writeLine(std::string(4 + 8 - date.size(), ' ') + date); // "    %8.8s"
+        } else {
+            out.writeNewLine();
+        }
+        ++lines;
+        subtotal += listingLine(c, text, listingWidth);
+        out.writeLine(text);
+        ++lines;
+        if (++onPage % contactsPerGroup == 0) {
+            out.writeNewLine();
+            ++lines;
+        }
+        if (onPage == contactsPerPage) {
+            writePageFooter(out, subtotal);
+            onPage = 0;
+            subtotal = 0;
+        }
+    });
+    if (onPage != 0) {
+        for (; lines < bodyLinesPerPage; ++lines)
+            out.writeNewLine();
+        writePageFooter(out, subtotal);
     }
 }
 

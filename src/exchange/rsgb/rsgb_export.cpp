@@ -2,6 +2,7 @@
 
 #include "exchange/rsgb/rsgb_export.h"
 #include "base/input_file.h"
+#include "base/number_text.h"
 #include "base/text.h"
 #include "exchange/export_walk.h"
 #include "exchange/export_writers.h"
@@ -14,7 +15,6 @@
 #include "log/scoring.h"
 #include "mults/mult_entries.h"
 
-#include <cstdio>
 #include <sstream>
 
 namespace {
@@ -94,11 +94,8 @@ void rsgbLine(const contest_contact& contact, std::string& out, int width)
     }
     SerialTexts serials = formatSerials(contact, log->includeSerial);
     std::string scoreText = "0";
-    if (!(contact.flags & cfNonScoring) && !isDuplicate(contact)) {
-        char formatted[16];
-        std::snprintf(formatted, sizeof formatted, "%5d", claimedPoints(contact, *log));
-        scoreText = formatted;
-    }
+    if (!(contact.flags & cfNonScoring) && !isDuplicate(contact))
+        scoreText = alignedNumber(claimedPoints(contact, *log), 5);
     putField(line, contact.callText, 21, 15);
     putField(line, contact.rstSent, 37, 3);
     putField(line, serials.sent, 41, -4);

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "exchange/import_driver.h"
 #include "exchange/rsgb/rsgb_remark.h"
+#include "exchange/text_lines.h"
 #include "log/contest.h"
 
 #include <cctype>
@@ -15,31 +16,6 @@
 namespace {
 
 constexpr std::size_t maxLineLength = 254;
-
-// The lines of the bytes one at a time, without their line ends (LF, CR LF or CR alone).
-class Lines {
-public:
-    explicit Lines(std::string_view bytes) : rest_(bytes) {}
-
-    bool next(std::string_view& line)
-    {
-        if (rest_.empty())
-            return false;
-        const std::size_t end = rest_.find_first_of("\r\n");
-        line = rest_.substr(0, end);
-        std::size_t skip = end == std::string_view::npos ? rest_.size() : end + 1;
-        if (end != std::string_view::npos && rest_[end] == '\r' && skip < rest_.size() && rest_[skip] == '\n')
-            ++skip;
-        rest_.remove_prefix(skip);
-        ++number_;
-        return true;
-    }
-    int number() const { return number_; }
-
-private:
-    std::string_view rest_;
-    int number_ = 0;
-};
 
 // The field at column, at most width characters, without blanks around it; columns past the
 // end of the line are blank.
@@ -131,10 +107,10 @@ void readRsgbLog(std::string_view bytes, ImportRecords& records)
     target.writeHeader();
     target.nextBlock = 1;
     bool inContacts = false;
-    Lines lines(bytes);
+    TextLines lines(bytes);
     std::string_view line;
     while (lines.next(line)) {
-        if (trimBoth(line).empty())
+        if (trimBothView(line).empty())
             continue;
         if (!inContacts && !std::isdigit(static_cast<unsigned char>(line[0])) && !isUndatedContactLine(line))
             continue;

@@ -1,10 +1,10 @@
 #include "exchange/table/qso_table.h"
 
 #include "base/leading_number.h"
+#include "base/number_text.h"
 
 #include <array>
 #include <cctype>
-#include <cstdio>
 
 namespace {
 
@@ -50,9 +50,7 @@ void fillColumnLayout(std::vector<std::string>& titles, std::vector<std::string>
 
 std::string paddedSerial(long long number)
 {
-    char formatted[32];
-    std::snprintf(formatted, sizeof formatted, "%.3lld", number);
-    return formatted;
+    return zeroPaddedNumber(number, 3);
 }
 
 std::string serialText(std::string_view serial)

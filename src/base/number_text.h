@@ -1,0 +1,11 @@
+#pragma once
+// Numbers as the exports write them, made with std::to_chars: printf's parsing of a format for
+// every field of every line was a fifth of a listing's time.
+
+#include <string>
+
+// value right-aligned in width with spaces before it, as "%*lld" writes it.
+std::string alignedNumber(long long value, int width);
+// value with at least digits digits, zeros before them and a sign before those, as "%.*lld"
+// writes it.
+std::string zeroPaddedNumber(long long value, int digits);
