@@ -48,6 +48,9 @@ std::string fullFileText();
 // Tells the user that the contest file holds no more contacts; returns false.
 bool refuseFullFile();
 
+// Asks for a contact that a contact block is about to fill: no field takes a default first.
+struct FilledFromBlock {};
+
 class ProtoContact : public MObject {
 public:
     std::string callText;  // the worked station's call as logged; upper-cased when read from a file
@@ -68,6 +71,8 @@ public:
     // A contact of the contest: op1, op2 and mode take the contest's defaults, and the sent
     // serial follows the contest's highest one.
     explicit contest_contact(contest& log, bool blank = false, bool now = false);
+    // A contact of the contest with no defaults, for load to fill.
+    contest_contact(contest& log, FilledFromBlock) : owner(&log) {}
 
     contest* owner = nullptr; // the contest the contact belongs to; not owned, never copied
 
@@ -114,6 +119,8 @@ public:
     // stored yet) and key 0 (set to blockNo * 65536 when first stored).
     explicit log_contact(bool blank = false, bool now = false);
     explicit log_contact(contest& log, bool blank = false, bool now = false);
+    // Block blockNo of the contest, for load to fill.
+    log_contact(contest& log, int block, FilledFromBlock fill) : contest_contact(log, fill), blockNo(block) {}
 
     int blockNo = 0; // block that stores the contact; 0 = not stored yet, -1 = the blank entry
 

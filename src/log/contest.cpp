@@ -139,9 +139,9 @@ bool contest::readContacts()
     // Keys hold the block number in their upper 16 bits, so no file holds more contacts.
     int count = std::clamp(contactCount, 0, maxContactBlock);
     std::vector<int> damaged;
+    beginReadAhead();
     for (int n = 1; n <= count; ++n) {
-        auto* entry = new log_contact(*this, false, false);
-        entry->blockNo = n;
+        auto* entry = new log_contact(*this, n, FilledFromBlock{});
         if (!entry->load()) {
             delete entry;
             damaged.push_back(n);
@@ -162,6 +162,7 @@ bool contest::readContacts()
         if (serial > maxSerialSent)
             maxSerialSent = static_cast<int>(serial);
     }
+    endReadAhead();
     reportDamagedBlocks(damaged);
     // A count that the file's length contradicts (or no count at all) is not believed: the
     // contacts announced are what the file holds, so the open reports the ones it did not read.
