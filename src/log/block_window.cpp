@@ -26,8 +26,8 @@ int BlockWindow::copy(int handle, int n, char* out)
         while (held_ < windowBytes) {
             const ssize_t got = ::pread(handle, bytes_.get() + held_, windowBytes - held_,
                                         static_cast<off_t>(offset + static_cast<long long>(held_)));
-            // Only a handle that cannot be read at an offset fails at once; others read short.
-            if (got < 0 && held_ == 0 && (errno == ESPIPE || errno == EINVAL))
+            // Only a handle that cannot be read at an offset fails outright; others read short.
+            if (got < 0 && held_ == 0 && (errno == EBADF || errno == ESPIPE || errno == EINVAL))
                 return -1;
             if (got <= 0)
                 break;

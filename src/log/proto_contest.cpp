@@ -16,7 +16,7 @@ int ProtoContest::readBlock(int n)
         const off_t offset = static_cast<off_t>(n) * blockSize;
         while (got < blockSize) {
             const ssize_t r = ::pread(fileHandle, bytes + got, static_cast<size_t>(blockSize - got), offset + got);
-            if (r < 0 && got == 0 && (errno == ESPIPE || errno == EINVAL))
+            if (r < 0 && got == 0 && (errno == EBADF || errno == ESPIPE || errno == EINVAL))
                 got = -1;
             if (r <= 0)
                 break;
