@@ -29,6 +29,11 @@ public:
     }
     FixedText& operator=(const std::string& text) { return *this = std::string_view(text); }
     FixedText& operator=(const char* text) { return *this = std::string_view(text); }
+    template <std::size_t Other>
+    FixedText& operator=(const FixedText<Other>& text)
+    {
+        return *this = std::string_view(text);
+    }
 
     operator std::string_view() const { return {chars_, length_}; }
     operator std::string() const { return std::string(chars_, length_); }
