@@ -42,11 +42,13 @@ void dtg::setDate(std::string_view text, bool displayForm)
     if (blankStart(text, '/'))
         date = "      ";
     else if (!displayForm)
-        date = std::string(text.substr(0, 6));
+        date = text.substr(0, 6);
     else if (text.size() != 8 || text[2] != '/' || text[5] != '/')
         date = "      ";
-    else
-        date = {text[6], text[7], text[3], text[4], text[0], text[1]};
+    else {
+        const char compact[] = {text[6], text[7], text[3], text[4], text[0], text[1]};
+        date = std::string_view(compact, sizeof compact);
+    }
 }
 
 void dtg::setTime(std::string_view text, bool displayForm)
@@ -55,9 +57,11 @@ void dtg::setTime(std::string_view text, bool displayForm)
     if (blankStart(text, ':'))
         time = "    ";
     else if (!displayForm)
-        time = std::string(text.substr(0, 4));
-    else
-        time = {charAt(text, 0), charAt(text, 1), charAt(text, 3), charAt(text, 4)};
+        time = text.substr(0, 4);
+    else {
+        const char compact[] = {charAt(text, 0), charAt(text, 1), charAt(text, 3), charAt(text, 4)};
+        time = std::string_view(compact, sizeof compact);
+    }
 }
 
 std::string dtg::dateText(bool displayForm) const

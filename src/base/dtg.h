@@ -2,13 +2,15 @@
 // The date and time of one contact, kept as the digit texts every file format carries:
 // date yymmdd, time hhmm. No calendar arithmetic, no range checks.
 
+#include "base/fixed_text.h"
+
 #include <string>
 #include <string_view>
 
 class dtg {
 public:
-    std::string date; // yymmdd; six spaces when blank
-    std::string time; // hhmm; four spaces when blank
+    FixedText<6> date; // yymmdd; six spaces when blank
+    FixedText<4> time; // hhmm; four spaces when blank
 
     // Blank, or stamped with the present local date and time (to the minute).
     explicit dtg(bool now = false);
@@ -28,5 +30,5 @@ public:
     // "20" for years 00 to 29 (and a blank date), "19" for years 30 to 99.
     std::string century() const;
     // The compact date with its year widened to four digits: yyyymmdd.
-    std::string longDateText() const { return century() + date; }
+    std::string longDateText() const { return century().append(date); }
 };

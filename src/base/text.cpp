@@ -18,6 +18,13 @@ std::string_view untilNul(std::string_view text)
     return text.substr(0, std::min(text.size(), text.find('\0')));
 }
 
+int lowered(char c)
+{
+    return std::tolower(static_cast<unsigned char>(c));
+}
+
+} // namespace
+
 std::string_view trimmedWindow(std::string_view text, int maxLen)
 {
     std::string_view window = untilNul(text).substr(0, maxLen > 0 ? std::size_t(maxLen) : 0);
@@ -28,25 +35,12 @@ std::string_view trimmedWindow(std::string_view text, int maxLen)
     return window.substr(first, last - first + 1);
 }
 
-int lowered(char c)
-{
-    return std::tolower(static_cast<unsigned char>(c));
-}
-
-} // namespace
-
 int copyTrimmed(char* destination, std::string_view text, int maxLen)
 {
     std::string_view kept = trimmedWindow(text, maxLen);
     std::copy(kept.begin(), kept.end(), destination);
     destination[kept.size()] = '\0';
     return static_cast<int>(kept.size());
-}
-
-int assignTrimmed(std::string& destination, std::string_view text, int maxLen)
-{
-    destination = trimmedWindow(text, maxLen);
-    return static_cast<int>(destination.size());
 }
 
 int putField(LineBuffer& line, std::string_view text, int column, int width)

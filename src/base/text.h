@@ -12,8 +12,15 @@
 // leading and trailing spaces, into destination, which must hold maxLen + 1 characters.
 // Returns the number of characters stored. The window is cut before trimming.
 int copyTrimmed(char* destination, std::string_view text, int maxLen);
-// The same into a string.
-int assignTrimmed(std::string& destination, std::string_view text, int maxLen);
+// The same window as a view into the text.
+std::string_view trimmedWindow(std::string_view text, int maxLen);
+// The same into a string or any text that takes a string_view.
+template <typename Text>
+int assignTrimmed(Text& destination, std::string_view text, int maxLen)
+{
+    destination = trimmedWindow(text, maxLen);
+    return static_cast<int>(destination.size());
+}
 
 // Places text in width cells from column (left-aligned, cut at the width, filled with spaces);
 // a width of 0 or below right-aligns the trimmed front of the text in -width cells and leaves

@@ -42,6 +42,8 @@ public:
     // Reads the field at the cursor: keeps its first maxChars characters in out and moves past
     // the whole field. At the end of the block it gives an empty text.
     void getField(std::string& out, int maxChars);
+    // The same, as a view into the block, valid until the block changes.
+    std::string_view field(int maxChars);
     // A field of "Y" or "y" is true; anything else, or an empty field, is false.
     bool getFlag();
 

@@ -4,34 +4,16 @@
 #include "base/messages.h"
 #include "base/text.h"
 #include "log/block_codec.h"
+#include "log/contact_widths.h"
 #include "log/contacts.h"
 #include "log/contest.h"
 #include "log/copy_target.h"
 #include "log/scoring.h"
 
-namespace {
+#include <algorithm>
+#include <cctype>
 
-// Widths the reader keeps, field by field.
-enum Width {
-    wBlock = 5,
-    wKey = 20,
-    wFlags = 5,
-    wOp = 10,
-    wDate = 8,
-    wTime = 5,
-    wCall = 15,
-    wRst = 3,
-    wSerial = 4,
-    wLoc = 8,
-    wQth = 27,
-    wComments = 27,
-    wSpare = 8,
-    wMode = 3,
-    wScore = 5,
-    wManualCountry = 4,
-};
-
-} // namespace
+using namespace contact_width;
 
 std::string fullFileText()
 {
@@ -129,36 +111,29 @@ bool log_contact::load()
     owner->readBlock(blockNo);
     block.cursor = 0;
 
-    std::string text;
-    block.getField(text, wBlock);
-    if (leadingNumber(text) != blockNo)
+    if (leadingNumber(block.field(wBlock)) != blockNo)
         return false;
-    block.getField(text, wKey);
-    key = leadingNumberLow32(text);
-    block.getField(text, wFlags);
-    flags = static_cast<std::uint16_t>(leadingNumber(text));
-    block.getField(op1, wOp);
-    block.getField(op2, wOp);
-    block.getField(text, wDate);
-    when.setDate(text, true);
-    block.getField(text, wTime);
-    when.setTime(text, true);
-    block.getField(text, wCall);
-    upperCase(text);
-    setCall(text);
-    block.getField(rstSent, wRst);
-    block.getField(serialSent, wSerial);
-    block.getField(rstRcvd, wRst);
-    block.getField(serialRcvd, wSerial);
-    block.getField(locValue.loc, wLoc);
+    key = leadingNumberLow32(block.field(wKey));
+    flags = static_cast<std::uint16_t>(leadingNumber(block.field(wFlags)));
+    op1 = block.field(wOp);
+    op2 = block.field(wOp);
+    when.setDate(block.field(wDate), true);
+    when.setTime(block.field(wTime), true);
+    setCall(block.field(wCall));
+    std::transform(callText.begin(), callText.end(), callText.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    rstSent = block.field(wRst);
+    serialSent = block.field(wSerial);
+    rstRcvd = block.field(wRst);
+    serialRcvd = block.field(wSerial);
+    locValue.loc = block.field(wLoc);
     locValue.valRes = -1;
-    block.getField(qth, wQth);
-    block.getField(comments, wComments);
-    block.getField(text, wSpare);
-    block.getField(mode, wMode);
-    block.getField(text, wScore);
-    score = static_cast<int>(leadingNumber(text));
-    block.getField(manualCountry, wManualCountry);
+    qth = block.field(wQth);
+    comments = block.field(wComments);
+    block.field(wSpare);
+    mode = block.field(wMode);
+    score = static_cast<int>(leadingNumber(block.field(wScore)));
+    manualCountry = block.field(wManualCountry);
     bearing = -1;
     return true;
 }

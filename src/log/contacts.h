@@ -6,8 +6,10 @@
 
 #include "base/callsign.h"
 #include "base/dtg.h"
+#include "base/fixed_text.h"
 #include "base/locator.h"
 #include "base/mobject.h"
+#include "log/contact_widths.h"
 
 #include <cstdint>
 #include <string>
@@ -48,12 +50,15 @@ std::string fullFileText();
 // Tells the user that the contest file holds no more contacts; returns false.
 bool refuseFullFile();
 
+// Asks for a contact that a contact block is about to fill: no field takes a default first.
+struct FilledFromBlock {};
+
 class ProtoContact : public MObject {
 public:
-    std::string callText;  // the worked station's call as logged; upper-cased when read from a file
-    locator locValue;      // the worked station's locator and the result of its last check
-    std::string qth;       // QTH text; with district multipliers it carries the district code
-    std::uint32_t key = 0; // ordering key within the log, compared unsigned
+    FixedText<contact_width::wCall> callText; // the worked station's call as logged; upper-cased when read from a file
+    locator locValue;                         // the worked station's locator and the result of its last check
+    FixedText<contact_width::wQth> qth;       // QTH text; with district multipliers it carries the district code
+    std::uint32_t key = 0;                    // ordering key within the log, compared unsigned
 
     // Copies callText, the locator (text and check result) and qth.
     virtual void copyBase(const ProtoContact& from);
@@ -68,36 +73,42 @@ public:
     // A contact of the contest: op1, op2 and mode take the contest's defaults, and the sent
     // serial follows the contest's highest one.
     explicit contest_contact(contest& log, bool blank = false, bool now = false);
+    // A contact of the contest with no defaults, for load to fill.
+    contest_contact(contest& log, FilledFromBlock) : owner(&log) {}
 
     contest* owner = nullptr; // the contest the contact belongs to; not owned, never copied
 
-    callsign callParts;     // parsed call; valRes 255 until parsed, 24 = duplicate
-    dtg when;               // date and time of the contact
-    std::string op1;        // operator 1 (default: the contest's operator1)
-    std::string op2;        // operator 2 (default: the contest's operator2)
-    std::string mode;       // emission mode (default: the contest's mode)
-    std::string rstSent;    // report sent, "5  " by default
-    std::string serialSent; // serial sent, "%3.3d" of the contest's maxSerialSent + 1
-    std::string rstRcvd;    // report received, "5  " by default
-    std::string serialRcvd; // serial received, four spaces by default
+    callsign callParts;                           // parsed call; valRes 255 until parsed, 24 = duplicate
+    dtg when;                                     // date and time of the contact
+    FixedText<contact_width::wOp> op1;            // operator 1 (default: the contest's operator1)
+    FixedText<contact_width::wOp> op2;            // operator 2 (default: the contest's operator2)
+    FixedText<contact_width::wMode> mode;         // emission mode (default: the contest's mode)
+    FixedText<contact_width::wRst> rstSent;       // report sent, "5  " by default
+    FixedText<contact_width::wSerial> serialSent; // serial sent, "%3.3d" of the contest's maxSerialSent + 1
+    FixedText<contact_width::wRst> rstRcvd;       // report received, "5  " by default
+    FixedText<contact_width::wSerial> serialRcvd; // serial received, four spaces by default
     // Scoring results, rebuilt by every scoring pass and never stored:
-    bool valid = false;                 // passed validation in the last scoring
-    bool newDistrict = false;           // first contact with its district
-    bool newCountry = false;            // first contact with its country
-    bool newSquare = false;             // first contact in its locator square
-    district_entry* district = nullptr; // district found by scoring; not owned
-    country_entry* country = nullptr;   // country found by scoring; not owned
-    std::string manualCountry;          // country prefix entered by hand (with cfManualCountry)
-    std::string comments;               // comment text
-    std::uint16_t flags = 0;            // ContactFlag bits
-    int score = -1;                     // points or km credited by scoring; -1 = none (stored)
-    int bearing = -1;                   // whole degrees; -1 = not computed
-    std::uint8_t multCount = 0;         // multipliers gained in the last scoring
+    bool valid = false;                                     // passed validation in the last scoring
+    bool newDistrict = false;                               // first contact with its district
+    bool newCountry = false;                                // first contact with its country
+    bool newSquare = false;                                 // first contact in its locator square
+    district_entry* district = nullptr;                     // district found by scoring; not owned
+    country_entry* country = nullptr;                       // country found by scoring; not owned
+    FixedText<contact_width::wManualCountry> manualCountry; // country prefix entered by hand (with cfManualCountry)
+    FixedText<contact_width::wComments> comments;           // comment text
+    std::uint16_t flags = 0;                                // ContactFlag bits
+    int score = -1;                                         // points or km credited by scoring; -1 = none (stored)
+    int bearing = -1;                                       // whole degrees; -1 = not computed
+    std::uint8_t multCount = 0;                             // multipliers gained in the last scoring
 
     bool isComment() const { return (flags & cfCommentMask) != 0; }
     bool isScored() const { return (flags & cfNotScoredMask) == 0; }
     // Stores a new call text; the call is parsed afresh on its next use.
-    void setCall(std::string_view text) { callParts = callsign(text, callText); }
+    void setCall(std::string_view text)
+    {
+        callText = text;
+        callParts = callsign();
+    }
 
     // copyBase, then every contest_contact field; key, owner (and blockNo) are never copied.
     virtual void copyFrom(const contest_contact& from);
@@ -114,8 +125,11 @@ public:
     // stored yet) and key 0 (set to blockNo * 65536 when first stored).
     explicit log_contact(bool blank = false, bool now = false);
     explicit log_contact(contest& log, bool blank = false, bool now = false);
+    // Block blockNo of the contest, for load to fill.
+    log_contact(contest& log, int block, FilledFromBlock fill) : contest_contact(log, fill), blockNo(block) {}
 
-    int blockNo = 0; // block that stores the contact; 0 = not stored yet, -1 = the blank entry
+    int blockNo = 0;      // block that stores the contact; 0 = not stored yet, -1 = the blank entry
+    bool inStore = false; // built in its contest's store of read contacts, which frees it
 
     bool isBlank() const override { return key == blankKey; }
 

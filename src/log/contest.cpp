@@ -41,7 +41,8 @@ contest::contest(ContestContext& program) : context(program)
 contest::~contest()
 {
     for (log_contact* entry : contacts)
-        delete entry;
+        if (!entry->inStore)
+            delete entry;
     contacts.clear();
     closeFile();
 }
@@ -139,11 +140,13 @@ bool contest::readContacts()
     // Keys hold the block number in their upper 16 bits, so no file holds more contacts.
     int count = std::clamp(contactCount, 0, maxContactBlock);
     std::vector<int> damaged;
+    contacts.reserve(contacts.size() + static_cast<std::size_t>(count) + 1); // the blank entry follows
+    beginReadAhead();
     for (int n = 1; n <= count; ++n) {
-        auto* entry = new log_contact(*this, false, false);
-        entry->blockNo = n;
-        if (!entry->load()) {
-            delete entry;
+        log_contact& entry = readOnes_.emplace(*this, n, FilledFromBlock{});
+        entry.inStore = true;
+        if (!entry.load()) {
+            readOnes_.dropLast();
             damaged.push_back(n);
             // Past the end of the file every later block would fail the same way.
             if (lastReadCount < blockSize)
@@ -151,17 +154,18 @@ bool contest::readContacts()
             continue; // a damaged block hides none of the contacts after it
         }
         // The blank entry's key is reserved: such a contact takes the key of its block.
-        if (entry->key == blankKey)
-            entry->key = keyOfBlock(entry->blockNo);
-        if (!contacts.insert(entry)) {
-            delete entry;
+        if (entry.key == blankKey)
+            entry.key = keyOfBlock(entry.blockNo);
+        if (!contacts.insert(&entry)) {
+            readOnes_.dropLast();
             continue;
         }
         ++contactsRead;
-        long serial = leadingNumber(entry->serialSent);
+        long serial = leadingNumber(entry.serialSent);
         if (serial > maxSerialSent)
             maxSerialSent = static_cast<int>(serial);
     }
+    endReadAhead();
     reportDamagedBlocks(damaged);
     // A count that the file's length contradicts (or no count at all) is not believed: the
     // contacts announced are what the file holds, so the open reports the ones it did not read.

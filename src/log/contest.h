@@ -4,6 +4,7 @@
 // contact each (log/contacts.h).
 
 #include "log/bulk_saves.h"
+#include "log/chunk_store.h"
 #include "log/contacts.h"
 #include "log/contest_context.h"
 #include "log/dupsheet.h"
@@ -22,12 +23,13 @@
 class contest : public ProtoContest {
 public:
     explicit contest(ContestContext& program);
-    // Deletes the entries, closes the file.
+    // Frees the entries, closes the file.
     ~contest() override;
 
     ContestContext& context; // the running program, or a bare context; not owned
 
-    sortvector<log_contact*> contacts;         // entries by unsigned key; owned; the blank entry last
+    sortvector<log_contact*> contacts;         // entries by unsigned key; owned (the read ones through their
+                                               // store); the blank entry last
     int contactCount = 0;                      // contacts the header announced; after the open, what the
                                                // file holds when that is more or the header gives no count
     int contactsRead = 0;                      // contacts the open loaded; fewer when blocks were damaged or missing
@@ -103,7 +105,8 @@ public:
     log_contact* bestDxContact();
 
 private:
-    BulkSaves bulk_; // the blocks gathered while bulk saves run
+    BulkSaves bulk_;                   // the blocks gathered while bulk saves run
+    ChunkStore<log_contact> readOnes_; // the contacts read from the file, freed at once with the contest
 
     // Puts block 0's fields into the block buffer; count is the contact count to announce.
     void putHeaderFields(int count);

@@ -2,21 +2,30 @@
 
 #include "base/messages.h"
 
+#include <cerrno>
 #include <sys/types.h>
 #include <unistd.h>
 
 int ProtoContest::readBlock(int n)
 {
-    off_t offset = static_cast<off_t>(n) * blockSize;
-    if (lseek(fileHandle, offset, SEEK_SET) != offset)
-        showMessage("Bad seek reply on read");
     char* bytes = block.bytes();
     int got = 0;
-    while (got < blockSize) {
-        ssize_t r = ::read(fileHandle, bytes + got, static_cast<size_t>(blockSize - got));
-        if (r <= 0)
-            break;
-        got += static_cast<int>(r);
+    if (readingAhead_) {
+        got = window_.copy(fileHandle, n, bytes);
+    } else {
+        const off_t offset = static_cast<off_t>(n) * blockSize;
+        while (got < blockSize) {
+            const ssize_t r = ::pread(fileHandle, bytes + got, static_cast<size_t>(blockSize - got), offset + got);
+            if (r < 0 && got == 0 && (errno == EBADF || errno == ESPIPE || errno == EINVAL))
+                got = -1;
+            if (r <= 0)
+                break;
+            got += static_cast<int>(r);
+        }
+    }
+    if (got < 0) {
+        showMessage("Bad seek reply on read");
+        got = 0;
     }
     lastReadCount = got;
     if (got < blockSize)
@@ -25,6 +34,12 @@ int ProtoContest::readBlock(int n)
     if (n > highestBlock)
         highestBlock = n;
     return blockSize;
+}
+
+void ProtoContest::endReadAhead()
+{
+    readingAhead_ = false;
+    window_.release();
 }
 
 int ProtoContest::writeBlock(int, int)

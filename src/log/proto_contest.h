@@ -7,6 +7,7 @@
 #include "base/mobject.h"
 #include "geo/distance.h"
 #include "log/block_codec.h"
+#include "log/block_window.h"
 
 #include <string>
 
@@ -68,6 +69,10 @@ public:
     // bytes a short read leaves out stay '#'). Reports "Bad seek reply on read" and "Short read"
     // but always returns 256; highestBlock grows to n.
     int readBlock(int n);
+    // Between the two, readBlock reads ahead of the block asked for: for a pass over the blocks
+    // in order, during which nothing writes the file.
+    void beginReadAhead() { readingAhead_ = true; }
+    void endReadAhead();
     // Writes the block buffer as block n through handle; the base writes nothing.
     virtual int writeBlock(int handle, int n);
     // Called after every header write.
@@ -87,4 +92,8 @@ public:
 
     // Bytes the last readBlock delivered (256 unless it was short).
     int lastReadCount = 0;
+
+private:
+    BlockWindow window_;
+    bool readingAhead_ = false;
 };

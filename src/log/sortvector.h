@@ -62,6 +62,7 @@ public:
         return true;
     }
     void clear() { items_.clear(); }
+    void reserve(std::size_t n) { items_.reserve(n); }
 
     std::size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }

@@ -17,8 +17,8 @@ TEST(Dtg, BlankGroupHasSpacesAndShowsOnlySeparators)
 TEST(Dtg, StampWithNowGivesCompleteDigitTexts)
 {
     const dtg now(true);
-    EXPECT_TRUE(std::regex_match(now.date, std::regex("[0-9]{6}"))) << now.date;
-    EXPECT_TRUE(std::regex_match(now.time, std::regex("[0-2][0-9][0-5][0-9]"))) << now.time;
+    EXPECT_TRUE(std::regex_match(std::string(now.date), std::regex("[0-9]{6}"))) << now.date;
+    EXPECT_TRUE(std::regex_match(std::string(now.time), std::regex("[0-2][0-9][0-5][0-9]"))) << now.time;
 }
 
 TEST(Dtg, SettersStoreCompactFormOrBlankAndShowDisplayForm)

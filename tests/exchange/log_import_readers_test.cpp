@@ -289,20 +289,20 @@ TEST(AdifImport, FieldMapping)
         contact.rstSent = contact.rstRcvd = contact.serialSent = contact.serialRcvd = "";
         applyAdifField(contact, c.name, c.content, c.districtMult);
         const std::string field = c.field;
-        std::string actual = field == "date"         ? contact.when.date
-                             : field == "time"       ? contact.when.time
-                             : field == "call"       ? contact.callText
-                             : field == "rstSent"    ? contact.rstSent
-                             : field == "rstRcvd"    ? contact.rstRcvd
-                             : field == "serialRcvd" ? contact.serialRcvd
-                             : field == "serialSent" ? contact.serialSent
+        std::string actual = field == "date"         ? std::string(contact.when.date)
+                             : field == "time"       ? std::string(contact.when.time)
+                             : field == "call"       ? std::string(contact.callText)
+                             : field == "rstSent"    ? std::string(contact.rstSent)
+                             : field == "rstRcvd"    ? std::string(contact.rstRcvd)
+                             : field == "serialRcvd" ? std::string(contact.serialRcvd)
+                             : field == "serialSent" ? std::string(contact.serialSent)
                              : field == "loc"        ? contact.locValue.loc
-                             : field == "qth"        ? contact.qth
+                             : field == "qth"        ? std::string(contact.qth)
                              : field == "score"      ? std::to_string(contact.score)
                              : field == "flags"      ? std::to_string(contact.flags)
-                             : field == "comments"   ? contact.comments
-                             : field == "op1"        ? contact.op1
-                                                     : contact.mode;
+                             : field == "comments"   ? std::string(contact.comments)
+                             : field == "op1"        ? std::string(contact.op1)
+                                                     : std::string(contact.mode);
         EXPECT_EQ(actual, c.expected) << c.name << "=" << c.content;
     }
 }

@@ -294,6 +294,33 @@ TEST_F(ContestOpen, ADamagedFirstBlockOfAFullFileIsReportedOnce)
     EXPECT_EQ(log->contactsRead, maxContactBlock - 1);
 }
 
+TEST_F(ContestOpen, ALongFileIsReadWholeThoughItEndsWithinABlock)
+{
+    // Long enough that the reading ahead must refill several times: each block still gives its
+    // own contact, a damaged one among them is still reported, and the block the file cuts short
+    // still loads what it holds.
+    const int count = 600;
+    std::vector<std::vector<std::string>> contacts;
+    for (int n = 1; n <= count; ++n)
+        contacts.push_back(
+            contactFields(n == 300 ? 9 : n, std::to_string(std::uint32_t(n) << 16), "G" + std::to_string(n)));
+    const std::string path = writeFile("long.qzv", headerFields(count), contacts);
+    std::filesystem::resize_file(path, count * 256 + 20);
+    contest* log = openCurrent(path);
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(messages.messages, (Strings{"Short read", "Invalid block number in contact block 300"}));
+    ASSERT_EQ(log->contactsRead, count - 1);
+    int n = 0;
+    for (log_contact* c : log->contacts) {
+        if (c->isBlank())
+            break;
+        n += n == 299 ? 2 : 1;
+        EXPECT_EQ(c->blockNo, n);
+        EXPECT_EQ(std::string_view(c->callText), n == count ? "" : "G" + std::to_string(n));
+    }
+    EXPECT_EQ(n, count);
+}
+
 TEST_F(ContestOpen, StoredKeysAreReadAsThirtyTwoBitsAndARepeatedKeyIsDropped)
 {
     std::string path =

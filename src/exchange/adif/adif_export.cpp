@@ -23,8 +23,10 @@ std::string adifRecord(const log_contact& contact)
     return record + adifField("CALL", contact.callText) + adifField("RST_SENT", contact.rstSent) +
            adifField("STX", contact.serialSent) + adifField("RST_RCVD", contact.rstRcvd) +
            adifField("SRX", contact.serialRcvd) + adifField("GRIDSQUARE", contact.locValue.loc) +
-           adifField("QTH", contact.district ? contact.district->code : contact.qth) + adifField("TX_PWR", log->power) +
-           adifField("COMMENT", contact.comments) + adifField("OPERATOR", contact.op1) + adifField("QSO_PTS", points) +
+           adifField("QTH",
+                     contact.district ? std::string_view(contact.district->code) : std::string_view(contact.qth)) +
+           adifField("TX_PWR", log->power) + adifField("COMMENT", contact.comments) +
+           adifField("OPERATOR", contact.op1) + adifField("QSO_PTS", points) +
            adifField("QSO_COMPL", points != 0 ? "YES" : "NO");
 }
 

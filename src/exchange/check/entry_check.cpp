@@ -193,7 +193,7 @@ private:
             contactFinding(c, CheckSeverity::warning, outside);
         if (trimBoth(c.when.date).empty() || trimBoth(c.when.time).empty())
             return;
-        std::string when = c.when.longDateText() + c.when.time;
+        std::string when = c.when.longDateText().append(c.when.time);
         if (!lastTime_.empty() && when < lastTime_)
             contactFinding(c, CheckSeverity::warning, "time goes back from " + lastLabel_);
         lastTime_ = when;

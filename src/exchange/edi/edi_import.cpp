@@ -58,13 +58,16 @@ class FieldCutter {
 public:
     FieldCutter(ImportRecords& records, int line) : records_(records), line_(line) {}
 
-    void operator()(std::string& into, std::string_view text, const char* what, std::size_t width)
+    template <typename Field>
+    void operator()(Field& into, std::string_view text, const char* what, std::size_t width)
     {
-        into = trimBoth(text);
-        if (into.size() <= width)
-            return;
-        records_.note(line_, std::string(what) + " \"" + into + "\" cut to " + std::to_string(width) + " characters");
-        into.erase(width);
+        std::string value = trimBoth(text);
+        if (value.size() > width) {
+            records_.note(line_,
+                          std::string(what) + " \"" + value + "\" cut to " + std::to_string(width) + " characters");
+            value.erase(width);
+        }
+        into = value;
     }
 
 private:

@@ -32,7 +32,7 @@ std::string trimmed(std::string_view text, int maxLen)
 // The remark of a contact line: status, place or district, comment, and the new-multiplier marks.
 std::string listingRemark(const contest_contact& c, const std::string& status)
 {
-    std::string place = c.district ? c.district->code.substr(0, 3) : c.qth.substr(0, 27);
+    std::string place = c.district ? c.district->code.substr(0, 3) : std::string(c.qth);
     std::string marks;
     if (c.multCount != 0) {
         if (c.newCountry && c.country)

@@ -43,7 +43,7 @@ std::string rsgbRemark(const contest_contact& c)
         if (c.flags & cfDistrictWaived)
             status += "No district code ";
     }
-    std::string place = c.district ? std::string() : c.qth.substr(0, 27);
+    std::string place = c.district ? std::string() : std::string(c.qth);
     std::string comment = trimmed(c.comments, 42);
     std::string remark = comment.empty() ? trimmed(place, 42) : trimmed(place, 20) + " | " + comment;
     return status + " " + remark;

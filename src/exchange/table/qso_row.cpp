@@ -85,7 +85,7 @@ void displayRow(const contest_contact& contact, const contest& owner, std::vecto
         cells[15] = contact.district->code;
     if (owner.includeQth)
         cells[16] = contact.qth;
-    cells[17] = (contact.flags & cfBackpacker ? "Backpacker " : "") + contact.comments;
+    cells[17] = std::string(contact.flags & cfBackpacker ? "Backpacker " : "").append(contact.comments);
     cells[18] = contact.op1;
     cells[19] = contact.op2;
 }

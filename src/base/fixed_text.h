@@ -1,0 +1,80 @@
+#pragma once
+// A text of at most Capacity characters held in place, with a length byte: the fields of a
+// contact take their widths in the contact itself, with no heap block each. It reads as a
+// std::string_view (or a std::string) and takes any text; a longer one is cut to Capacity after
+// losing its leading spaces, as a field of the contest file would be.
+
+#include <algorithm>
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+template <std::size_t Capacity>
+class FixedText {
+    static_assert(Capacity > 0 && Capacity < 256, "the length is held in one byte");
+
+public:
+    FixedText() = default;
+    FixedText(std::string_view text) { assign(text); }
+    FixedText(const std::string& text) { assign(text); }
+    FixedText(const char* text) { assign(text); }
+
+    FixedText& operator=(std::string_view text)
+    {
+        assign(text);
+        return *this;
+    }
+    FixedText& operator=(const std::string& text) { return *this = std::string_view(text); }
+    FixedText& operator=(const char* text) { return *this = std::string_view(text); }
+    template <std::size_t Other>
+    FixedText& operator=(const FixedText<Other>& text)
+    {
+        return *this = std::string_view(text);
+    }
+
+    operator std::string_view() const { return {chars_, length_}; }
+    operator std::string() const { return std::string(chars_, length_); }
+
+    const char* data() const { return chars_; }
+    char* data() { return chars_; }
+    std::size_t size() const { return length_; }
+    std::size_t length() const { return length_; }
+    bool empty() const { return length_ == 0; }
+    static constexpr std::size_t capacity() { return Capacity; }
+    const char* begin() const { return chars_; }
+    const char* end() const { return chars_ + length_; }
+    char* begin() { return chars_; }
+    char* end() { return chars_ + length_; }
+    char operator[](std::size_t i) const { return chars_[i]; }
+    char& operator[](std::size_t i) { return chars_[i]; }
+    void clear() { length_ = 0; }
+    std::string substr(std::size_t from, std::size_t count = std::string_view::npos) const
+    {
+        return std::string(std::string_view(*this).substr(from, count));
+    }
+
+    // Takes text as it is when it fits; otherwise without its leading spaces, cut to Capacity.
+    void assign(std::string_view text)
+    {
+        if (text.size() > Capacity)
+            text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+        length_ = static_cast<std::uint8_t>(std::min(text.size(), Capacity));
+        std::copy_n(text.data(), length_, chars_);
+    }
+
+    friend bool operator==(const FixedText& a, std::string_view b) { return std::string_view(a) == b; }
+    friend std::strong_ordering operator<=>(const FixedText& a, std::string_view b)
+    {
+        return std::string_view(a).compare(b) <=> 0;
+    }
+    friend std::string operator+(const FixedText& a, std::string_view b) { return std::string(a).append(b); }
+    friend std::string operator+(std::string_view a, const FixedText& b) { return std::string(a).append(b); }
+    friend std::ostream& operator<<(std::ostream& out, const FixedText& text) { return out << std::string_view(text); }
+
+private:
+    char chars_[Capacity] = {};
+    std::uint8_t length_ = 0;
+};
