@@ -16,6 +16,7 @@ void addCommands(CLI::App& program, CliContext& context)
     addDistanceCommand(program, context);
     addTotalsCommand(program, context);
     addExportCommand(program, context);
+    addMapCommand(program, context);
     addCheckCommand(program, context);
     addTableCommand(program, context);
     addImportCommand(program, context);

@@ -58,6 +58,7 @@ void addConvertCommand(CLI::App& program, CliContext& context);
 void addDistanceCommand(CLI::App& program, CliContext& context);
 void addTotalsCommand(CLI::App& program, CliContext& context);
 void addExportCommand(CLI::App& program, CliContext& context);
+void addMapCommand(CLI::App& program, CliContext& context);
 void addCheckCommand(CLI::App& program, CliContext& context);
 void addTableCommand(CLI::App& program, CliContext& context);
 void addImportCommand(CLI::App& program, CliContext& context);

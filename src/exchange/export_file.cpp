@@ -42,13 +42,18 @@ bool exportContestCopy(contest& log, const std::string& path)
 
 } // namespace
 
-bool exportToFile(contest& log, const std::string& path, int kind)
+bool refuseExportTarget(const contest& log, const std::string& path)
 {
     if (isReadOnlyFile(path)) {
         showMessage("File is Read Only");
-        return false;
+        return true;
     }
-    if (refuseReadFile(log, path))
+    return refuseReadFile(log, path);
+}
+
+bool exportToFile(contest& log, const std::string& path, int kind)
+{
+    if (refuseExportTarget(log, path))
         return false;
     if (kind == ekContestCopy)
         return exportContestCopy(log, path);

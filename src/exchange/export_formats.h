@@ -43,6 +43,10 @@ const ExportFormat* exportFormatNamed(std::string_view name);
 // writer (nothing is written then).
 int exportLog(contest& log, int handle, int kind);
 
+// True, after saying why, when path is no place to write an export of the contest: an existing
+// read-only file ("File is Read Only"), the contest's own file or a file of the working set.
+bool refuseExportTarget(const contest& log, const std::string& path);
+
 // What the export command does around exportLog: refuses an existing read-only file ("File is
 // Read Only") and the contest's own file, creates or empties the file ("Failed to create export
 // file: ..." when it cannot), exports, and deletes the file again when the export fails.

@@ -2,12 +2,8 @@
 // The default working set (settings, reference files, cover-sheet template), built into the
 // program from the project's data folder so `init` works wherever the program is installed.
 
-#include <span>
-#include <string_view>
+#include "base/embedded_file.h"
 
-struct EmbeddedFile {
-    const char* name;
-    std::string_view bytes;
-};
+#include <span>
 
 std::span<const EmbeddedFile> defaultWorkingSet();

@@ -130,6 +130,7 @@ TBaseAppForm::TBaseAppForm(QWidget* parent)
     QSOGrid->horizontalHeader()->setMinimumSectionSize(1);
     QSOGrid->horizontalHeader()->setHighlightSections(false);
     ContestPageControl->addTab(QSOGrid, QStringLiteral("QSOs"));
+    setUpMap();
     connect(QSOGrid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
         if (fillingGrid_ || !qsoModel->hasContest())
             return;
@@ -359,6 +360,7 @@ void TBaseAppForm::fillQsoGrid()
     const QScopedValueRollback filling(fillingGrid_, true);
     qsoModel->refill();
     refreshSummary();
+    refreshMap();
     const QFontMetrics metrics(QSOGrid->font());
     QHeaderView* header = QSOGrid->horizontalHeader();
     if (qsoModel->hasContest()) {

@@ -10,12 +10,14 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
 class QAction;
 class QLabel;
 class QMenu;
 class QTabWidget;
 class QTableView;
+class MapView;
 class QsoTableModel;
 class SummaryPanel;
 class contest;
@@ -72,9 +74,11 @@ public:
     QAction* CheckEntry1;
     QAction* LocCalc1;
     QAction* WorkingFolder1;
+    QAction* ExportMap1;
 
     QTabWidget* ContestPageControl;
     QTableView* QSOGrid;
+    MapView* mapView;
     QsoTableModel* qsoModel;
     SummaryPanel* summaryPanel;
     QLabel* summaryLine; // the same figures in the status bar
@@ -123,6 +127,12 @@ private:
     void rebuildRecentMenu();
     void noteRecent(const QString& path);
     void applyColumnWidths();
+    // The Map tab (window_map.cpp): made beside the grid, drawn when shown, its squares
+    // selecting their contacts in the grid.
+    void setUpMap();
+    void refreshMap();
+    void selectContacts(const std::vector<int>& entries);
+    void ExportMap1Click();
 
     std::unique_ptr<FileDialogs> fileDialogs_;
     FileRequest saveDefaults_; // the save dialog keeps the filter and extension it last had

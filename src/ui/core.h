@@ -3,9 +3,13 @@
 // files depend on the core's layout only here.
 
 #include "base/messages.h"
+#include "base/safe_file.h"
 #include "exchange/check/entry_check.h"
 #include "exchange/export_formats.h"
 #include "exchange/import_formats.h"
+#include "exchange/map/contest_map.h"
+#include "exchange/map/map_style.h"
+#include "exchange/map/svg_map.h"
 #include "exchange/table/qso_table.h"
 #include "geo/locator_calculator.h"
 #include "log/contest.h"

@@ -1,0 +1,99 @@
+#include "exchange/map/map_frame.h"
+
+#include "geo/plane_clip.h"
+
+#include <algorithm>
+
+namespace {
+
+// Plane units are Earth radii (6371 km).
+constexpr double smallestHalfSpan = 0.04; // about 250 km each way: the home area
+constexpr double widestSpan = 0.95;       // about 6000 km: Europe from Ireland to the Urals
+constexpr double tallestSpan = 0.8;       // about 5000 km: Europe from Crete to the North Cape
+constexpr double marginPart = 0.12;       // of the span, on every side
+constexpr double flattest = 0.6;          // height to width
+constexpr double tallest = 1.2;
+
+AzimuthalProjection centredProjection(std::span<const GeoPoint> points)
+{
+    return AzimuthalProjection(sphericalMiddle(points).value_or(GeoPoint{}));
+}
+
+// Widens [low, high] about its middle to at least span, or narrows it to at most span.
+void setSpan(double& low, double& high, double span)
+{
+    const double middle = (low + high) / 2;
+    low = middle - span / 2;
+    high = middle + span / 2;
+}
+
+PlaneBox boxAround(const AzimuthalProjection& projection, std::span<const GeoPoint> points)
+{
+    PlaneBox box{1e9, 1e9, -1e9, -1e9};
+    for (const GeoPoint& point : points)
+        if (const auto p = projection.project(point)) {
+            box.minX = std::min(box.minX, p->x);
+            box.maxX = std::max(box.maxX, p->x);
+            box.minY = std::min(box.minY, p->y);
+            box.maxY = std::max(box.maxY, p->y);
+        }
+    if (box.minX > box.maxX)
+        box = {};
+    const double margin = marginPart * std::max(box.width(), box.height());
+    double width = std::clamp(box.width() + 2 * margin, 2 * smallestHalfSpan, widestSpan);
+    double height = std::clamp(box.height() + 2 * margin, 2 * smallestHalfSpan, tallestSpan);
+    // A page neither a strip nor a tower: the short side grows.
+    width = std::max(width, height / tallest);
+    height = std::max(height, width * flattest);
+    setSpan(box.minX, box.maxX, width);
+    setSpan(box.minY, box.maxY, height);
+    return box;
+}
+
+} // namespace
+
+MapFrame::MapFrame(std::span<const GeoPoint> points, double width)
+    : projection_(centredProjection(points)), box_(boxAround(projection_, points)), scale_(width / box_.width())
+{
+}
+
+std::optional<MapPoint> MapFrame::place(GeoPoint point) const
+{
+    const auto p = projection_.project(point);
+    if (!p)
+        return std::nullopt;
+    return placePlane(*p);
+}
+
+MapPoint MapFrame::placePlane(PlanePoint point) const
+{
+    return {(point.x - box_.minX) * scale_, (box_.maxY - point.y) * scale_};
+}
+
+bool MapFrame::inside(MapPoint point) const
+{
+    return point.x >= 0 && point.y >= 0 && point.x <= width() && point.y <= height();
+}
+
+void MapFrame::addLine(std::span<const GeoPoint> line, std::vector<MapLine>& out) const
+{
+    std::vector<std::vector<PlanePoint>> pieces;
+    std::vector<PlanePoint> run;
+    const auto clipRun = [&] {
+        clipPolyline(run, box_, pieces);
+        run.clear();
+    };
+    for (const GeoPoint& point : line) {
+        if (const auto p = projection_.project(point))
+            run.push_back(*p);
+        else
+            clipRun();
+    }
+    clipRun();
+    for (const auto& piece : pieces) {
+        MapLine& placed = out.emplace_back();
+        placed.reserve(piece.size());
+        for (const PlanePoint& p : piece)
+            placed.push_back(placePlane(p));
+    }
+}

@@ -1,0 +1,239 @@
+#include "exchange/map/svg_map.h"
+
+#include "exchange/map/map_style.h"
+#include "exchange/map/svg_text.h"
+
+namespace {
+
+void openElement(std::string& out, const char* name)
+{
+    out += '<';
+    out += name;
+}
+
+void attribute(std::string& out, const char* name, double value)
+{
+    out += ' ';
+    out += name;
+    out += "=\"";
+    appendNumber(out, value);
+    out += '"';
+}
+
+void attribute(std::string& out, const char* name, MapColour colour)
+{
+    out += ' ';
+    out += name;
+    out += "=\"";
+    appendColour(out, colour);
+    out += '"';
+}
+
+void attribute(std::string& out, const char* name, std::string_view text)
+{
+    out += ' ';
+    out += name;
+    out += "=\"";
+    appendXmlText(out, text);
+    out += '"';
+}
+
+// Ends an element's start tag with its <title> and closes it.
+void closeWithTitle(std::string& out, const char* name, std::string_view title)
+{
+    out += "><title>";
+    appendXmlText(out, title);
+    out += "</title></";
+    out += name;
+    out += ">\n";
+}
+
+void strokedPath(std::string& out, const std::vector<MapLine>& lines, MapColour colour, double width,
+                 std::string_view extra = {})
+{
+    if (lines.empty())
+        return;
+    out += "<path fill=\"none\"";
+    attribute(out, "stroke", colour);
+    attribute(out, "stroke-width", width);
+    out += extra;
+    out += " d=\"";
+    appendPathData(out, lines);
+    out += "\"/>\n";
+}
+
+void text(std::string& out, std::string_view content, MapPoint at, const char* anchor, double size, bool bold = false)
+{
+    openElement(out, "text");
+    attribute(out, "x", at.x);
+    attribute(out, "y", at.y);
+    attribute(out, "font-size", size);
+    out += " font-family=\"sans-serif\" text-anchor=\"";
+    out += anchor;
+    out += bold ? "\" font-weight=\"bold\">" : "\">";
+    appendXmlText(out, content);
+    out += "</text>\n";
+}
+
+void square(std::string& out, const std::vector<MapLine>& outline, MapColour fill, std::string_view cls,
+            std::string_view title)
+{
+    openElement(out, "path");
+    attribute(out, "class", cls);
+    attribute(out, "fill", fill);
+    out += " fill-opacity=\"0.85\" stroke=\"none\" d=\"";
+    appendPathData(out, outline, true);
+    out += '"';
+    closeWithTitle(out, "path", title);
+}
+
+// A station's dot; the class names its kind for anyone styling or checking the file.
+void stationDot(std::string& out, MapPoint at, StationKind kind, std::string_view title)
+{
+    const char* cls = kind == StationKind::counted     ? "station"
+                      : kind == StationKind::duplicate ? "duplicate"
+                                                       : "rejected";
+    openElement(out, "circle");
+    attribute(out, "class", cls);
+    attribute(out, "cx", at.x);
+    attribute(out, "cy", at.y);
+    if (kind == StationKind::rejected) {
+        attribute(out, "r", 3);
+        out += " fill=\"none\"";
+        attribute(out, "stroke", mapStyle::rejected);
+        out += " stroke-width=\"1.4\"";
+    } else {
+        attribute(out, "r", kind == StationKind::counted ? 3 : 2.5);
+        attribute(out, "fill", kind == StationKind::counted ? mapStyle::station : mapStyle::duplicate);
+        out += " stroke=\"#ffffff\" stroke-width=\"0.6\"";
+    }
+    if (title.empty()) {
+        out += "/>\n";
+        return;
+    }
+    closeWithTitle(out, "circle", title);
+}
+
+void bestDxRing(std::string& out, MapPoint at)
+{
+    openElement(out, "circle");
+    out += " id=\"best-dx\"";
+    attribute(out, "cx", at.x);
+    attribute(out, "cy", at.y);
+    out += " r=\"7\" fill=\"none\"";
+    attribute(out, "stroke", mapStyle::bestDx);
+    out += " stroke-width=\"2\"/>\n";
+}
+
+void homeDiamond(std::string& out, MapPoint at, std::string_view id, std::string_view title)
+{
+    openElement(out, "path");
+    if (!id.empty())
+        attribute(out, "id", id);
+    attribute(out, "fill", mapStyle::home);
+    out += " stroke=\"#ffffff\" stroke-width=\"1.2\" d=\"";
+    appendPathData(out, {{{at.x, at.y - 7}, {at.x + 7, at.y}, {at.x, at.y + 7}, {at.x - 7, at.y}}}, true);
+    out += '"';
+    if (title.empty())
+        out += "/>\n";
+    else
+        closeWithTitle(out, "path", title);
+}
+
+MapLine sampleBox(MapPoint at)
+{
+    return {{at.x - 8, at.y - 6}, {at.x + 8, at.y - 6}, {at.x + 8, at.y + 6}, {at.x - 8, at.y + 6}};
+}
+
+void keySample(std::string& out, const MapKeyItem& item)
+{
+    switch (item.sample) {
+    case KeySample::fewContacts:
+        square(out, {sampleBox(item.at)}, mapStyle::squareFill(1, 100), "key", item.text);
+        break;
+    case KeySample::manyContacts:
+        square(out, {sampleBox(item.at)}, mapStyle::squareFill(100, 100), "key", item.text);
+        break;
+    case KeySample::station:
+        stationDot(out, item.at, StationKind::counted, {});
+        break;
+    case KeySample::duplicate:
+        stationDot(out, item.at, StationKind::duplicate, {});
+        break;
+    case KeySample::rejected:
+        stationDot(out, item.at, StationKind::rejected, {});
+        break;
+    case KeySample::home:
+        homeDiamond(out, item.at, {}, {});
+        break;
+    case KeySample::bestDxPath:
+        strokedPath(out, {{{item.at.x - 8, item.at.y}, {item.at.x + 8, item.at.y}}}, mapStyle::bestDx, 2);
+        break;
+    }
+    text(out, item.text, {item.at.x + 14, item.at.y + 4.5}, "start", 12);
+}
+
+void mapBody(std::string& out, const ContestMap& map)
+{
+    for (const MapSquare& worked : map.squares)
+        square(out, {worked.outline}, worked.fill, worked.name == map.homeSquare ? "square home-square" : "square",
+               squareTitle(worked));
+    strokedPath(out, map.squareLines, mapStyle::squareLine, 0.6);
+    strokedPath(out, map.fieldLines, mapStyle::fieldLine, 1.1);
+    strokedPath(out, map.borders, mapStyle::border, 0.8, " stroke-dasharray=\"3 2\"");
+    strokedPath(out, map.coast, mapStyle::coast, 1, " stroke-linejoin=\"round\"");
+    for (const MapLabel& label : map.fieldLabels)
+        text(out, label.text, {label.at.x, label.at.y + 7}, "middle", 20, true);
+    strokedPath(out, map.bestDxPath, mapStyle::bestDx, 2);
+    for (const MapStation& station : map.stations) {
+        stationDot(out, station.at, station.kind, stationTitle(station));
+        if (station.bestDx)
+            bestDxRing(out, station.at);
+    }
+    if (map.hasHome)
+        homeDiamond(out, map.home, "home", "Home " + map.homeSquare);
+}
+
+} // namespace
+
+std::string svgMap(const ContestMap& map)
+{
+    std::string out;
+    out.reserve(4096 + map.stations.size() * 160 + map.coast.size() * 200);
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"";
+    attribute(out, "width", map.width);
+    attribute(out, "height", map.pageHeight);
+    out += " viewBox=\"0 0 ";
+    appendNumber(out, map.width);
+    out += ' ';
+    appendNumber(out, map.pageHeight);
+    out += "\">\n<title>";
+    appendXmlText(out, map.legend.empty() ? std::string_view("Contest map") : std::string_view(map.legend.front()));
+    out += "</title>\n<defs><clipPath id=\"map-area\"><rect";
+    attribute(out, "width", map.width);
+    attribute(out, "height", map.height);
+    out += "/></clipPath></defs>\n<rect";
+    attribute(out, "width", map.width);
+    attribute(out, "height", map.pageHeight);
+    attribute(out, "fill", mapStyle::legendBackground);
+    out += "/>\n<rect";
+    attribute(out, "width", map.width);
+    attribute(out, "height", map.height);
+    attribute(out, "fill", mapStyle::sea);
+    out += "/>\n<g clip-path=\"url(#map-area)\">\n";
+    mapBody(out, map);
+    out += "</g>\n<rect fill=\"none\"";
+    attribute(out, "width", map.width);
+    attribute(out, "height", map.height);
+    attribute(out, "stroke", mapStyle::text);
+    out += "/>\n<g";
+    attribute(out, "fill", mapStyle::text);
+    out += ">\n";
+    for (std::size_t i = 0; i < map.legend.size(); ++i)
+        text(out, map.legend[i], map.legendAt[i], "start", i == 0 ? 15 : 13, i == 0);
+    out += "</g>\n";
+    for (const MapKeyItem& item : map.key)
+        keySample(out, item);
+    out += "</svg>\n";
+    return out;
+}

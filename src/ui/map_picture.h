@@ -1,0 +1,36 @@
+#pragma once
+// A contest map as Qt paints it: the shapes turned into painter paths once, then drawn at any
+// zoom with lines and markers kept the same size on screen. The window's Map view and its PNG
+// export draw through it.
+
+#include "ui/core.h"
+
+#include <QImage>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QVector>
+
+class QPainter;
+
+class MapPicture {
+public:
+    explicit MapPicture(const ContestMap& map);
+
+    // Paints the page (map and legend) in the map's pixels; the painter's transform places it,
+    // and scale is how many screen pixels one map pixel takes.
+    void paint(QPainter& painter, double scale) const;
+    const ContestMap& map() const { return map_; }
+
+private:
+    void paintMap(QPainter& painter) const;
+    void paintStations(QPainter& painter, double scale) const;
+    void paintLegend(QPainter& painter, double scale) const;
+
+    const ContestMap& map_;
+    QPainterPath coast_, borders_, fieldLines_, squareLines_, bestDxPath_;
+    QVector<QPolygonF> squares_;
+    QPolygonF stations_, duplicates_, rejected_; // the dots, by kind
+};
+
+// The whole page as an image, one map pixel to one image pixel.
+QImage mapImage(const ContestMap& map);
