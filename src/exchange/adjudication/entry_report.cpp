@@ -34,8 +34,9 @@ std::string entryReport(const Adjudication& done, const AdjudicatedGroup& group,
         text += "\r\nline " + std::to_string(entry.contacts[k].line) + ": " +
                 std::string(entry.recordText(entry.contacts[k])) + "\r\n  " +
                 std::string(verdictName(verdict.verdict)) +
-                (verdict.reason.empty() ? std::string() : ": " + verdict.reason) + " (" + std::to_string(score.points) +
-                " points, " + std::to_string(score.scored) + " scored)\r\n";
+                (verdict.reason.empty() ? std::string() : ": " + verdict.reason) + " (" +
+                (score.claimed >= 0 ? "claimed " + std::to_string(score.claimed) + ", " : std::string()) + "worth " +
+                std::to_string(score.points) + " points, " + std::to_string(score.scored) + " scored)\r\n";
         if (verdict.otherEntry >= 0 && verdict.otherContact >= 0) {
             const Entry& other = done.entries[group.group.entries[static_cast<std::size_t>(verdict.otherEntry)]];
             const EntryContact& theirs = other.contacts[static_cast<std::size_t>(verdict.otherContact)];

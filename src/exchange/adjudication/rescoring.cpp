@@ -50,6 +50,7 @@ EntryResult rescore(const Entry& entry, std::vector<ContactVerdict> verdicts, co
         ContactScore& score = result.scores[k];
         score.points = schemePoints(rules, contact, homeValid, homeLon, homeLat);
         score.km = kmBetween(homeValid, homeLon, homeLat, contact.locator);
+        score.claimed = contact.claimedPoints;
         const VerdictPoints& rule = rules.of(verdict);
         score.scored = static_cast<int>((static_cast<long long>(score.points) * rule.keptPercent -
                                          static_cast<long long>(score.points) * rule.penaltyPercent) /

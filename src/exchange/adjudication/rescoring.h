@@ -11,9 +11,10 @@
 struct AdjudicationRules;
 
 struct ContactScore {
-    int points = 0; // what the contact is worth by the scheme
-    int scored = 0; // what it adds to the adjudicated score (a penalty makes it negative)
-    int km = -1;    // the IARU distance; -1 without two usable locators
+    int points = 0;   // what the contact is worth by the scheme
+    int scored = 0;   // what it adds to the adjudicated score (a penalty makes it negative)
+    int km = -1;      // the IARU distance; -1 without two usable locators
+    int claimed = -1; // the points the entry claims; -1 when none are given
 };
 
 struct EntryResult {
@@ -26,11 +27,12 @@ struct EntryResult {
 
     int count(Verdict verdict) const { return counts[static_cast<std::size_t>(verdict)]; }
     // True when contact k lost points, or would have if it had any: every verdict that
-    // questions the contact, and any verdict the rules do not let score whole.
+    // questions the contact, any verdict the rules do not let score whole, and a claim above
+    // what the contact is worth (a locator that is no locator earns nothing).
     bool lost(std::size_t k) const
     {
         const Verdict verdict = verdicts[k].verdict;
-        return scores[k].scored < scores[k].points ||
+        return scores[k].scored < scores[k].points || scores[k].claimed > scores[k].points ||
                (verdict != Verdict::confirmed && verdict != Verdict::noLog && verdict != Verdict::unique);
     }
     // Busted calls, serials and locators together.

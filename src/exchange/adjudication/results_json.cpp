@@ -35,6 +35,7 @@ std::string lostJson(const Adjudication& done, const AdjudicatedGroup& group, co
         json += std::string(json.size() > 1 ? "," : "") + "{\"line\":" + std::to_string(entry.contacts[k].line) +
                 ",\"record\":" + quoted(entry.recordText(entry.contacts[k])) +
                 ",\"verdict\":" + quoted(verdictName(verdict.verdict)) + ",\"reason\":" + quoted(verdict.reason) +
+                ",\"claimed\":" + std::to_string(result.scores[k].claimed) +
                 ",\"points\":" + std::to_string(result.scores[k].points) +
                 ",\"scored\":" + std::to_string(result.scores[k].scored);
         if (verdict.otherEntry >= 0 && verdict.otherContact >= 0) {
