@@ -21,6 +21,7 @@ void addCommands(CLI::App& program, CliContext& context)
     addTableCommand(program, context);
     addImportCommand(program, context);
     addInitCommand(program, context);
+    addAdjudicateCommand(program, context);
 }
 
 std::string alternatives(const std::vector<std::string>& names)

@@ -63,3 +63,4 @@ void addCheckCommand(CLI::App& program, CliContext& context);
 void addTableCommand(CLI::App& program, CliContext& context);
 void addImportCommand(CLI::App& program, CliContext& context);
 void addInitCommand(CLI::App& program, CliContext& context);
+void addAdjudicateCommand(CLI::App& program, CliContext& context);

@@ -234,6 +234,8 @@ void TBaseAppForm::createMenus()
                            [this, kind = format->kind] { runExport(kind); });
     CheckEntry1 = ContestMenu->addAction(QStringLiteral("Check Entry"), this, &TBaseAppForm::CheckEntry1Click);
     CheckEntry1->setStatusTip(QStringLiteral("What an adjudicator would question in the entry"));
+    Adjudicate1 = ContestMenu->addAction(QStringLiteral("Adjudicate..."), this, &TBaseAppForm::Adjudicate1Click);
+    Adjudicate1->setStatusTip(QStringLiteral("Cross-check a folder of entries of a contest and publish the results"));
     ContestMenu->addSeparator();
     WorkingFolder1 =
         ContestMenu->addAction(QStringLiteral("Working folder..."), this, &TBaseAppForm::WorkingFolder1Click);

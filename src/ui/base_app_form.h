@@ -72,6 +72,7 @@ public:
     QAction* Modifydetails1;
     QAction* CustomExport1;
     QAction* CheckEntry1;
+    QAction* Adjudicate1;
     QAction* LocCalc1;
     QAction* WorkingFolder1;
     QAction* ExportMap1;
@@ -105,6 +106,7 @@ private:
     bool settleUnsavedDetails(contest* log);
     void Modifydetails1Click();
     void CheckEntry1Click();
+    void Adjudicate1Click();
     void copyCommand();
     void gridContextMenu(const QPoint& at);
     // Cut, copy and paste are enabled only where they can act.

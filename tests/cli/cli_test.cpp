@@ -17,7 +17,7 @@ TEST(Cli, UsageErrorsAreOneLineWithTheHintAndStatusTwo)
         std::vector<std::string> args;
         std::string line;
     };
-    const std::string commands = "convert, distance, totals, export, map, check, table, import or init";
+    const std::string commands = "convert, distance, totals, export, map, check, table, import, init or adjudicate";
     const Case cases[] = {
         {{}, "a command is required: " + commands},
         {{"-C", "somewhere"}, "a command is required: " + commands},
