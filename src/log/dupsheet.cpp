@@ -35,6 +35,7 @@ contest_contact* dupsheet::withKey(std::uint32_t key) const
 dupsheet::dupsheet(std::size_t expected)
 {
     byKey_.reserve(expected);
+    links_.reserve(expected);
     std::size_t size = 64;
     while (size < 2 * expected)
         size *= 2;
@@ -68,33 +69,54 @@ std::size_t dupsheet::home(const BaseCall& base) const
     return static_cast<std::size_t>(hash) & (byBase_.size() - 1);
 }
 
+std::size_t dupsheet::slotOf(const BaseCall& base) const
+{
+    const std::size_t mask = byBase_.size() - 1;
+    std::size_t i = home(base);
+    while (byBase_[i].first != none && byBase_[i].base != base)
+        i = (i + 1) & mask;
+    return i;
+}
+
 void dupsheet::grow()
 {
     std::vector<Filed> old(2 * byBase_.size());
     old.swap(byBase_);
-    const std::size_t mask = byBase_.size() - 1;
-    for (const Filed& filed : old) {
-        if (!filed.entry)
-            continue;
-        std::size_t i = home(filed.base);
-        while (byBase_[i].entry)
-            i = (i + 1) & mask;
-        byBase_[i] = filed;
-    }
+    for (const Filed& filed : old)
+        if (filed.first != none)
+            byBase_[slotOf(filed.base)] = filed;
 }
 
 void dupsheet::indexBase(contest_contact& contact)
 {
     const BaseCall base = baseCallOf(contact);
-    const std::size_t mask = byBase_.size() - 1;
-    std::size_t i = home(base);
-    for (; byBase_[i].entry; i = (i + 1) & mask) {
-        if (byBase_[i].entry == &contact && byBase_[i].base == base)
-            return;
+    Filed& filed = byBase_[slotOf(base)];
+    const auto link = static_cast<std::uint32_t>(links_.size());
+    if (filed.first == none) {
+        links_.push_back({&contact, none});
+        filed = {base, link, link};
+        if (2 * ++bases_ > byBase_.size())
+            grow();
+        return;
     }
-    byBase_[i] = {base, &contact};
-    if (2 * ++filed_ > byBase_.size())
-        grow();
+    // A pass files in key order, so the chain usually grows at its end.
+    if (links_[filed.last].entry->key < contact.key) {
+        links_.push_back({&contact, none});
+        links_[filed.last].next = link;
+        filed.last = link;
+        return;
+    }
+    std::uint32_t previous = none;
+    std::uint32_t at = filed.first;
+    while (at != none && links_[at].entry->key < contact.key) {
+        previous = at;
+        at = links_[at].next;
+    }
+    for (std::uint32_t i = at; i != none && links_[i].entry->key == contact.key; i = links_[i].next)
+        if (links_[i].entry == &contact)
+            return;
+    links_.push_back({&contact, at});
+    (previous == none ? filed.first : links_[previous].next) = link;
 }
 
 void dupsheet::add(contest_contact& contact)
@@ -133,16 +155,13 @@ void dupsheet::refresh(contest_contact& contact)
 
 contest_contact* dupsheet::earlierWithSameBase(const contest_contact& contact, const contest_contact* limit) const
 {
-    const BaseCall base = baseCallOf(contact);
-    const std::size_t mask = byBase_.size() - 1;
-    contest_contact* earliest = nullptr;
-    for (std::size_t i = home(base); byBase_[i].entry; i = (i + 1) & mask) {
-        contest_contact* entry = byBase_[i].entry;
-        if (byBase_[i].base == base && entry != &contact && sameBaseCall(*entry, contact) &&
-            (!earliest || entry->key < earliest->key))
-            earliest = entry;
+    const Filed& filed = byBase_[slotOf(baseCallOf(contact))];
+    for (std::uint32_t i = filed.first; i != none; i = links_[i].next) {
+        contest_contact* entry = links_[i].entry;
+        if (limit && entry->key >= limit->key)
+            return nullptr;
+        if (entry != &contact && sameBaseCall(*entry, contact))
+            return entry;
     }
-    if (earliest && limit && earliest->key >= limit->key)
-        return nullptr;
-    return earliest;
+    return nullptr;
 }

@@ -36,13 +36,22 @@ private:
     // A base call upper-cased, its parts ended by separators so that G4 AB C and G4A BC differ.
     // The parser keeps the parts to 4, 3 and 4 characters, so it fits without a string.
     using BaseCall = std::array<char, 16>;
+    static constexpr std::uint32_t none = UINT32_MAX;
+    // One base call and its entries, a chain through links_ in key order.
     struct Filed {
         BaseCall base{};
-        contest_contact* entry = nullptr;
+        std::uint32_t first = none;
+        std::uint32_t last = none;
+    };
+    struct Link {
+        contest_contact* entry;
+        std::uint32_t next;
     };
 
     static BaseCall baseCallOf(const contest_contact& contact);
     std::size_t home(const BaseCall& base) const;
+    // The slot of the base, or the empty slot where it would go.
+    std::size_t slotOf(const BaseCall& base) const;
     // The entry with this key, or null.
     contest_contact* withKey(std::uint32_t key) const;
     void indexBase(contest_contact& contact);
@@ -50,11 +59,11 @@ private:
 
     // Sorted by key; a pass adds in key order, so new entries go to the end.
     std::vector<contest_contact*> byKey_;
-    // Base call -> entry, open-addressed, each pair once: a base with several entries (backpackers)
-    // holds several slots. An entry whose call changed may still sit under its old base; lookups
-    // check the base again.
+    // Base call -> its chain, open-addressed: no container per call. An entry whose call changed
+    // may still sit under its old base; lookups check the base again.
     std::vector<Filed> byBase_;
-    std::size_t filed_ = 0;
+    std::size_t bases_ = 0;
+    std::vector<Link> links_;
 };
 
 // True when both calls have the same prefix letters, number and suffix, ignoring case.
