@@ -99,7 +99,7 @@ TEST(EdiExport, HeaderValuesFromTheContest)
     m.log.myLocator.loc = "io81ql55";
     for (int i = 0; i < 12; ++i) {
         log_contact& c = m.add();
-        c.op1 = "G" + std::to_string(i) + "OPERATOR";
+        c.op1 = "G" + std::to_string(i) + "OPERATO"; // within the 10 characters a contact holds
         if (i == 5)
             c.when.setDate("31/12/99", true);
     }
@@ -110,8 +110,8 @@ TEST(EdiExport, HeaderValuesFromTheContest)
     EXPECT_EQ(entry.value("PWWLo"), "IO81QL");
     EXPECT_EQ(entry.value("TName"), std::string(69, 'x')) << "the line stays within 75 characters";
     EXPECT_EQ(entry.value("TDate"), "19991231;20031214") << "earliest;latest";
-    EXPECT_EQ(entry.value("MOpe1"), "G0OPERATOR;G10OPERATOR;G11OPERATOR;G1OPERATOR;G2OPERATOR;G3OPERATOR");
-    EXPECT_EQ(entry.value("MOpe2"), "G4OPERATOR;G5OPERATOR;G6OPERATOR;G7OPERATOR;G8OPERATOR;G9OPERATOR");
+    EXPECT_EQ(entry.value("MOpe1"), "G0OPERATO;G10OPERATO;G11OPERATO;G1OPERATO;G2OPERATO;G3OPERATO");
+    EXPECT_EQ(entry.value("MOpe2"), "G4OPERATO;G5OPERATO;G6OPERATO;G7OPERATO;G8OPERATO;G9OPERATO");
     EXPECT_EQ(entry.value("CODXC"), "G4ABC;IO91VL;123");
     EXPECT_EQ(entry.value("RHBBS"), "") << "no settings: empty";
 }
