@@ -1,11 +1,10 @@
 #include "cli_run.h"
 #include "log/contest.h"
 #include "support/contest_workspace.h"
+#include "support/temp_dir.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -15,14 +14,6 @@ namespace {
 CliRun run(const std::vector<std::string>& args)
 {
     return runTavrinCli(args);
-}
-
-std::string fileText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 // A folder with a three-contact contest and the application shut down again, so that each
@@ -70,12 +61,12 @@ TEST_F(ExportCommands, WritesEveryKind)
         EXPECT_EQ(result.status, 0);
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err, "wrote out.txt: 2 contacts, claimed score 1346\n");
-        EXPECT_EQ(fileText(path("out.txt")).rfind(c.begins, 0), 0u);
+        EXPECT_EQ(fileBytes(path("out.txt")).rfind(c.begins, 0), 0u);
     }
     run({"export", "prn", "test.qzv", "out.PRN"});
-    EXPECT_EQ(fileText(path("out.PRN")), expectedPrn);
+    EXPECT_EQ(fileBytes(path("out.PRN")), expectedPrn);
     run({"export", "adi", "test.qzv", "out.ADI"});
-    EXPECT_EQ(fileText(path("out.ADI")), expectedAdi) << "the contest path as given in the header";
+    EXPECT_EQ(fileBytes(path("out.ADI")), expectedAdi) << "the contest path as given in the header";
 }
 
 TEST_F(ExportCommands, FailuresGiveTheMessagesAndStatusOne)
@@ -102,7 +93,7 @@ TEST_F(ExportCommands, FailuresGiveTheMessagesAndStatusOne)
         {{"export", "prn", "-C", "no-such-folder", "test.qzv", "out.txt"},
          "tavrin-cli: no-such-folder: cannot change into the folder: No such file or directory\n"},
     };
-    std::string contestBytes = fileText(path("test.qzv"));
+    std::string contestBytes = fileBytes(path("test.qzv"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[1] + " " + c.args.back());
         CliRun result = run(c.args);
@@ -110,8 +101,8 @@ TEST_F(ExportCommands, FailuresGiveTheMessagesAndStatusOne)
         EXPECT_EQ(result.err, c.err);
         EXPECT_FALSE(fs::exists(path("out.txt")));
     }
-    EXPECT_EQ(fileText(path("locked.PRN")), "keep me");
-    EXPECT_EQ(fileText(path("test.qzv")), contestBytes);
+    EXPECT_EQ(fileBytes(path("locked.PRN")), "keep me");
+    EXPECT_EQ(fileBytes(path("test.qzv")), contestBytes);
 }
 
 TEST_F(ExportCommands, KindsInAnyCaseQuietAndStandardOutput)
@@ -139,7 +130,7 @@ TEST_F(ExportCommands, KindsInAnyCaseQuietAndStandardOutput)
             EXPECT_FALSE(fs::exists(path("-")));
         } else {
             EXPECT_EQ(result.out, "");
-            EXPECT_EQ(fileText(path("out.PRN")), expectedPrn);
+            EXPECT_EQ(fileBytes(path("out.PRN")), expectedPrn);
         }
     }
 }
@@ -161,7 +152,7 @@ TEST_F(ExportCommands, DirOptionWorksInThatFolder)
         fs::remove(path("out.PRN"));
         CliRun result = run({option, workspace.dir.path().string(), "export", "prn", "test.qzv", "out.PRN"});
         EXPECT_EQ(result.status, 0) << result.err;
-        EXPECT_EQ(fileText(path("out.PRN")), expectedPrn);
+        EXPECT_EQ(fileBytes(path("out.PRN")), expectedPrn);
         EXPECT_EQ(fs::current_path(), elsewhere.path()) << "the caller's folder is restored";
     }
     CliRun totals = run({"totals", "test.qzv", "-C", workspace.dir.path().string()});
@@ -204,7 +195,7 @@ TEST(InitCommand, WritesTheDefaultWorkingSetAndKeepsWhatIsThere)
     std::string wrote;
     for (const char* name : names) {
         wrote += std::string("wrote ") + name + "\n";
-        EXPECT_EQ(fileText(dir.path() / name), fileText(projectDataPath(name))) << name;
+        EXPECT_EQ(fileBytes(dir.path() / name), fileBytes(projectDataPath(name))) << name;
     }
     EXPECT_EQ(first.out, wrote);
 

@@ -1,24 +1,16 @@
 #include "cli_run.h"
 #include "support/contest_workspace.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string fileText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // A folder with a two-contact contest, the application shut down so the command starts it.
 class MapCommand : public ::testing::Test {
@@ -43,7 +35,7 @@ TEST_F(MapCommand, WritesTheFileOrStandardOutput)
     const CliRun toFile = runTavrinCli({"map", "test.qzv", "test.svg", "--width", "640"});
     EXPECT_EQ(toFile.status, 0) << toFile.err;
     EXPECT_EQ(toFile.err, "wrote test.svg: 2 squares, 2 stations\n");
-    const std::string svg = fileText("test.svg");
+    const std::string svg = fileBytes("test.svg");
     EXPECT_TRUE(svg.starts_with("<?xml")) << svg.substr(0, 80);
     EXPECT_NE(svg.find("width=\"640\""), std::string::npos);
     EXPECT_NE(svg.find("<title>JN18: 1 contact</title>"), std::string::npos);
@@ -76,7 +68,7 @@ TEST_F(MapCommand, RefusesWhatItCannotWrite)
         EXPECT_EQ(result.status, c.status);
         EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
     }
-    EXPECT_EQ(fileText("kept.svg"), "kept");
+    EXPECT_EQ(fileBytes("kept.svg"), "kept");
     EXPECT_FALSE(fs::exists("m.svg"));
 }
 
