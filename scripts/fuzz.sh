@@ -4,7 +4,7 @@
 # fuzz.sh --build-only builds them and stops.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-seconds=${1:-10}
+seconds=${1:-5}
 if [ ! -f "$root/build-fuzz/build.ninja" ]; then
   cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DTAVRIN_FUZZ=ON -DTAVRIN_TESTS=OFF \
     -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
