@@ -1,16 +1,14 @@
 // Showing a generated contest in the main window, against opening and scoring it without one:
 // the window should cost at most 1.5 times as much for 60,000 contacts. The window's own Open
 // command opens the file, then events run until the grid has painted its visible rows. Closing
-// the contest between runs is left out of both figures. Run with QT_QPA_PLATFORM=offscreen when
-// there is no display.
+// the contest between runs is left out of both figures.
 
-#include "base/messages.h"
 #include "session/contest_app.h"
 #include "support/open_and_score.h"
 #include "support/working_set.h"
 #include "ui/base_app_form.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTableView>
@@ -27,6 +25,7 @@ public:
     explicit ChosenFile(QString path) : path_(std::move(path)) {}
     QString openFile(QWidget*, const QString&, const FileRequest&) override { return path_; }
     QString saveFile(QWidget*, const FileRequest&) override { return {}; }
+    QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
 
 private:
     QString path_;
@@ -93,16 +92,3 @@ void openInWindow(benchmark::State& state)
 
 BENCHMARK(openAndScore)->Arg(60000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(openInWindow)->Arg(60000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    SilentMessageSink sink;
-    ScopedMessageSink seam(sink);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,12 +5,22 @@
 #include <QPainter>
 
 #include <cmath>
+#include <map>
 
 namespace {
+
+constexpr int squareOpacity = 217; // of 255, as the SVG map lays a worked square over the sea
 
 QColor qtColour(MapColour colour, int alpha = 255)
 {
     return QColor(colour.red, colour.green, colour.blue, alpha);
+}
+
+// A colour of an opacity (of 255) laid over another.
+QColor over(MapColour top, int opacity, MapColour under)
+{
+    const auto mix = [&](int a, int b) { return (a * opacity + b * (255 - opacity) + 127) / 255; };
+    return QColor(mix(top.red, under.red), mix(top.green, under.green), mix(top.blue, under.blue));
 }
 
 QPointF qtPoint(MapPoint point)
@@ -64,6 +74,21 @@ void diamond(QPainter& painter, QPointF at, double scale)
     painter.drawPolygon(QPolygonF{at + QPointF(0, -r), at + QPointF(r, 0), at + QPointF(0, r), at + QPointF(-r, 0)});
 }
 
+constexpr int dotSize = 8; // screen pixels, enough for the widest disc
+
+// A filled circle of a diameter in screen pixels, in the middle of a dotSize square.
+QImage disc(MapColour colour, double diameter)
+{
+    QImage image(dotSize, dotSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(qtColour(colour));
+    painter.drawEllipse(QPointF(dotSize / 2.0, dotSize / 2.0), diameter / 2, diameter / 2);
+    return image;
+}
+
 QFont pixelFont(double size, bool bold = false)
 {
     QFont font(QStringLiteral("Sans Serif"));
@@ -80,7 +105,8 @@ void keySample(QPainter& painter, const MapKeyItem& item, double scale)
     case KeySample::fewContacts:
     case KeySample::manyContacts:
         painter.setPen(Qt::NoPen);
-        painter.setBrush(qtColour(mapStyle::squareFill(item.sample == KeySample::fewContacts ? 1 : 100, 100), 217));
+        painter.setBrush(
+            qtColour(mapStyle::squareFill(item.sample == KeySample::fewContacts ? 1 : 100, 100), squareOpacity));
         painter.drawRect(box);
         break;
     case KeySample::station:
@@ -110,13 +136,24 @@ MapPicture::MapPicture(const ContestMap& map)
     : map_(map), coast_(path(map.coast)), borders_(path(map.borders)), fieldLines_(path(map.fieldLines)),
       squareLines_(path(map.squareLines)), bestDxPath_(path(map.bestDxPath))
 {
+    // One path for each shade, and the shade laid over the sea beforehand: the squares lie
+    // on nothing else, and opaque fills of a few paths cost a fraction of blended ones of
+    // hundreds of squares.
+    std::map<QRgb, QPainterPath> shades;
     for (const MapSquare& square : map.squares)
-        squares_ << polygon(square.outline);
+        shades[over(square.fill, squareOpacity, mapStyle::sea).rgb()].addPolygon(polygon(square.outline));
+    for (auto& [colour, squares] : shades)
+        squares_.push_back({QColor::fromRgba(colour), std::move(squares)});
+    QPolygonF counted, duplicates, rejected;
     for (const MapStation& station : map.stations)
-        (station.kind == StationKind::counted     ? stations_
-         : station.kind == StationKind::duplicate ? duplicates_
-                                                  : rejected_)
+        (station.kind == StationKind::counted     ? counted
+         : station.kind == StationKind::duplicate ? duplicates
+                                                  : rejected)
             << qtPoint(station.at);
+    // Rejected under duplicates under counted stations.
+    dots_ = {{rejected, disc(mapStyle::rejected, 6), disc({0xFF, 0xFF, 0xFF}, 3.4)},
+             {duplicates, disc({0xFF, 0xFF, 0xFF}, 6.2), disc(mapStyle::duplicate, 5)},
+             {counted, disc({0xFF, 0xFF, 0xFF}, 7.2), disc(mapStyle::station, 6)}};
 }
 
 void MapPicture::paint(QPainter& painter, double scale) const
@@ -138,10 +175,8 @@ void MapPicture::paintMap(QPainter& painter) const
 {
     painter.fillRect(QRectF(0, 0, map_.width, map_.height), qtColour(mapStyle::sea));
     painter.setPen(Qt::NoPen);
-    for (qsizetype i = 0; i < squares_.size(); ++i) {
-        painter.setBrush(qtColour(map_.squares[static_cast<std::size_t>(i)].fill, 217));
-        painter.drawPolygon(squares_[i]);
-    }
+    for (const auto& [colour, squares] : squares_)
+        painter.fillPath(squares, colour);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(screenPen(mapStyle::squareLine, 0.6));
     painter.drawPath(squareLines_);
@@ -161,17 +196,24 @@ void MapPicture::paintMap(QPainter& painter) const
 
 void MapPicture::paintStations(QPainter& painter, double scale) const
 {
-    // Dots as round points of a screen-sized pen: one call per kind, however many stations.
-    const auto points = [&](const QPolygonF& where, MapColour colour, double size) {
-        painter.setPen(screenPen(colour, size));
-        painter.drawPoints(where);
+    // Tens of thousands of dots: each is a copy of a disc drawn once, placed on whole screen
+    // pixels, and only where the screen shows it; stroking each as a round point takes many
+    // frames. All rims of a kind go first, so that dots close together merge.
+    const QTransform toScreen = painter.worldTransform();
+    const QRectF screen = QRectF(painter.viewport()).adjusted(-dotSize, -dotSize, dotSize, dotSize);
+    const auto discs = [&](const QPolygonF& where, const QImage& disc) {
+        const QPointF middle(disc.width() / 2.0, disc.height() / 2.0);
+        for (const QPointF& at : where)
+            if (const QPointF on = toScreen.map(at); screen.contains(on))
+                painter.drawImage((on - middle).toPoint(), disc);
     };
-    points(rejected_, mapStyle::rejected, 6);
-    points(rejected_, {0xFF, 0xFF, 0xFF}, 3.4);
-    points(duplicates_, {0xFF, 0xFF, 0xFF}, 6.2);
-    points(duplicates_, mapStyle::duplicate, 5);
-    points(stations_, {0xFF, 0xFF, 0xFF}, 7.2);
-    points(stations_, mapStyle::station, 6);
+    painter.save();
+    painter.resetTransform();
+    for (const DotKind& kind : dots_) {
+        discs(kind.where, kind.rim);
+        discs(kind.where, kind.fill);
+    }
+    painter.restore();
     for (const MapStation& station : map_.stations)
         if (station.bestDx) {
             painter.setPen(screenPen(mapStyle::bestDx, 2));

@@ -5,10 +5,13 @@
 
 #include "ui/core.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QVector>
+
+#include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -28,8 +31,13 @@ private:
 
     const ContestMap& map_;
     QPainterPath coast_, borders_, fieldLines_, squareLines_, bestDxPath_;
-    QVector<QPolygonF> squares_;
-    QPolygonF stations_, duplicates_, rejected_; // the dots, by kind
+    std::vector<std::pair<QColor, QPainterPath>> squares_; // the worked squares, by shade
+    // The stations' dots, one kind of station each, in drawing order.
+    struct DotKind {
+        QPolygonF where;
+        QImage rim, fill; // the dot's outer disc and the one drawn over it
+    };
+    std::vector<DotKind> dots_;
 };
 
 // The whole page as an image, one map pixel to one image pixel.
