@@ -66,7 +66,9 @@ int callsign::parse(std::string_view callText)
             prefix.assign(b.substr(0, 4));
             main = b;
         } else {
-            prefix.assign(1, '/').append(b.substr(1));
+            char slashed[3] = {'/'};
+            b.copy(slashed + 1, 2, 1);
+            prefix.assign({slashed, b.size()});
             main = a;
         }
         portable.assign(c.substr(0, 3));
@@ -85,12 +87,15 @@ int callsign::parse(std::string_view callText)
     // The main part: leading digits, then letters up to four in all, then the number, then
     // whatever follows as the suffix.
     std::size_t i = 0;
-    while (i < call.size() && isDigit(call[i]) && prefixLetters.size() < 4)
-        prefixLetters += call[i++];
-    while (i < call.size() && !isDigit(call[i]) && prefixLetters.size() < 4)
-        prefixLetters += call[i++];
-    while (i < call.size() && isDigit(call[i]) && number.size() < 3)
-        number += call[i++];
+    while (i < call.size() && isDigit(call[i]) && i < 4)
+        ++i;
+    while (i < call.size() && !isDigit(call[i]) && i < 4)
+        ++i;
+    prefixLetters.assign(call.substr(0, i));
+    const std::size_t numberStart = i;
+    while (i < call.size() && isDigit(call[i]) && i - numberStart < 3)
+        ++i;
+    number.assign(call.substr(numberStart, i - numberStart));
     suffix.assign(call.substr(i, 4));
 
     if (prefix.empty())

@@ -1,7 +1,10 @@
 #pragma once
 // A callsign taken apart for scoring: the prefix decides the country, prefix letters, number
 // and suffix identify the station for the duplicate check. The call text itself lives with the
-// contact; this holds only the parts and the result of the last parse.
+// contact; this holds only the parts, at the widths the parser keeps, and the result of the
+// last parse.
+
+#include "base/fixed_text.h"
 
 #include <cstdint>
 #include <string>
@@ -18,11 +21,11 @@ constexpr std::int8_t CS_NOT_PARSED = -1;
 
 class callsign {
 public:
-    std::string prefix;        // at most 4: the explicit prefix, else prefixLetters
-    std::string prefixLetters; // at most 4: leading digits and letters of the main part
-    std::string number;        // 1 to 3 digits after prefixLetters
-    std::string suffix;        // at most 4: what follows the number
-    std::string portable;      // at most 3: designator after a slash (P, MM, QRP, F ...)
+    FixedText<4> prefix;        // the explicit prefix, else prefixLetters
+    FixedText<4> prefixLetters; // leading digits and letters of the main part
+    FixedText<3> number;        // 1 to 3 digits after prefixLetters
+    FixedText<4> suffix;        // what follows the number
+    FixedText<3> portable;      // designator after a slash (P, MM, QRP, F ...)
     std::int8_t valRes = CS_NOT_PARSED;
 
     callsign() = default;

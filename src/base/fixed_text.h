@@ -1,20 +1,21 @@
 #pragma once
-// A text of at most Capacity characters held in place, with a length byte: the fields of a
-// contact take their widths in the contact itself, with no heap block each. It reads as a
-// std::string_view (or a std::string) and takes any text; a longer one is cut to Capacity after
-// losing its leading spaces, as a field of the contest file would be.
+// A text of at most Capacity characters held in place: the fields of a contact take their widths
+// in the contact itself, with no heap block each. It reads as a std::string_view (or a
+// std::string) and takes any text; a longer one is cut to Capacity after losing its leading
+// spaces, as a field of the contest file would be. A NUL ends the text, as it ends a field of the
+// contest file, so a text shorter than its room ends with one and no length needs a byte.
 
 #include <algorithm>
 #include <compare>
 #include <cstddef>
-#include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 template <std::size_t Capacity>
 class FixedText {
-    static_assert(Capacity > 0 && Capacity < 256, "the length is held in one byte");
+    static_assert(Capacity > 0);
 
 public:
     FixedText() = default;
@@ -35,22 +36,26 @@ public:
         return *this = std::string_view(text);
     }
 
-    operator std::string_view() const { return {chars_, length_}; }
-    operator std::string() const { return std::string(chars_, length_); }
+    operator std::string_view() const { return {chars_, size()}; }
+    operator std::string() const { return std::string(chars_, size()); }
 
     const char* data() const { return chars_; }
     char* data() { return chars_; }
-    std::size_t size() const { return length_; }
-    std::size_t length() const { return length_; }
-    bool empty() const { return length_ == 0; }
+    std::size_t size() const
+    {
+        const void* end = std::memchr(chars_, '\0', Capacity);
+        return end ? static_cast<std::size_t>(static_cast<const char*>(end) - chars_) : Capacity;
+    }
+    std::size_t length() const { return size(); }
+    bool empty() const { return chars_[0] == '\0'; }
     static constexpr std::size_t capacity() { return Capacity; }
     const char* begin() const { return chars_; }
-    const char* end() const { return chars_ + length_; }
+    const char* end() const { return chars_ + size(); }
     char* begin() { return chars_; }
-    char* end() { return chars_ + length_; }
+    char* end() { return chars_ + size(); }
     char operator[](std::size_t i) const { return chars_[i]; }
     char& operator[](std::size_t i) { return chars_[i]; }
-    void clear() { length_ = 0; }
+    void clear() { chars_[0] = '\0'; }
     std::string substr(std::size_t from, std::size_t count = std::string_view::npos) const
     {
         return std::string(std::string_view(*this).substr(from, count));
@@ -61,8 +66,10 @@ public:
     {
         if (text.size() > Capacity)
             text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-        length_ = static_cast<std::uint8_t>(std::min(text.size(), Capacity));
-        std::copy_n(text.data(), length_, chars_);
+        const std::size_t length = std::min(text.size(), Capacity);
+        std::copy_n(text.data(), length, chars_);
+        if (length < Capacity)
+            chars_[length] = '\0';
     }
 
     friend bool operator==(const FixedText& a, std::string_view b) { return std::string_view(a) == b; }
@@ -75,6 +82,5 @@ public:
     friend std::ostream& operator<<(std::ostream& out, const FixedText& text) { return out << std::string_view(text); }
 
 private:
-    char chars_[Capacity] = {};
-    std::uint8_t length_ = 0;
+    char chars_[Capacity] = {}; // the text, then a NUL unless it fills them all
 };

@@ -48,11 +48,3 @@ int locToLatLong(std::string_view text, double& lon, double& lat)
         return LOC_OK;
     return LOC_PARTIAL;
 }
-
-int locator::validate()
-{
-    double lon = 0.0;
-    double lat = 0.0;
-    valRes = static_cast<std::int8_t>(locToLatLong(loc, lon, lat));
-    return valRes;
-}

@@ -17,11 +17,22 @@ constexpr int LOC_INVALID = 31; // too long, a blank in place 1 or 2, or a chara
 // 8 the south-west corner of the extended square. For the other codes lon and lat are untouched.
 int locToLatLong(std::string_view text, double& lon, double& lat);
 
-class locator {
+// Text is std::string for a locator as typed or read from a header or reference file, whatever
+// its length; a contact holds its locator at its block field's width instead.
+template <typename Text>
+class basic_locator {
 public:
-    std::string loc = "        ";   // as entered or read
+    Text loc = "        ";          // as entered or read
     std::int8_t valRes = LOC_BLANK; // meaningful only after validate() on the current loc
 
     // Checks loc, stores the code in valRes and returns it; loc itself is not changed.
-    int validate();
+    int validate()
+    {
+        double lon = 0.0;
+        double lat = 0.0;
+        valRes = static_cast<std::int8_t>(locToLatLong(loc, lon, lat));
+        return valRes;
+    }
 };
+
+class locator : public basic_locator<std::string> {};

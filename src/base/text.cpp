@@ -119,10 +119,17 @@ std::string trimBoth(std::string_view text)
     return std::string(trimBothView(text));
 }
 
+std::string upperCase(std::string_view text)
+{
+    std::string upper(text);
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
 std::string upperCase(std::string& text)
 {
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    text = upperCase(std::string_view(text));
     return text;
 }
 

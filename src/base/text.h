@@ -43,6 +43,8 @@ std::string trimBoth(std::string_view text);
 // The same without a copy, as views into the text.
 std::string_view trimRightView(std::string_view text);
 std::string_view trimBothView(std::string_view text);
+// The text upper-cased.
+std::string upperCase(std::string_view text);
 // Upper-cases the text in place and returns a copy of it.
 std::string upperCase(std::string& text);
 

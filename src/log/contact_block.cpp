@@ -10,9 +10,6 @@
 #include "log/copy_target.h"
 #include "log/scoring.h"
 
-#include <algorithm>
-#include <cctype>
-
 using namespace contact_width;
 
 std::string fullFileText()
@@ -119,9 +116,7 @@ bool log_contact::load()
     op2 = block.field(wOp);
     when.setDate(block.field(wDate), true);
     when.setTime(block.field(wTime), true);
-    setCall(block.field(wCall));
-    std::transform(callText.begin(), callText.end(), callText.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    setCall(upperCase(block.field(wCall)));
     rstSent = block.field(wRst);
     serialSent = block.field(wSerial);
     rstRcvd = block.field(wRst);

@@ -4,6 +4,10 @@
 
 #include <cstdio>
 
+// A contest's open holds every contact in memory: on 64-bit platforms a contact stays within
+// 200 bytes, its fields at their block widths.
+static_assert(sizeof(void*) != 8 || sizeof(log_contact) <= 200);
+
 void ProtoContact::copyBase(const ProtoContact& from)
 {
     callText = from.callText;

@@ -55,10 +55,13 @@ struct FilledFromBlock {};
 
 class ProtoContact : public MObject {
 public:
-    FixedText<contact_width::wCall> callText; // the worked station's call as logged; upper-cased when read from a file
-    locator locValue;                         // the worked station's locator and the result of its last check
-    FixedText<contact_width::wQth> qth;       // QTH text; with district multipliers it carries the district code
+    // Here and in the derived contacts members are ordered for packing, not by meaning: a
+    // contest holds tens of thousands of contacts, and a padding byte costs as much as a field.
     std::uint32_t key = 0;                    // ordering key within the log, compared unsigned
+    FixedText<contact_width::wCall> callText; // the worked station's call as logged; upper-cased when read from a file
+    FixedText<contact_width::wQth> qth;       // QTH text; with district multipliers it carries the district code
+    // The worked station's locator and the result of its last check.
+    basic_locator<FixedText<contact_width::wLoc>> locValue;
 
     // Copies callText, the locator (text and check result) and qth.
     virtual void copyBase(const ProtoContact& from);
@@ -76,30 +79,30 @@ public:
     // A contact of the contest with no defaults, for load to fill.
     contest_contact(contest& log, FilledFromBlock) : owner(&log) {}
 
-    contest* owner = nullptr; // the contest the contact belongs to; not owned, never copied
-
-    callsign callParts;                           // parsed call; valRes 255 until parsed, 24 = duplicate
-    dtg when;                                     // date and time of the contact
-    FixedText<contact_width::wOp> op1;            // operator 1 (default: the contest's operator1)
-    FixedText<contact_width::wOp> op2;            // operator 2 (default: the contest's operator2)
-    FixedText<contact_width::wMode> mode;         // emission mode (default: the contest's mode)
-    FixedText<contact_width::wRst> rstSent;       // report sent, "5  " by default
-    FixedText<contact_width::wSerial> serialSent; // serial sent, "%3.3d" of the contest's maxSerialSent + 1
-    FixedText<contact_width::wRst> rstRcvd;       // report received, "5  " by default
-    FixedText<contact_width::wSerial> serialRcvd; // serial received, four spaces by default
-    // Scoring results, rebuilt by every scoring pass and never stored:
-    bool valid = false;                                     // passed validation in the last scoring
-    bool newDistrict = false;                               // first contact with its district
-    bool newCountry = false;                                // first contact with its country
-    bool newSquare = false;                                 // first contact in its locator square
-    district_entry* district = nullptr;                     // district found by scoring; not owned
-    country_entry* country = nullptr;                       // country found by scoring; not owned
+    callsign callParts;                                     // parsed call; valRes 255 until parsed, 24 = duplicate
+    dtg when;                                               // date and time of the contact
+    FixedText<contact_width::wOp> op1;                      // operator 1 (default: the contest's operator1)
+    FixedText<contact_width::wOp> op2;                      // operator 2 (default: the contest's operator2)
+    FixedText<contact_width::wMode> mode;                   // emission mode (default: the contest's mode)
+    FixedText<contact_width::wRst> rstSent;                 // report sent, "5  " by default
+    FixedText<contact_width::wSerial> serialSent;           // serial sent, "%3.3d" of the contest's maxSerialSent + 1
+    FixedText<contact_width::wRst> rstRcvd;                 // report received, "5  " by default
+    FixedText<contact_width::wSerial> serialRcvd;           // serial received, four spaces by default
     FixedText<contact_width::wManualCountry> manualCountry; // country prefix entered by hand (with cfManualCountry)
     FixedText<contact_width::wComments> comments;           // comment text
-    std::uint16_t flags = 0;                                // ContactFlag bits
-    int score = -1;                                         // points or km credited by scoring; -1 = none (stored)
-    int bearing = -1;                                       // whole degrees; -1 = not computed
-    std::uint8_t multCount = 0;                             // multipliers gained in the last scoring
+    contest* owner = nullptr; // the contest the contact belongs to; not owned, never copied
+    // Scoring results, rebuilt by every scoring pass; of these only the score is stored (flags
+    // sit among them for the packing):
+    district_entry* district = nullptr; // district found by scoring; not owned
+    country_entry* country = nullptr;   // country found by scoring; not owned
+    std::int32_t score = -1;            // points or km credited by scoring; -1 = none
+    std::uint16_t flags = 0;            // ContactFlag bits
+    std::int16_t bearing = -1;          // whole degrees; -1 = not computed
+    std::uint8_t multCount = 0;         // multipliers gained in the last scoring
+    bool valid : 1 = false;             // passed validation in the last scoring
+    bool newDistrict : 1 = false;       // first contact with its district
+    bool newCountry : 1 = false;        // first contact with its country
+    bool newSquare : 1 = false;         // first contact in its locator square
 
     bool isComment() const { return (flags & cfCommentMask) != 0; }
     bool isScored() const { return (flags & cfNotScoredMask) == 0; }
@@ -128,8 +131,8 @@ public:
     // Block blockNo of the contest, for load to fill.
     log_contact(contest& log, int block, FilledFromBlock fill) : contest_contact(log, fill), blockNo(block) {}
 
-    int blockNo = 0;      // block that stores the contact; 0 = not stored yet, -1 = the blank entry
     bool inStore = false; // built in its contest's store of read contacts, which frees it
+    int blockNo = 0;      // block that stores the contact; 0 = not stored yet, -1 = the blank entry
 
     bool isBlank() const override { return key == blankKey; }
 

@@ -122,7 +122,7 @@ void measureDistance(contest& log, contest_contact& contact)
         km = iaruDistanceKm(log.homeLongitude, log.homeLatitude, longitude, latitude);
     if (!(contact.flags & keepsScore))
         contact.score = static_cast<int>(km);
-    contact.bearing = bearing;
+    contact.bearing = static_cast<std::int16_t>(bearing);
 }
 
 void addPoints(contest& log, const contest_contact& contact)

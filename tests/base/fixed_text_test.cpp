@@ -19,11 +19,15 @@ TEST(FixedText, KeepsWhatFitsAndCutsTheRestAsAFileFieldWould)
              {"ABCDEF", "ABCD"},    // cut
              {"   ABCDEF", "ABCD"}, // leading spaces go before the cut
              {"      ", ""},        // all spaces: nothing is left, as in the file
+             {{"AB\0D", 4}, "AB"},  // a NUL ends the text, as in the file
          }) {
         FixedText<4> text = c.text;
         EXPECT_EQ(std::string_view(text), c.kept) << '"' << c.text << '"';
         EXPECT_EQ(text.size(), c.kept.size());
         EXPECT_EQ(text.empty(), c.kept.empty());
+        FixedText<4> reused = "WXYZ";
+        reused = c.text;
+        EXPECT_EQ(std::string_view(reused), c.kept) << "over a full text: \"" << c.text << '"';
     }
 }
 

@@ -108,6 +108,9 @@ TEST(TextHelpers, TrimCaseAndCompare)
     std::string text = "g4abc/p";
     EXPECT_EQ(upperCase(text), "G4ABC/P");
     EXPECT_EQ(text, "G4ABC/P");
+    const std::string_view view = "dl1/g4abc";
+    EXPECT_EQ(upperCase(view), "DL1/G4ABC");
+    EXPECT_EQ(view, "dl1/g4abc") << "a view is read, not changed";
 
     EXPECT_EQ(compareNoCase("Contest.INI", "contest.ini"), 0);
     EXPECT_LT(compareNoCase("abc", "ABD"), 0);
