@@ -4,45 +4,18 @@
 #include "log/contacts.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <string_view>
 
 namespace {
 
-bool keyBelow(const contest_contact* entry, std::uint32_t key)
-{
-    return entry->key < key;
-}
+// A base call upper-cased, its parts ended by separators so that G4 AB C and G4A BC differ.
+// The parser keeps the parts to 4, 3 and 4 characters, so it fits without a string.
+using BaseCall = std::array<char, 16>;
 
-} // namespace
-
-bool sameBaseCall(const contest_contact& a, const contest_contact& b)
-{
-    return compareNoCase(a.callParts.prefixLetters, b.callParts.prefixLetters) == 0 &&
-           compareNoCase(a.callParts.number, b.callParts.number) == 0 &&
-           compareNoCase(a.callParts.suffix, b.callParts.suffix) == 0;
-}
-
-contest_contact* dupsheet::withKey(std::uint32_t key) const
-{
-    if (byKey_.empty() || byKey_.back()->key < key)
-        return nullptr;
-    auto at = std::lower_bound(byKey_.begin(), byKey_.end(), key, keyBelow);
-    return at != byKey_.end() && (*at)->key == key ? *at : nullptr;
-}
-
-dupsheet::dupsheet(std::size_t expected)
-{
-    byKey_.reserve(expected);
-    links_.reserve(expected);
-    std::size_t size = 64;
-    while (size < 2 * expected)
-        size *= 2;
-    byBase_.resize(size);
-}
-
-dupsheet::BaseCall dupsheet::baseCallOf(const contest_contact& contact)
+BaseCall baseCallOf(const contest_contact& contact)
 {
     const callsign& call = contact.callParts;
     BaseCall base{};
@@ -58,23 +31,61 @@ dupsheet::BaseCall dupsheet::baseCallOf(const contest_contact& contact)
     return base;
 }
 
-std::size_t dupsheet::home(const BaseCall& base) const
+} // namespace
+
+bool sameBaseCall(const contest_contact& a, const contest_contact& b)
 {
+    return compareNoCase(a.callParts.prefixLetters, b.callParts.prefixLetters) == 0 &&
+           compareNoCase(a.callParts.number, b.callParts.number) == 0 &&
+           compareNoCase(a.callParts.suffix, b.callParts.suffix) == 0;
+}
+
+dupsheet::dupsheet(std::size_t expected)
+{
+    byKey_.reserve(expected);
+    links_.reserve(expected);
+    // Three slots for every two entries keep the probes short when every call is new.
+    byBase_.resize(std::max<std::size_t>(64, expected + expected / 2));
+}
+
+std::uint32_t dupsheet::keyAt(std::uint32_t link) const
+{
+    return links_[link].entry->key;
+}
+
+std::vector<std::uint32_t>::const_iterator dupsheet::firstNotBelow(std::uint32_t key) const
+{
+    // A pass adds in key order: past the last key there is nothing to search.
+    if (byKey_.empty() || keyAt(byKey_.back()) < key)
+        return byKey_.end();
+    return std::lower_bound(byKey_.begin(), byKey_.end(), key,
+                            [this](std::uint32_t link, std::uint32_t k) { return keyAt(link) < k; });
+}
+
+contest_contact* dupsheet::withKey(std::uint32_t key) const
+{
+    auto at = firstNotBelow(key);
+    return at != byKey_.end() && keyAt(*at) == key ? links_[*at].entry : nullptr;
+}
+
+std::uint32_t dupsheet::hashOf(const contest_contact& contact)
+{
+    const BaseCall base = baseCallOf(contact);
     std::uint64_t low = 0;
     std::uint64_t high = 0;
     std::memcpy(&low, base.data(), sizeof low);
     std::memcpy(&high, base.data() + sizeof low, sizeof high);
     std::uint64_t hash = (low * 0x9E3779B97F4A7C15ull ^ high) * 0xC2B2AE3D27D4EB4Full;
     hash ^= hash >> 29;
-    return static_cast<std::size_t>(hash) & (byBase_.size() - 1);
+    return static_cast<std::uint32_t>(hash >> 32);
 }
 
-std::size_t dupsheet::slotOf(const BaseCall& base) const
+std::size_t dupsheet::slotOf(std::uint32_t hash) const
 {
-    const std::size_t mask = byBase_.size() - 1;
-    std::size_t i = home(base);
-    while (byBase_[i].first != none && byBase_[i].base != base)
-        i = (i + 1) & mask;
+    // The hash scaled to the table, which need not be a power of two.
+    std::size_t i = static_cast<std::size_t>((std::uint64_t{hash} * byBase_.size()) >> 32);
+    while (byBase_[i].first != none && byBase_[i].hash != hash)
+        i = i + 1 == byBase_.size() ? 0 : i + 1;
     return i;
 }
 
@@ -84,39 +95,46 @@ void dupsheet::grow()
     old.swap(byBase_);
     for (const Filed& filed : old)
         if (filed.first != none)
-            byBase_[slotOf(filed.base)] = filed;
+            byBase_[slotOf(filed.hash)] = filed;
 }
 
-void dupsheet::indexBase(contest_contact& contact)
+std::uint32_t dupsheet::indexBase(contest_contact& contact)
 {
-    const BaseCall base = baseCallOf(contact);
-    Filed& filed = byBase_[slotOf(base)];
+    const std::uint32_t hash = hashOf(contact);
+    Filed& filed = byBase_[slotOf(hash)];
     const auto link = static_cast<std::uint32_t>(links_.size());
     if (filed.first == none) {
-        links_.push_back({&contact, none});
-        filed = {base, link, link};
-        if (2 * ++bases_ > byBase_.size())
+        links_.push_back({&contact, none, link});
+        filed = {hash, link};
+        if (4 * ++bases_ > 3 * byBase_.size())
             grow();
-        return;
+        return link;
     }
     // A pass files in key order, so the chain usually grows at its end.
-    if (links_[filed.last].entry->key < contact.key) {
-        links_.push_back({&contact, none});
-        links_[filed.last].next = link;
-        filed.last = link;
-        return;
+    const std::uint32_t last = links_[filed.first].last;
+    if (keyAt(last) < contact.key) {
+        links_.push_back({&contact, none, none});
+        links_[last].next = link;
+        links_[filed.first].last = link;
+        return link;
     }
     std::uint32_t previous = none;
     std::uint32_t at = filed.first;
-    while (at != none && links_[at].entry->key < contact.key) {
+    while (at != none && keyAt(at) < contact.key) {
         previous = at;
         at = links_[at].next;
     }
-    for (std::uint32_t i = at; i != none && links_[i].entry->key == contact.key; i = links_[i].next)
+    for (std::uint32_t i = at; i != none && keyAt(i) == contact.key; i = links_[i].next)
         if (links_[i].entry == &contact)
-            return;
-    links_.push_back({&contact, at});
-    (previous == none ? filed.first : links_[previous].next) = link;
+            return i;
+    if (previous == none) {
+        links_.push_back({&contact, at, links_[at].last});
+        filed.first = link;
+    } else {
+        links_.push_back({&contact, at, none});
+        links_[previous].next = link;
+    }
+    return link;
 }
 
 void dupsheet::add(contest_contact& contact)
@@ -136,15 +154,10 @@ void dupsheet::add(contest_contact& contact)
 
 void dupsheet::insert(contest_contact& contact)
 {
-    if (byKey_.empty() || byKey_.back()->key < contact.key) {
-        byKey_.push_back(&contact);
-    } else {
-        auto at = std::lower_bound(byKey_.begin(), byKey_.end(), contact.key, keyBelow);
-        if (at != byKey_.end() && (*at)->key == contact.key)
-            return;
-        byKey_.insert(at, &contact);
-    }
-    indexBase(contact);
+    auto at = firstNotBelow(contact.key);
+    if (at != byKey_.end() && keyAt(*at) == contact.key)
+        return;
+    byKey_.insert(at, indexBase(contact));
 }
 
 void dupsheet::refresh(contest_contact& contact)
@@ -155,7 +168,7 @@ void dupsheet::refresh(contest_contact& contact)
 
 contest_contact* dupsheet::earlierWithSameBase(const contest_contact& contact, const contest_contact* limit) const
 {
-    const Filed& filed = byBase_[slotOf(baseCallOf(contact))];
+    const Filed& filed = byBase_[slotOf(hashOf(contact))];
     for (std::uint32_t i = filed.first; i != none; i = links_[i].next) {
         contest_contact* entry = links_[i].entry;
         if (limit && entry->key >= limit->key)

@@ -3,7 +3,6 @@
 // duplicate when an earlier one has the same base call (prefix letters, number and suffix,
 // ignoring case). A second index by base call answers that without walking every entry.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -29,38 +28,38 @@ public:
     // Files contact under its present base call again after its call was parsed afresh.
     void refresh(contest_contact& contact);
 
-    // The entries in key order.
-    const std::vector<contest_contact*>& entries() const { return byKey_; }
-
 private:
-    // A base call upper-cased, its parts ended by separators so that G4 AB C and G4A BC differ.
-    // The parser keeps the parts to 4, 3 and 4 characters, so it fits without a string.
-    using BaseCall = std::array<char, 16>;
     static constexpr std::uint32_t none = UINT32_MAX;
-    // One base call and its entries, a chain through links_ in key order.
-    struct Filed {
-        BaseCall base{};
-        std::uint32_t first = none;
-        std::uint32_t last = none;
-    };
+    // One filing of an entry under its base call; the entries of a base form a chain in key
+    // order. A chain's first link also knows its last, so a pass appends without a walk.
     struct Link {
         contest_contact* entry;
         std::uint32_t next;
+        std::uint32_t last;
+    };
+    // A base call's slot: a 32-bit hash of the base and its chain. Bases that share a hash share
+    // a chain, and an entry whose call changed may still sit under its old base: lookups compare
+    // the calls themselves.
+    struct Filed {
+        std::uint32_t hash = 0;
+        std::uint32_t first = none;
     };
 
-    static BaseCall baseCallOf(const contest_contact& contact);
-    std::size_t home(const BaseCall& base) const;
-    // The slot of the base, or the empty slot where it would go.
-    std::size_t slotOf(const BaseCall& base) const;
+    static std::uint32_t hashOf(const contest_contact& contact);
+    // The slot of the hash, or the empty slot where it would go.
+    std::size_t slotOf(std::uint32_t hash) const;
+    std::uint32_t keyAt(std::uint32_t link) const;
+    // The first entry of byKey_ whose key is not below key.
+    std::vector<std::uint32_t>::const_iterator firstNotBelow(std::uint32_t key) const;
     // The entry with this key, or null.
     contest_contact* withKey(std::uint32_t key) const;
-    void indexBase(contest_contact& contact);
+    // Files the contact under its base call; returns its link.
+    std::uint32_t indexBase(contest_contact& contact);
     void grow();
 
-    // Sorted by key; a pass adds in key order, so new entries go to the end.
-    std::vector<contest_contact*> byKey_;
-    // Base call -> its chain, open-addressed: no container per call. An entry whose call changed
-    // may still sit under its old base; lookups check the base again.
+    // The link of every entry, in key order; a pass adds in key order, so new ones go to the end.
+    std::vector<std::uint32_t> byKey_;
+    // Base hash -> its chain, open-addressed: no container per call.
     std::vector<Filed> byBase_;
     std::size_t bases_ = 0;
     std::vector<Link> links_;
