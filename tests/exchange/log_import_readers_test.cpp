@@ -296,7 +296,7 @@ TEST(AdifImport, FieldMapping)
                              : field == "rstRcvd"    ? std::string(contact.rstRcvd)
                              : field == "serialRcvd" ? std::string(contact.serialRcvd)
                              : field == "serialSent" ? std::string(contact.serialSent)
-                             : field == "loc"        ? contact.locValue.loc
+                             : field == "loc"        ? std::string(contact.locValue.loc)
                              : field == "qth"        ? std::string(contact.qth)
                              : field == "score"      ? std::to_string(contact.score)
                              : field == "flags"      ? std::to_string(contact.flags)
