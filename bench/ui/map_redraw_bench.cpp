@@ -26,7 +26,7 @@ class ZoomedView {
 public:
     ZoomedView(benchmark::State& state, double zoom)
     {
-        opened = theApp->openLog(WorkingSet::instance().contestFile(contacts), false, false, true, -1);
+        opened = theApp->openLog(file, false, false, true, -1);
         if (!opened) {
             state.SkipWithError("the contest did not open");
             return;
@@ -60,6 +60,7 @@ public:
         QApplication::sendEvent(&view, &event);
     }
 
+    const std::string file = WorkingSet::instance().contestFile(contacts); // open while the contest is
     bool opened = false;
     MapView view;
     std::optional<QPointF> home; // on the view
