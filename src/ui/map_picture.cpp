@@ -4,8 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace {
 
@@ -45,10 +45,56 @@ QPainterPath path(const std::vector<MapLine>& lines)
     return shape;
 }
 
-// A pen of a width on screen, whatever the zoom.
-QPen screenPen(MapColour colour, double width, Qt::PenStyle style = Qt::SolidLine)
+// Lines cut into runs of a few points, each run ending where the next begins.
+std::vector<QPainterPath> shortRuns(const std::vector<MapLine>& lines)
 {
-    QPen pen(qtColour(colour), width, style, Qt::RoundCap, Qt::RoundJoin);
+    constexpr std::size_t runPoints = 16;
+    std::vector<QPainterPath> runs;
+    for (const MapLine& line : lines)
+        for (std::size_t first = 0; first + 1 < line.size(); first += runPoints - 1) {
+            const std::size_t end = std::min(line.size(), first + runPoints);
+            runs.emplace_back().addPolygon(polygon(MapLine(line.begin() + static_cast<std::ptrdiff_t>(first),
+                                                           line.begin() + static_cast<std::ptrdiff_t>(end))));
+        }
+    return runs;
+}
+
+// Dashed lines as their dashes on the screen, laid out from each line's start whatever part of
+// it is drawn: the painter's own dashes start afresh where it is cut by the clip, and so would
+// shift as the map is drawn in parts.
+QPainterPath screenDashes(const std::vector<MapLine>& lines, const QTransform& toScreen, const QRectF& shown)
+{
+    constexpr double dash = 4, gap = 2; // screen pixels
+    QPainterPath dashes;
+    for (const MapLine& line : lines) {
+        double along = 0; // how far the line is in its pattern
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            const QLineF part(toScreen.map(qtPoint(line[i - 1])), toScreen.map(qtPoint(line[i])));
+            const double length = part.length();
+            if (!QRectF(part.p1(), part.p2()).normalized().intersects(shown)) {
+                along += length;
+                continue;
+            }
+            for (double done = 0; done < length;) {
+                const double phase = std::fmod(along, dash + gap);
+                const double step = std::min(length - done, phase < dash ? dash - phase : dash + gap - phase);
+                if (phase < dash) {
+                    if (dashes.isEmpty() || dashes.currentPosition() != part.pointAt(done / length))
+                        dashes.moveTo(part.pointAt(done / length));
+                    dashes.lineTo(part.pointAt((done + step) / length));
+                }
+                done += step;
+                along += step;
+            }
+        }
+    }
+    return dashes;
+}
+
+// A pen of a width on screen, whatever the zoom.
+QPen screenPen(MapColour colour, double width)
+{
+    QPen pen(qtColour(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     pen.setCosmetic(true);
     return pen;
 }
@@ -133,27 +179,35 @@ void keySample(QPainter& painter, const MapKeyItem& item, double scale)
 } // namespace
 
 MapPicture::MapPicture(const ContestMap& map)
-    : map_(map), coast_(path(map.coast)), borders_(path(map.borders)), fieldLines_(path(map.fieldLines)),
-      squareLines_(path(map.squareLines)), bestDxPath_(path(map.bestDxPath))
+    : map_(map), coast_(path(map.coast)), squareLines_(path(map.squareLines)), bestDxPath_(path(map.bestDxPath)),
+      fieldLines_(shortRuns(map.fieldLines))
 {
-    // One path for each shade, and the shade laid over the sea beforehand: the squares lie
-    // on nothing else, and opaque fills of a few paths cost a fraction of blended ones of
-    // hundreds of squares.
-    std::map<QRgb, QPainterPath> shades;
-    for (const MapSquare& square : map.squares)
-        shades[over(square.fill, squareOpacity, mapStyle::sea).rgb()].addPolygon(polygon(square.outline));
-    for (auto& [colour, squares] : shades)
-        squares_.push_back({QColor::fromRgba(colour), std::move(squares)});
+    // The shade laid over the sea beforehand: the squares lie on nothing else, and opaque fills
+    // cost a fraction of blended ones. Squares of a shade in a field go in one path, whose
+    // inner edges then leave no seams; they are few enough for the painter to fill in one sweep.
+    for (const MapSquare& square : map.squares) {
+        const QPolygonF outline = polygon(square.outline);
+        squares_.push_back({outline, outline.boundingRect(), over(square.fill, squareOpacity, mapStyle::sea),
+                            square.name.substr(0, 2)});
+    }
+    std::sort(squares_.begin(), squares_.end(), [](const SquareShape& a, const SquareShape& b) {
+        return std::pair(a.field, a.shade.rgb()) < std::pair(b.field, b.shade.rgb());
+    });
     QPolygonF counted, duplicates, rejected;
     for (const MapStation& station : map.stations)
         (station.kind == StationKind::counted     ? counted
          : station.kind == StationKind::duplicate ? duplicates
                                                   : rejected)
             << qtPoint(station.at);
+    // Dots of one kind are all alike, so their order does not change the picture; top to bottom
+    // they are stamped a few rows of pixels at a time rather than all over the screen.
+    for (QPolygonF* kind : {&counted, &duplicates, &rejected})
+        std::sort(kind->begin(), kind->end(),
+                  [](QPointF a, QPointF b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
     // Rejected under duplicates under counted stations.
-    dots_ = {{rejected, disc(mapStyle::rejected, 6), disc({0xFF, 0xFF, 0xFF}, 3.4)},
-             {duplicates, disc({0xFF, 0xFF, 0xFF}, 6.2), disc(mapStyle::duplicate, 5)},
-             {counted, disc({0xFF, 0xFF, 0xFF}, 7.2), disc(mapStyle::station, 6)}};
+    dots_ = {{rejected, DotSprite(disc(mapStyle::rejected, 6)), DotSprite(disc({0xFF, 0xFF, 0xFF}, 3.4))},
+             {duplicates, DotSprite(disc({0xFF, 0xFF, 0xFF}, 6.2)), DotSprite(disc(mapStyle::duplicate, 5))},
+             {counted, DotSprite(disc({0xFF, 0xFF, 0xFF}, 7.2)), DotSprite(disc(mapStyle::station, 6))}};
 }
 
 void MapPicture::paint(QPainter& painter, double scale) const
@@ -161,9 +215,12 @@ void MapPicture::paint(QPainter& painter, double scale) const
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(QRectF(0, 0, map_.width, map_.pageHeight), qtColour(mapStyle::legendBackground));
     painter.save();
-    painter.setClipRect(QRectF(0, 0, map_.width, map_.height));
-    paintMap(painter);
-    paintStations(painter, scale);
+    painter.setClipRect(QRectF(0, 0, map_.width, map_.height), Qt::IntersectClip);
+    // What the screen shows of the map: only what lies there is drawn.
+    const QRectF shown =
+        painter.clipBoundingRect() & painter.worldTransform().inverted().mapRect(QRectF(painter.viewport()));
+    paintMap(painter, shown, scale);
+    paintStations(painter, shown, scale);
     painter.restore();
     painter.setPen(screenPen(mapStyle::text, 1));
     painter.setBrush(Qt::NoBrush);
@@ -171,19 +228,37 @@ void MapPicture::paint(QPainter& painter, double scale) const
     paintLegend(painter, scale);
 }
 
-void MapPicture::paintMap(QPainter& painter) const
+void MapPicture::paintMap(QPainter& painter, const QRectF& shown, double scale) const
 {
     painter.fillRect(QRectF(0, 0, map_.width, map_.height), qtColour(mapStyle::sea));
+    const double lineReach = 2 / scale; // the widest line's half width and an edge pixel
+    const QRectF reach = shown.adjusted(-lineReach, -lineReach, lineReach, lineReach);
     painter.setPen(Qt::NoPen);
-    for (const auto& [colour, squares] : squares_)
-        painter.fillPath(squares, colour);
+    QPainterPath group; // the squares on screen of one shade in one field
+    for (std::size_t i = 0; i < squares_.size(); ++i) {
+        const SquareShape& square = squares_[i];
+        if (square.bounds.intersects(reach))
+            group.addPolygon(square.outline);
+        const bool last =
+            i + 1 == squares_.size() || squares_[i + 1].field != square.field || squares_[i + 1].shade != square.shade;
+        if (last && !group.isEmpty()) {
+            painter.fillPath(group, square.shade);
+            group.clear();
+        }
+    }
     painter.setBrush(Qt::NoBrush);
     painter.setPen(screenPen(mapStyle::squareLine, 0.6));
     painter.drawPath(squareLines_);
     painter.setPen(screenPen(mapStyle::fieldLine, 1.1));
-    painter.drawPath(fieldLines_);
-    painter.setPen(screenPen(mapStyle::border, 0.8, Qt::DashLine));
-    painter.drawPath(borders_);
+    for (const QPainterPath& run : fieldLines_)
+        if (run.controlPointRect().intersects(reach))
+            painter.drawPath(run);
+    painter.save();
+    const QTransform toScreen = painter.worldTransform();
+    painter.resetTransform();
+    painter.setPen(screenPen(mapStyle::border, 0.8));
+    painter.drawPath(screenDashes(map_.borders, toScreen, toScreen.mapRect(reach)));
+    painter.restore();
     painter.setPen(screenPen(mapStyle::coast, 1));
     painter.drawPath(coast_);
     painter.setPen(qtColour(mapStyle::fieldLabel));
@@ -194,25 +269,34 @@ void MapPicture::paintMap(QPainter& painter) const
     painter.drawPath(bestDxPath_);
 }
 
-void MapPicture::paintStations(QPainter& painter, double scale) const
+void MapPicture::paintStations(QPainter& painter, const QRectF& shown, double scale) const
 {
-    // Tens of thousands of dots: each is a copy of a disc drawn once, placed on whole screen
-    // pixels, and only where the screen shows it; stroking each as a round point takes many
-    // frames. All rims of a kind go first, so that dots close together merge.
+    // Tens of thousands of dots, stamped into a layer that is laid over the map at once. All rims
+    // of a kind go first, so that dots close together merge; each dot lies on whole screen pixels.
     const QTransform toScreen = painter.worldTransform();
-    const QRectF screen = QRectF(painter.viewport()).adjusted(-dotSize, -dotSize, dotSize, dotSize);
-    const auto discs = [&](const QPolygonF& where, const QImage& disc) {
-        const QPointF middle(disc.width() / 2.0, disc.height() / 2.0);
-        for (const QPointF& at : where)
-            if (const QPointF on = toScreen.map(at); screen.contains(on))
-                painter.drawImage((on - middle).toPoint(), disc);
-    };
+    const QRect area = painter.viewport() & toScreen.mapRect(shown).toAlignedRect();
+    if (area.isEmpty())
+        return;
+    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    const QPointF middle = QPointF(dotSize, dotSize) / 2 + area.topLeft();
+    const QRect reach = layer.rect().adjusted(1 - dotSize, 1 - dotSize, 0, 0); // dots that touch the layer
+    // The dots lie top to bottom: those in the rows shown follow one another.
+    const double top = shown.top() - dotSize / scale, bottom = shown.bottom() + dotSize / scale;
+    std::vector<QPoint> topLefts;
+    for (const DotKind& kind : dots_) {
+        topLefts.clear();
+        const auto above = [](QPointF at, double y) { return at.y() < y; };
+        for (auto at = std::lower_bound(kind.where.begin(), kind.where.end(), top, above);
+             at != kind.where.end() && at->y() <= bottom; ++at)
+            if (const QPoint topLeft = (toScreen.map(*at) - middle).toPoint(); reach.contains(topLeft))
+                topLefts.push_back(topLeft);
+        kind.rim.stamp(layer, topLefts);
+        kind.fill.stamp(layer, topLefts);
+    }
     painter.save();
     painter.resetTransform();
-    for (const DotKind& kind : dots_) {
-        discs(kind.where, kind.rim);
-        discs(kind.where, kind.fill);
-    }
+    painter.drawImage(area.topLeft(), layer);
     painter.restore();
     for (const MapStation& station : map_.stations)
         if (station.bestDx) {

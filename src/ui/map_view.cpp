@@ -33,6 +33,7 @@ MapView::~MapView() = default;
 
 void MapView::showContest(contest* log)
 {
+    drawing_ = {};
     picture_.reset();
     map_.reset();
     if (log) {
@@ -113,6 +114,8 @@ QString MapView::titleAt(QPointF at) const
 
 bool MapView::event(QEvent* event)
 {
+    if (event->type() == QEvent::PaletteChange)
+        drawing_ = {};
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const QString title = titleAt(help->pos());
@@ -128,14 +131,51 @@ bool MapView::event(QEvent* event)
 void MapView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
     if (!picture_) {
+        painter.fillRect(rect(), palette().window());
         painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No contest open"));
         return;
     }
+    painter.drawImage(0, 0, drawing());
+}
+
+const QImage& MapView::drawing()
+{
     const QTransform t = transform();
-    painter.setTransform(t);
-    picture_->paint(painter, t.m11());
+    const double ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    const QPointF moved(t.dx() - drawnAt_.dx(), t.dy() - drawnAt_.dy());
+    const QPoint step = moved.toPoint();
+    QRegion fresh(rect());
+    // A drawing can be shifted when it moves by whole pixels, of the view and of the screen.
+    if (drawing_.size() == pixels && qFuzzyCompare(drawing_.devicePixelRatio(), ratio) &&
+        qFuzzyCompare(ratio, std::round(ratio)) && qFuzzyCompare(t.m11(), drawnAt_.m11()) && moved == QPointF(step)) {
+        if (step.isNull())
+            return drawing_;
+        QImage shifted(pixels, QImage::Format_ARGB32_Premultiplied);
+        shifted.setDevicePixelRatio(ratio);
+        QPainter copy(&shifted);
+        copy.setCompositionMode(QPainter::CompositionMode_Source);
+        copy.drawImage(step, drawing_);
+        copy.end();
+        drawing_ = std::move(shifted);
+        fresh -= rect().translated(step);
+    } else {
+        drawing_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        drawing_.setDevicePixelRatio(ratio);
+    }
+    drawnAt_ = t;
+    QPainter painter(&drawing_);
+    // Each piece on its own, so that only the map under it is drawn.
+    for (const QRect& piece : fresh) {
+        painter.save();
+        painter.setClipRect(piece);
+        painter.fillRect(piece, palette().window());
+        painter.setTransform(t);
+        picture_->paint(painter, t.m11());
+        painter.restore();
+    }
+    return drawing_;
 }
 
 void MapView::wheelEvent(QWheelEvent* event)

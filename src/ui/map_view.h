@@ -4,6 +4,8 @@
 
 #include "ui/core.h"
 
+#include <QImage>
+#include <QTransform>
 #include <QWidget>
 
 #include <memory>
@@ -47,6 +49,7 @@ protected:
 
 private:
     const MapStation* stationAt(QPointF at) const;
+    const QImage& drawing();
 
     std::unique_ptr<ContestMap> map_;
     std::unique_ptr<MapPicture> picture_;
@@ -55,4 +58,8 @@ private:
     QPointF pressedAt_;  // where the button went down, to tell a click from a drag
     QPointF lastDragAt_; // where the drag was last seen
     bool pressed_ = false;
+    // The view as last drawn and the transform it was drawn at: moving the map by whole pixels
+    // shifts it and draws only what came into view.
+    QImage drawing_;
+    QTransform drawnAt_;
 };

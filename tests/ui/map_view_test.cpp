@@ -13,13 +13,19 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <optional>
 #include <set>
+#include <vector>
 
 class MapViewTest : public WindowTestCase {
     Q_OBJECT
 private Q_SLOTS:
     void showsTheExampleWithTitlesAtAnyZoom();
+    void movedDrawingEqualsAFreshOne();
+    void drawsAChangedContestAfresh();
     void clickingASquareSelectsItsContacts();
     void exportsSvgAndPng();
     void showsNoContestWithoutOne();
@@ -56,6 +62,48 @@ struct ExampleWindow {
     std::optional<Window> window; // started once the contest is written and the workspace stopped
 };
 
+QImage drawing(MapView& view)
+{
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    view.render(&image);
+    return image;
+}
+
+// A view of the current contest as it is now, drawn once.
+QImage freshDrawing(QSize size, const std::function<void(MapView&)>& move = {})
+{
+    MapView view;
+    view.resize(size);
+    view.showContest(currentContestLog());
+    if (move)
+        move(view);
+    return drawing(view);
+}
+
+// The most any channel of any pixel differs between two images of one size.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            most = std::max(
+                {most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    return most;
+}
+
+void drag(MapView& view, const std::vector<QPoint>& path, bool drawEach)
+{
+    QTest::mousePress(&view, Qt::LeftButton, {}, path.front());
+    for (const QPoint& at : path) {
+        QTest::mouseMove(&view, at);
+        if (drawEach)
+            drawing(view);
+    }
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, path.back());
+}
+
 } // namespace
 
 void MapViewTest::showsTheExampleWithTitlesAtAnyZoom()
@@ -78,6 +126,44 @@ void MapViewTest::showsTheExampleWithTitlesAtAnyZoom()
     QTest::mouseMove(&example.view(), QPoint(340, 320));
     QTest::mouseRelease(&example.view(), Qt::LeftButton, {}, QPoint(340, 320));
     QCOMPARE(example.onView(dx.at), before + QPointF(40, 20));
+}
+
+void MapViewTest::movedDrawingEqualsAFreshOne()
+{
+    // Drawn at each step, the view keeps what it drew and adds only what comes into sight; the
+    // end must look as if drawn at once. The moves go every way, and far enough to bring the
+    // map's edge and the legend in.
+    ExampleWindow example;
+    MapView& view = example.view();
+    const std::vector<QPoint> path{{300, 300}, {340, 320}, {310, 380}, {200, 250}, {230, 160}, {650, 500}};
+    const auto move = [&](MapView& shown, bool drawEach) {
+        shown.zoomAt(QPointF(420, 310), 3);
+        if (drawEach)
+            drawing(shown);
+        drag(shown, path, drawEach);
+        shown.zoomAt(QPointF(100, 600), 0.5);
+        if (drawEach)
+            drawing(shown);
+        drag(shown, {{500, 500}, {520, 505}, {530, 420}}, drawEach);
+    };
+    drawing(view);
+    move(view, true);
+    // A line cut by the edge of what is drawn may round its edge pixels a shade differently.
+    QVERIFY(largestDifference(drawing(view), freshDrawing(view.size(), [&](MapView& fresh) { move(fresh, false); })) <=
+            2);
+}
+
+void MapViewTest::drawsAChangedContestAfresh()
+{
+    // The window shows the contest again when it or its scoring changes: same place, new map.
+    ExampleWindow example;
+    MapView& view = example.view();
+    const QImage before = drawing(view);
+    currentContestLog()->contestName = "Another contest";
+    view.showContest(currentContestLog());
+    const QImage after = drawing(view);
+    QVERIFY(after != before);
+    QCOMPARE(after, freshDrawing(view.size()));
 }
 
 void MapViewTest::clickingASquareSelectsItsContacts()
