@@ -80,8 +80,9 @@ struct ImportedContest {
     const std::string& band;
 };
 
-// Builds the contest in a temporary beside name and puts it in place, adding it to made. False
-// after a message, name untouched; a source without records of the contest is no contest.
+// Builds the contest in a temporary beside name and puts it in place, adding it to made; the
+// contest stays open as the current log, as an open of name would give it. False after a
+// message, name untouched and the contest closed; a source without records is no contest.
 bool buildContest(const ImportedContest& from, const std::string& name, std::vector<ImportWritten>& made)
 {
     ContestFileWriter writer(name);
@@ -99,16 +100,20 @@ bool buildContest(const ImportedContest& from, const std::string& name, std::vec
     const int contacts = log.contactTotal() - 1;
     const int fault = takeWriteFault(log.fileHandle);
     writer.keepDetails(log.station);
-    theApp->closeCurrent();
-    if (read == ImportOutcome::noRecords)
-        return false; // no contest is made of an empty source: the writer removes its file
-    if (fault != 0) {
+    log.closeFile();
+    bool kept = read != ImportOutcome::noRecords; // no contest is made of an empty source: the writer removes its file
+    if (kept && fault != 0) {
         showMessage(failedWriteText(name, fault));
-        return false; // the writer removes the unfinished file
+        kept = false; // the writer removes the unfinished file
     }
-    if (!writer.commit())
+    kept = kept && writer.commit();
+    if (kept)
+        made.push_back({name, contacts});
+    if (!kept || !log.keepOpenAs(name)) {
+        theApp->closeCurrent();
         return false;
-    made.push_back({name, contacts});
+    }
+    log.recorded = true;
     return true;
 }
 
@@ -174,11 +179,15 @@ bool importLog(int kind, ImportUI& ui, std::vector<ImportWritten>* written)
         return false;
     std::vector<ImportWritten> made;
     bool complete = true;
+    ProtoContest* last = nullptr;
     for (std::size_t i = 0; i < bands.size() && complete; ++i) {
         complete = buildContest({*format, source, bytes, details, bands[i]}, names[i], made);
+        if (complete)
+            last = currentContest;
     }
-    for (const ImportWritten& file : made)
-        complete = theApp->openLog(file.file, false, false, true, -1) && complete;
+    // A contest that failed leaves none current: the last one made is.
+    if (last)
+        currentContest = last;
     ui.logsChanged();
     if (written)
         *written = made;
