@@ -3,6 +3,7 @@
 // band of a source of several bands, or the one of --band), with the entry details given as
 // settings, and opens it as the Open command does.
 
+#include "base/input_file.h"
 #include "base/text.h"
 #include "cli/app_session.h"
 #include "cli/commands.h"
@@ -65,8 +66,10 @@ bool locatorValid(const EntryDetails& items)
 // answered by --replace, and there is no cursor or menu to update.
 class CliImportUI : public ImportUI {
 public:
-    CliImportUI(const ImportRequest& request, EntryDetails details, CliMessageSink& messages)
-        : request_(request), details_(std::move(details)), messages_(messages)
+    CliImportUI(const ImportRequest& request, EntryDetails details, CliMessageSink& messages, std::string bytes,
+                bool bytesRead)
+        : request_(request), details_(std::move(details)), messages_(messages), bytes_(std::move(bytes)),
+          bytesRead_(bytesRead)
     {
     }
 
@@ -111,6 +114,16 @@ public:
         items = details_;
         return true;
     }
+    // The source was read for its details: the import takes the same bytes. One that could not
+    // be read then is tried again, so that the import says why.
+    bool readSource(const std::string& path, std::string& bytes) override
+    {
+        if (!bytesRead_)
+            return ImportUI::readSource(path, bytes);
+        bytes = std::move(bytes_);
+        bytesRead_ = false;
+        return true;
+    }
     void showBusy(bool) override {}
     void logsChanged() override {}
 
@@ -118,6 +131,8 @@ private:
     const ImportRequest& request_;
     EntryDetails details_;
     CliMessageSink& messages_;
+    std::string bytes_;
+    bool bytesRead_;
     bool detailsGiven_ = false;
 };
 
@@ -126,7 +141,11 @@ int importSource(const ImportRequest& request, CliContext& context)
     const ImportFormat& format = *importFormatOfPath(request.source);
     // The source's details are read once, here; a message about them is one about the source.
     const long messagesBeforeDetails = context.messages.shown();
-    EntryDetails details = importStartDetails(&format, request.source);
+    std::string bytes;
+    int error = 0;
+    // A source that cannot be read gives no details; the import that follows says why.
+    const bool bytesRead = readInputFile(request.source, bytes, error) == InputFault::none;
+    EntryDetails details = sourceStartDetails(bytesRead ? &format : nullptr, bytes);
     const bool detailsQuestioned = context.messages.shown() != messagesBeforeDetails;
     for (const std::string& setting : request.settings)
         applySetting(details, setting);
@@ -139,7 +158,7 @@ int importSource(const ImportRequest& request, CliContext& context)
         return 1;
     MessagesAbout about(context.messages, request.source);
     const long messagesBefore = context.messages.shown();
-    CliImportUI ui(request, std::move(details), context.messages);
+    CliImportUI ui(request, std::move(details), context.messages, std::move(bytes), bytesRead);
     std::vector<ImportWritten> written;
     const bool imported = importLog(format.kind, ui, &written);
     for (const ImportWritten& file : written)
@@ -189,7 +208,7 @@ void addImportCommand(CLI::App& program, CliContext& context)
         ->allow_extra_args(false)
         ->check(CLI::Validator(
             [](const std::string& setting) {
-                EntryDetails items = importStartDetails(nullptr, {});
+                EntryDetails items = sourceStartDetails(nullptr, {});
                 return applySetting(items, setting);
             },
             ""));

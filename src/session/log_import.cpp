@@ -1,6 +1,5 @@
 #include "session/log_import.h"
 
-#include "base/input_file.h"
 #include "base/messages.h"
 #include "base/safe_file.h"
 #include "exchange/import_driver.h"
@@ -119,14 +118,9 @@ bool buildContest(const ImportedContest& from, const std::string& name, std::vec
 
 } // namespace
 
-EntryDetails importStartDetails(const ImportFormat* format, const std::string& source)
+bool ImportUI::readSource(const std::string& path, std::string& bytes)
 {
-    std::string bytes;
-    int error = 0;
-    // A source that cannot be read gives no details; the import that follows says why.
-    if (format && format->readDetails && readInputFile(source, bytes, error) == InputFault::none)
-        return sourceStartDetails(format, bytes);
-    return sourceStartDetails(nullptr, {});
+    return readImportSource(path, bytes);
 }
 
 EntryDetails sourceStartDetails(const ImportFormat* format, std::string_view bytes)
@@ -157,7 +151,7 @@ bool importLog(int kind, ImportUI& ui, std::vector<ImportWritten>* written)
     BusyCursor busy(ui);
 
     std::string bytes;
-    if (!readImportSource(source, bytes)) {
+    if (!ui.readSource(source, bytes)) {
         closeAndStop(ui);
         return false;
     }

@@ -35,15 +35,16 @@ public:
     // The details the user gave before the import began, which it starts from instead of the
     // source's (the command line took the source's already); false when there are none.
     virtual bool givenDetails(EntryDetails& /*items*/) { return false; }
+    // The whole of the source at path into bytes; false after a message when it cannot be read.
+    // A side that read the source already hands over those bytes.
+    virtual bool readSource(const std::string& path, std::string& bytes);
 };
 
 // The name of the contest file an import of source makes: source without its extension, then
 // "-" and the band when the source holds several bands, then ".QZV".
 std::string importTargetName(const std::string& source, const std::string& band = {});
-// The details an imported contest starts with: a new contest's, with what the source carries
-// when format reads details (format may be nullptr).
-EntryDetails importStartDetails(const ImportFormat* format, const std::string& source);
-// The same from the source's bytes, already read.
+// The details an imported contest starts with: a new contest's, with what the source's bytes
+// carry when format reads details (format may be nullptr).
 EntryDetails sourceStartDetails(const ImportFormat* format, std::string_view bytes);
 
 // What an import wrote: a contest file and its contacts.
