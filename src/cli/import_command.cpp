@@ -66,10 +66,10 @@ bool locatorValid(const EntryDetails& items)
 // answered by --replace, and there is no cursor or menu to update.
 class CliImportUI : public ImportUI {
 public:
-    CliImportUI(const ImportRequest& request, EntryDetails details, CliMessageSink& messages, std::string bytes,
-                bool bytesRead)
-        : request_(request), details_(std::move(details)), messages_(messages), bytes_(std::move(bytes)),
-          bytesRead_(bytesRead)
+    CliImportUI(const ImportRequest& request, EntryDetails details, CliMessageSink& messages, ImportSource source,
+                bool sourceRead)
+        : request_(request), details_(std::move(details)), messages_(messages), source_(std::move(source)),
+          sourceRead_(sourceRead)
     {
     }
 
@@ -114,14 +114,14 @@ public:
         items = details_;
         return true;
     }
-    // The source was read for its details: the import takes the same bytes. One that could not
-    // be read then is tried again, so that the import says why.
-    bool readSource(const std::string& path, std::string& bytes) override
+    // The source was read and surveyed for its details: the import takes that survey. One that
+    // could not be read then is tried again, so that the import says why.
+    bool readSource(const ImportFormat& format, const std::string& path, ImportSource& source) override
     {
-        if (!bytesRead_)
-            return ImportUI::readSource(path, bytes);
-        bytes = std::move(bytes_);
-        bytesRead_ = false;
+        if (!sourceRead_)
+            return ImportUI::readSource(format, path, source);
+        source = std::move(source_);
+        sourceRead_ = false;
         return true;
     }
     void showBusy(bool) override {}
@@ -131,8 +131,8 @@ private:
     const ImportRequest& request_;
     EntryDetails details_;
     CliMessageSink& messages_;
-    std::string bytes_;
-    bool bytesRead_;
+    ImportSource source_;
+    bool sourceRead_;
     bool detailsGiven_ = false;
 };
 
@@ -144,8 +144,12 @@ int importSource(const ImportRequest& request, CliContext& context)
     std::string bytes;
     int error = 0;
     // A source that cannot be read gives no details; the import that follows says why.
-    const bool bytesRead = readInputFile(request.source, bytes, error) == InputFault::none;
-    EntryDetails details = sourceStartDetails(bytesRead ? &format : nullptr, bytes);
+    const bool sourceRead = readInputFile(request.source, bytes, error) == InputFault::none;
+    ImportSource source;
+    if (sourceRead)
+        source = surveyImportSource(format, std::move(bytes));
+    EntryDetails details =
+        source.details ? *source.details : sourceStartDetails(sourceRead ? &format : nullptr, source.bytes);
     const bool detailsQuestioned = context.messages.shown() != messagesBeforeDetails;
     for (const std::string& setting : request.settings)
         applySetting(details, setting);
@@ -158,7 +162,7 @@ int importSource(const ImportRequest& request, CliContext& context)
         return 1;
     MessagesAbout about(context.messages, request.source);
     const long messagesBefore = context.messages.shown();
-    CliImportUI ui(request, std::move(details), context.messages, std::move(bytes), bytesRead);
+    CliImportUI ui(request, std::move(details), context.messages, std::move(source), sourceRead);
     std::vector<ImportWritten> written;
     const bool imported = importLog(format.kind, ui, &written);
     for (const ImportWritten& file : written)

@@ -25,6 +25,13 @@ private:
     ImportUI& ui_;
 };
 
+EntryDetails detailsOf(contest& fresh)
+{
+    EntryDetails items = entryDetailItems();
+    loadDetails(items, &fresh);
+    return items;
+}
+
 void closeAndStop(ImportUI& ui)
 {
     theApp->closeCurrent();
@@ -53,10 +60,10 @@ bool settleTarget(std::string& name, ImportUI& ui)
 // Asks for the entry details, starting from those the source carries, until the locator is
 // valid. They are tried on a contest of their own, so that giving up leaves every file as it
 // was. False when the user gave up.
-bool askDetails(const ImportFormat& format, std::string_view bytes, EntryDetails& items, ImportUI& ui)
+bool askDetails(const ImportFormat& format, const ImportSource& source, EntryDetails& items, ImportUI& ui)
 {
     if (!ui.givenDetails(items))
-        items = sourceStartDetails(&format, bytes);
+        items = source.details ? *source.details : sourceStartDetails(&format, source.bytes);
     ContestContext bare;
     contest trial(bare);
     do {
@@ -118,9 +125,27 @@ bool buildContest(const ImportedContest& from, const std::string& name, std::vec
 
 } // namespace
 
-bool ImportUI::readSource(const std::string& path, std::string& bytes)
+bool ImportUI::readSource(const ImportFormat& format, const std::string& path, ImportSource& source)
 {
-    return readImportSource(path, bytes);
+    std::string bytes;
+    if (!readImportSource(path, bytes))
+        return false;
+    source = surveyImportSource(format, std::move(bytes));
+    return true;
+}
+
+ImportSource surveyImportSource(const ImportFormat& format, std::string bytes)
+{
+    ImportSource source{std::move(bytes), {}, std::nullopt};
+    if (!format.readWithDetails) {
+        source.bands = sourceBands(format, source.bytes);
+        return source;
+    }
+    ContestContext bare;
+    contest fresh(bare);
+    source.bands = sourceBandsWithDetails(format, source.bytes, fresh);
+    source.details = detailsOf(fresh);
+    return source;
 }
 
 EntryDetails sourceStartDetails(const ImportFormat* format, std::string_view bytes)
@@ -129,9 +154,7 @@ EntryDetails sourceStartDetails(const ImportFormat* format, std::string_view byt
     contest fresh(bare);
     if (format && format->readDetails)
         format->readDetails(fresh, bytes);
-    EntryDetails items = entryDetailItems();
-    loadDetails(items, &fresh);
-    return items;
+    return detailsOf(fresh);
 }
 
 std::string importTargetName(const std::string& source, const std::string& band)
@@ -150,12 +173,13 @@ bool importLog(int kind, ImportUI& ui, std::vector<ImportWritten>* written)
         return false;
     BusyCursor busy(ui);
 
-    std::string bytes;
-    if (!ui.readSource(source, bytes)) {
+    ImportSource read;
+    if (!ui.readSource(*format, source, read)) {
         closeAndStop(ui);
         return false;
     }
-    std::vector<std::string> bands = sourceBands(*format, bytes);
+    const std::string& bytes = read.bytes;
+    std::vector<std::string> bands = read.bands;
     const bool severalBands = bands.size() > 1;
     if (!ui.chooseBands(bands))
         return false;
@@ -169,7 +193,7 @@ bool importLog(int kind, ImportUI& ui, std::vector<ImportWritten>* written)
             return false;
     }
     EntryDetails details;
-    if (!askDetails(*format, bytes, details, ui))
+    if (!askDetails(*format, read, details, ui))
         return false;
     std::vector<ImportWritten> made;
     bool complete = true;

@@ -7,11 +7,23 @@
 
 #include "session/entry_details.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct ImportFormat;
+
+// A source read for an import, and what one pass over it found before anything is stored.
+struct ImportSource {
+    std::string bytes;
+    std::vector<std::string> bands;      // the bands its records name, as sourceBands gives them
+    std::optional<EntryDetails> details; // its start details, when the same pass read them
+};
+
+// Surveys the bytes of a source of format: its bands, and its details too where the format
+// reads both in one pass.
+ImportSource surveyImportSource(const ImportFormat& format, std::string bytes);
 
 class ImportUI {
 public:
@@ -35,9 +47,9 @@ public:
     // The details the user gave before the import began, which it starts from instead of the
     // source's (the command line took the source's already); false when there are none.
     virtual bool givenDetails(EntryDetails& /*items*/) { return false; }
-    // The whole of the source at path into bytes; false after a message when it cannot be read.
-    // A side that read the source already hands over those bytes.
-    virtual bool readSource(const std::string& path, std::string& bytes);
+    // The source at path, of format, read and surveyed; false after a message when it cannot be
+    // read. A side that surveyed the source already hands over that survey.
+    virtual bool readSource(const ImportFormat& format, const std::string& path, ImportSource& source);
 };
 
 // The name of the contest file an import of source makes: source without its extension, then
