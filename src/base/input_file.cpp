@@ -41,20 +41,29 @@ InputFault readInputFile(const std::string& path, std::string& bytes, int& error
     int handle = openInputFile(path, false, fault, error);
     if (handle < 0)
         return fault;
-    char chunk[1 << 16];
+    // Sized once from the file's length and read straight into place; a file that grows while
+    // it is read is read on to its end all the same.
+    struct stat status {};
+    std::size_t size = ::fstat(handle, &status) == 0 && status.st_size > 0 ? std::size_t(status.st_size) : 0;
+    std::size_t filled = 0;
+    bytes.resize(size + 1);
     for (;;) {
-        ssize_t n = ::read(handle, chunk, sizeof chunk);
+        if (filled == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        ssize_t n = ::read(handle, bytes.data() + filled, bytes.size() - filled);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
             error = errno;
             ::close(handle);
+            bytes.resize(filled);
             return InputFault::unreadable;
         }
         if (n == 0)
             break;
-        bytes.append(chunk, std::size_t(n));
+        filled += std::size_t(n);
     }
+    bytes.resize(filled);
     ::close(handle);
     return InputFault::none;
 }

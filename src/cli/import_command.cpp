@@ -3,6 +3,7 @@
 // band of a source of several bands, or the one of --band), with the entry details given as
 // settings, and opens it as the Open command does.
 
+#include "base/input_file.h"
 #include "base/text.h"
 #include "cli/app_session.h"
 #include "cli/commands.h"
@@ -65,8 +66,10 @@ bool locatorValid(const EntryDetails& items)
 // answered by --replace, and there is no cursor or menu to update.
 class CliImportUI : public ImportUI {
 public:
-    CliImportUI(const ImportRequest& request, EntryDetails details, CliMessageSink& messages)
-        : request_(request), details_(std::move(details)), messages_(messages)
+    CliImportUI(const ImportRequest& request, EntryDetails details, CliMessageSink& messages, ImportSource source,
+                bool sourceRead)
+        : request_(request), details_(std::move(details)), messages_(messages), source_(std::move(source)),
+          sourceRead_(sourceRead)
     {
     }
 
@@ -111,6 +114,16 @@ public:
         items = details_;
         return true;
     }
+    // The source was read and surveyed for its details: the import takes that survey. One that
+    // could not be read then is tried again, so that the import says why.
+    bool readSource(const ImportFormat& format, const std::string& path, ImportSource& source) override
+    {
+        if (!sourceRead_)
+            return ImportUI::readSource(format, path, source);
+        source = std::move(source_);
+        sourceRead_ = false;
+        return true;
+    }
     void showBusy(bool) override {}
     void logsChanged() override {}
 
@@ -118,6 +131,8 @@ private:
     const ImportRequest& request_;
     EntryDetails details_;
     CliMessageSink& messages_;
+    ImportSource source_;
+    bool sourceRead_;
     bool detailsGiven_ = false;
 };
 
@@ -126,7 +141,15 @@ int importSource(const ImportRequest& request, CliContext& context)
     const ImportFormat& format = *importFormatOfPath(request.source);
     // The source's details are read once, here; a message about them is one about the source.
     const long messagesBeforeDetails = context.messages.shown();
-    EntryDetails details = importStartDetails(&format, request.source);
+    std::string bytes;
+    int error = 0;
+    // A source that cannot be read gives no details; the import that follows says why.
+    const bool sourceRead = readInputFile(request.source, bytes, error) == InputFault::none;
+    ImportSource source;
+    if (sourceRead)
+        source = surveyImportSource(format, std::move(bytes));
+    EntryDetails details =
+        source.details ? *source.details : sourceStartDetails(sourceRead ? &format : nullptr, source.bytes);
     const bool detailsQuestioned = context.messages.shown() != messagesBeforeDetails;
     for (const std::string& setting : request.settings)
         applySetting(details, setting);
@@ -139,7 +162,7 @@ int importSource(const ImportRequest& request, CliContext& context)
         return 1;
     MessagesAbout about(context.messages, request.source);
     const long messagesBefore = context.messages.shown();
-    CliImportUI ui(request, std::move(details), context.messages);
+    CliImportUI ui(request, std::move(details), context.messages, std::move(source), sourceRead);
     std::vector<ImportWritten> written;
     const bool imported = importLog(format.kind, ui, &written);
     for (const ImportWritten& file : written)
@@ -189,7 +212,7 @@ void addImportCommand(CLI::App& program, CliContext& context)
         ->allow_extra_args(false)
         ->check(CLI::Validator(
             [](const std::string& setting) {
-                EntryDetails items = importStartDetails(nullptr, {});
+                EntryDetails items = sourceStartDetails(nullptr, {});
                 return applySetting(items, setting);
             },
             ""));

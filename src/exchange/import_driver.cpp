@@ -105,17 +105,33 @@ bool readImportSource(const std::string& path, std::string& bytes)
     return readNamedInput(path, "import file", bytes);
 }
 
-std::vector<std::string> sourceBands(const ImportFormat& format, std::string_view bytes)
+namespace {
+
+// The bands the records handed to read name, with nothing stored and not a word said.
+template <typename Read>
+std::vector<std::string> surveyedBands(Read read)
 {
-    if (!format.recordsNameBands)
-        return {};
     ContestContext bare;
     contest scratch(bare);
     SilentMessageSink silent;
     ScopedMessageSink quiet(silent);
     ImportRecords records(scratch, ImportPass::survey);
-    format.read(bytes, records);
+    read(records);
     return records.bands();
+}
+
+} // namespace
+
+std::vector<std::string> sourceBands(const ImportFormat& format, std::string_view bytes)
+{
+    if (!format.recordsNameBands)
+        return {};
+    return surveyedBands([&](ImportRecords& records) { format.read(bytes, records); });
+}
+
+std::vector<std::string> sourceBandsWithDetails(const ImportFormat& format, std::string_view bytes, contest& target)
+{
+    return surveyedBands([&](ImportRecords& records) { format.readWithDetails(bytes, records, target); });
 }
 
 ImportOutcome importRecords(const ImportFormat& format, std::string_view bytes, const std::string& path,

@@ -99,6 +99,9 @@ bool readImportSource(const std::string& path, std::string& bytes);
 // The bands the records of the source name, in its order, as contest band texts; read without
 // storing anything or saying a word.
 std::vector<std::string> sourceBands(const ImportFormat& format, std::string_view bytes);
+// The same, with the details the source carries set in target from the same pass: for a format
+// with readWithDetails.
+std::vector<std::string> sourceBandsWithDetails(const ImportFormat& format, std::string_view bytes, contest& target);
 
 // Hands the bytes of the source at path through format to target (a contest just created,
 // its details set), only the records of band when it is not empty. Each is one message: the

@@ -23,6 +23,40 @@ bool refuseFullFile()
     return false;
 }
 
+namespace {
+
+// Fills contact from the contact block in block, as a reading of the file gives it: the call
+// upper-cased, nothing of the last scoring kept. False when the block carries another number.
+bool decodeBlock(log_contact& contact, BlockBuffer& block)
+{
+    block.cursor = 0;
+    if (leadingNumber(block.field(wBlock)) != contact.blockNo)
+        return false;
+    contact.key = leadingNumberLow32(block.field(wKey));
+    contact.flags = static_cast<std::uint16_t>(leadingNumber(block.field(wFlags)));
+    contact.op1 = block.field(wOp);
+    contact.op2 = block.field(wOp);
+    contact.when.setDate(block.field(wDate), true);
+    contact.when.setTime(block.field(wTime), true);
+    contact.setCall(upperCase(block.field(wCall)));
+    contact.rstSent = block.field(wRst);
+    contact.serialSent = block.field(wSerial);
+    contact.rstRcvd = block.field(wRst);
+    contact.serialRcvd = block.field(wSerial);
+    contact.locValue.loc = block.field(wLoc);
+    contact.locValue.valRes = -1;
+    contact.qth = block.field(wQth);
+    contact.comments = block.field(wComments);
+    block.field(wSpare);
+    contact.mode = block.field(wMode);
+    contact.score = static_cast<int>(leadingNumber(block.field(wScore)));
+    contact.manualCountry = block.field(wManualCountry);
+    contact.bearing = -1;
+    return true;
+}
+
+} // namespace
+
 bool log_contact::save(QZVParams* target)
 {
     if (blockNo == -1 || !owner)
@@ -89,11 +123,18 @@ bool log_contact::save(QZVParams* target)
     if (target)
         return true;
 
-    // A run of bulk saves writes the header once, at its end.
-    if (!log.bulkSavesRunning() && !log.writeHeader())
+    // An imported contest is kept open rather than read again: the contact becomes what its
+    // block reads as. A run of bulk saves writes the header once, at its end, and leaves the
+    // scoring to the pass that follows it; until then the contact is only checked and filed,
+    // so that a later record can ask whether an earlier one has its base call.
+    decodeBlock(*this, block);
+    if (log.bulkSavesRunning()) {
+        if (scoreContact(log, *this, false) == SCORE_VALID && log.dups)
+            log.dups->insert(*this);
+        return true;
+    }
+    if (!log.writeHeader())
         return false;
-    callParts.valRes = CS_NOT_PARSED;
-    locValue.valRes = -1;
     locValue.validate();
     scoreContact(log, *this, true);
     return true;
@@ -106,31 +147,7 @@ bool log_contact::load()
     BlockBuffer& block = owner->block;
     block.begin();
     owner->readBlock(blockNo);
-    block.cursor = 0;
-
-    if (leadingNumber(block.field(wBlock)) != blockNo)
-        return false;
-    key = leadingNumberLow32(block.field(wKey));
-    flags = static_cast<std::uint16_t>(leadingNumber(block.field(wFlags)));
-    op1 = block.field(wOp);
-    op2 = block.field(wOp);
-    when.setDate(block.field(wDate), true);
-    when.setTime(block.field(wTime), true);
-    setCall(upperCase(block.field(wCall)));
-    rstSent = block.field(wRst);
-    serialSent = block.field(wSerial);
-    rstRcvd = block.field(wRst);
-    serialRcvd = block.field(wSerial);
-    locValue.loc = block.field(wLoc);
-    locValue.valRes = -1;
-    qth = block.field(wQth);
-    comments = block.field(wComments);
-    block.field(wSpare);
-    mode = block.field(wMode);
-    score = static_cast<int>(leadingNumber(block.field(wScore)));
-    manualCountry = block.field(wManualCountry);
-    bearing = -1;
-    return true;
+    return decodeBlock(*this, block);
 }
 
 log_contact* contest::appendContact(std::unique_ptr<log_contact>& entry)

@@ -83,6 +83,11 @@ public:
     // when the file holds no more contacts (after a message; see isFull), another entry has
     // its key, or the save failed.
     log_contact* appendContact(std::unique_ptr<log_contact>& entry);
+    // After an import stored its contacts here and its file was put in place at path: makes the
+    // contest what opening path for viewing gives (header and station details as read, the file
+    // closed, read-only, one scoring pass) without reading the contacts again, each being what
+    // its block reads as since its save. False after a message when the header cannot be read.
+    bool keepOpenAs(const std::string& path);
     // True when the file holds no more contacts: appendContact refuses every new one.
     bool isFull() const { return nextBlock > maxContactBlock; }
 

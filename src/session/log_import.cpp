@@ -1,6 +1,5 @@
 #include "session/log_import.h"
 
-#include "base/input_file.h"
 #include "base/messages.h"
 #include "base/safe_file.h"
 #include "exchange/import_driver.h"
@@ -25,6 +24,13 @@ public:
 private:
     ImportUI& ui_;
 };
+
+EntryDetails detailsOf(contest& fresh)
+{
+    EntryDetails items = entryDetailItems();
+    loadDetails(items, &fresh);
+    return items;
+}
 
 void closeAndStop(ImportUI& ui)
 {
@@ -54,10 +60,10 @@ bool settleTarget(std::string& name, ImportUI& ui)
 // Asks for the entry details, starting from those the source carries, until the locator is
 // valid. They are tried on a contest of their own, so that giving up leaves every file as it
 // was. False when the user gave up.
-bool askDetails(const ImportFormat& format, std::string_view bytes, EntryDetails& items, ImportUI& ui)
+bool askDetails(const ImportFormat& format, const ImportSource& source, EntryDetails& items, ImportUI& ui)
 {
     if (!ui.givenDetails(items))
-        items = sourceStartDetails(&format, bytes);
+        items = source.details ? *source.details : sourceStartDetails(&format, source.bytes);
     ContestContext bare;
     contest trial(bare);
     do {
@@ -80,8 +86,9 @@ struct ImportedContest {
     const std::string& band;
 };
 
-// Builds the contest in a temporary beside name and puts it in place, adding it to made. False
-// after a message, name untouched; a source without records of the contest is no contest.
+// Builds the contest in a temporary beside name and puts it in place, adding it to made; the
+// contest stays open as the current log, as an open of name would give it. False after a
+// message, name untouched and the contest closed; a source without records is no contest.
 bool buildContest(const ImportedContest& from, const std::string& name, std::vector<ImportWritten>& made)
 {
     ContestFileWriter writer(name);
@@ -99,29 +106,46 @@ bool buildContest(const ImportedContest& from, const std::string& name, std::vec
     const int contacts = log.contactTotal() - 1;
     const int fault = takeWriteFault(log.fileHandle);
     writer.keepDetails(log.station);
-    theApp->closeCurrent();
-    if (read == ImportOutcome::noRecords)
-        return false; // no contest is made of an empty source: the writer removes its file
-    if (fault != 0) {
+    log.closeFile();
+    bool kept = read != ImportOutcome::noRecords; // no contest is made of an empty source: the writer removes its file
+    if (kept && fault != 0) {
         showMessage(failedWriteText(name, fault));
-        return false; // the writer removes the unfinished file
+        kept = false; // the writer removes the unfinished file
     }
-    if (!writer.commit())
+    kept = kept && writer.commit();
+    if (kept)
+        made.push_back({name, contacts});
+    if (!kept || !log.keepOpenAs(name)) {
+        theApp->closeCurrent();
         return false;
-    made.push_back({name, contacts});
+    }
+    log.recorded = true;
     return true;
 }
 
 } // namespace
 
-EntryDetails importStartDetails(const ImportFormat* format, const std::string& source)
+bool ImportUI::readSource(const ImportFormat& format, const std::string& path, ImportSource& source)
 {
     std::string bytes;
-    int error = 0;
-    // A source that cannot be read gives no details; the import that follows says why.
-    if (format && format->readDetails && readInputFile(source, bytes, error) == InputFault::none)
-        return sourceStartDetails(format, bytes);
-    return sourceStartDetails(nullptr, {});
+    if (!readImportSource(path, bytes))
+        return false;
+    source = surveyImportSource(format, std::move(bytes));
+    return true;
+}
+
+ImportSource surveyImportSource(const ImportFormat& format, std::string bytes)
+{
+    ImportSource source{std::move(bytes), {}, std::nullopt};
+    if (!format.readWithDetails) {
+        source.bands = sourceBands(format, source.bytes);
+        return source;
+    }
+    ContestContext bare;
+    contest fresh(bare);
+    source.bands = sourceBandsWithDetails(format, source.bytes, fresh);
+    source.details = detailsOf(fresh);
+    return source;
 }
 
 EntryDetails sourceStartDetails(const ImportFormat* format, std::string_view bytes)
@@ -130,9 +154,7 @@ EntryDetails sourceStartDetails(const ImportFormat* format, std::string_view byt
     contest fresh(bare);
     if (format && format->readDetails)
         format->readDetails(fresh, bytes);
-    EntryDetails items = entryDetailItems();
-    loadDetails(items, &fresh);
-    return items;
+    return detailsOf(fresh);
 }
 
 std::string importTargetName(const std::string& source, const std::string& band)
@@ -151,12 +173,13 @@ bool importLog(int kind, ImportUI& ui, std::vector<ImportWritten>* written)
         return false;
     BusyCursor busy(ui);
 
-    std::string bytes;
-    if (!readImportSource(source, bytes)) {
+    ImportSource read;
+    if (!ui.readSource(*format, source, read)) {
         closeAndStop(ui);
         return false;
     }
-    std::vector<std::string> bands = sourceBands(*format, bytes);
+    const std::string& bytes = read.bytes;
+    std::vector<std::string> bands = read.bands;
     const bool severalBands = bands.size() > 1;
     if (!ui.chooseBands(bands))
         return false;
@@ -170,15 +193,19 @@ bool importLog(int kind, ImportUI& ui, std::vector<ImportWritten>* written)
             return false;
     }
     EntryDetails details;
-    if (!askDetails(*format, bytes, details, ui))
+    if (!askDetails(*format, read, details, ui))
         return false;
     std::vector<ImportWritten> made;
     bool complete = true;
+    ProtoContest* last = nullptr;
     for (std::size_t i = 0; i < bands.size() && complete; ++i) {
         complete = buildContest({*format, source, bytes, details, bands[i]}, names[i], made);
+        if (complete)
+            last = currentContest;
     }
-    for (const ImportWritten& file : made)
-        complete = theApp->openLog(file.file, false, false, true, -1) && complete;
+    // A contest that failed leaves none current: the last one made is.
+    if (last)
+        currentContest = last;
     ui.logsChanged();
     if (written)
         *written = made;

@@ -7,11 +7,23 @@
 
 #include "session/entry_details.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct ImportFormat;
+
+// A source read for an import, and what one pass over it found before anything is stored.
+struct ImportSource {
+    std::string bytes;
+    std::vector<std::string> bands;      // the bands its records name, as sourceBands gives them
+    std::optional<EntryDetails> details; // its start details, when the same pass read them
+};
+
+// Surveys the bytes of a source of format: its bands, and its details too where the format
+// reads both in one pass.
+ImportSource surveyImportSource(const ImportFormat& format, std::string bytes);
 
 class ImportUI {
 public:
@@ -35,15 +47,16 @@ public:
     // The details the user gave before the import began, which it starts from instead of the
     // source's (the command line took the source's already); false when there are none.
     virtual bool givenDetails(EntryDetails& /*items*/) { return false; }
+    // The source at path, of format, read and surveyed; false after a message when it cannot be
+    // read. A side that surveyed the source already hands over that survey.
+    virtual bool readSource(const ImportFormat& format, const std::string& path, ImportSource& source);
 };
 
 // The name of the contest file an import of source makes: source without its extension, then
 // "-" and the band when the source holds several bands, then ".QZV".
 std::string importTargetName(const std::string& source, const std::string& band = {});
-// The details an imported contest starts with: a new contest's, with what the source carries
-// when format reads details (format may be nullptr).
-EntryDetails importStartDetails(const ImportFormat* format, const std::string& source);
-// The same from the source's bytes, already read.
+// The details an imported contest starts with: a new contest's, with what the source's bytes
+// carry when format reads details (format may be nullptr).
 EntryDetails sourceStartDetails(const ImportFormat* format, std::string_view bytes);
 
 // What an import wrote: a contest file and its contacts.

@@ -5,6 +5,8 @@
 #include "base/leading_number.h"
 #include "example_contest.h"
 #include "exchange/export_formats.h"
+#include "exchange/import_driver.h"
+#include "exchange/import_formats.h"
 #include "exchange/report.h"
 #include "exchange/table/qso_table.h"
 #include "log/contest.h"
@@ -255,6 +257,30 @@ TEST_F(LogImport, AWriteFailurePartWayLeavesTheEarlierContestAndNoTemporaryFile)
     EXPECT_EQ(workspace.dir.read("test.QZV"), earlier);
     EXPECT_EQ(leftovers(workspace.dir.path()), std::vector<std::string>{});
     EXPECT_EQ(currentContest, nullptr);
+}
+
+// The survey reads an ADIF source's bands and details in one pass: they are what the separate
+// readings give, whether the details come first, last, in part or not at all.
+TEST(ImportSurvey, OnePassGivesWhatTheSeparateReadingsGive)
+{
+    const ImportFormat& adif = *importFormatOfKind(7);
+    const char* const sources[] = {
+        twoRecords,
+        "<STATION_CALLSIGN:6>g4xyz <MY_GRIDSQUARE:6>io91wm<BAND:2>2m<CALL:5>G4AAA<EOR><BAND:4>70cm<CALL:5>G4BBB<EOR>",
+        "<CALL:5>G4AAA<FREQ:7>432.200<EOR><CALL:5>G4BBB<BAND:2>2m<MY_GRIDSQUARE:6>JO01AA<EOR><CALL:0><BAND:3>6cm<EOR>",
+        "<CALL:5>G4AAA<STATION_CALLSIGN:1> <BAND:2>xx<EOR><CALL:5>G4BBB<STATION_CALLSIGN:5>M0ABC<EOR>",
+        "",
+    };
+    for (const char* bytes : sources) {
+        const ImportSource survey = surveyImportSource(adif, bytes);
+        EXPECT_EQ(survey.bands, sourceBands(adif, bytes)) << bytes;
+        ASSERT_TRUE(survey.details) << bytes;
+        const EntryDetails apart = sourceStartDetails(&adif, bytes);
+        ASSERT_EQ(survey.details->size(), apart.size());
+        for (std::size_t i = 0; i < apart.size(); ++i)
+            EXPECT_TRUE((*survey.details)[i].text == apart[i].text && (*survey.details)[i].flag == apart[i].flag)
+                << bytes << ": " << apart[i].caption;
+    }
 }
 
 TEST_F(LogImport, SourcesThatCannotBeReadOrHoldNoRecordsMakeNoContest)

@@ -1,6 +1,7 @@
 #include "exchange/adif/adif_details.h"
 
 #include "base/text.h"
+#include "exchange/adif/adif_import.h"
 #include "exchange/adif/adif_reader.h"
 #include "exchange/adif/adif_tables.h"
 #include "exchange/band_table.h"
@@ -17,29 +18,36 @@ public:
     bool OnHeader(std::string_view) override { return true; }
     bool OnFieldDecode(std::string_view name, int, std::string_view, std::string_view content) override
     {
-        std::string value = trimBoth(content);
+        const std::string_view value = trimBothView(content);
         if (value.empty())
             return true;
         if (name == "STATION_CALLSIGN")
-            fill(target_.myCall, upperCase(value));
+            fill(target_.myCall, upperText(value));
         else if (name == "MY_GRIDSQUARE")
-            fill(target_.myLocator.loc, upperCase(value));
+            fill(target_.myLocator.loc, upperText(value));
         else if (name == "BAND")
             fill(target_.band, contestBandOfAdif(value));
         else if (name == "FREQ")
             if (const Band* band = parseBand(value))
                 fill(target_.band, band->bandText);
-        return true;
+        // Each detail keeps the first value found: once all are found the rest cannot change them.
+        return !(found(target_.myCall) && found(target_.myLocator.loc) && found(target_.band));
     }
     bool OnEndOfRecord() override { return true; }
     bool OnFieldPastEnd(std::string_view, int) override { return true; }
     void OnEndOfFile(std::string_view) override {}
 
 private:
+    static bool found(std::string_view detail) { return !trimBothView(detail).empty(); }
     static void fill(std::string& into, const std::string& value)
     {
-        if (trimBoth(into).empty())
+        if (!found(into))
             into = value;
+    }
+    static std::string upperText(std::string_view value)
+    {
+        std::string text(value);
+        return upperCase(text);
     }
 
     contest& target_;
@@ -52,5 +60,15 @@ void readAdifDetails(contest& target, std::string_view bytes)
     StationFinder finder(target);
     TADIFImport reader;
     reader.Execute(bytes, finder);
+    target.setHome();
+}
+
+void readAdifWithDetails(std::string_view bytes, ImportRecords& records, contest& target)
+{
+    ADIFContestImport import(records);
+    StationFinder finder(target);
+    ADIFImportTee both(import, finder);
+    TADIFImport reader;
+    reader.Execute(bytes, both);
     target.setHome();
 }

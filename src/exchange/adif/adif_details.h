@@ -4,8 +4,11 @@
 
 #include <string_view>
 
+class ImportRecords;
 class contest;
 
 // Sets the call, locator and band of target that are still empty from the first record of the
 // ADIF bytes that gives them.
 void readAdifDetails(contest& target, std::string_view bytes);
+// readAdifInto and readAdifDetails in one pass over the bytes.
+void readAdifWithDetails(std::string_view bytes, ImportRecords& records, contest& target);

@@ -281,3 +281,55 @@ void TADIFImport::Execute(std::string_view bytes, ADIFImportHandler& handler)
         readFile(in, handler);
     handler.OnEndOfFile(Filename);
 }
+
+ADIFImportTee::ADIFImportTee(ADIFImportHandler& first, ADIFImportHandler& second) : first_(first), second_(second)
+{
+}
+
+template <typename Event>
+bool ADIFImportTee::each(Event event)
+{
+    firstReading_ = firstReading_ && event(first_);
+    secondReading_ = secondReading_ && event(second_);
+    return firstReading_ || secondReading_;
+}
+
+void ADIFImportTee::OnErrorFileOpen(std::string_view Filename)
+{
+    first_.OnErrorFileOpen(Filename);
+    second_.OnErrorFileOpen(Filename);
+}
+
+bool ADIFImportTee::OnFileOpen(std::string_view Filename)
+{
+    return each([&](ADIFImportHandler& handler) { return handler.OnFileOpen(Filename); });
+}
+
+bool ADIFImportTee::OnHeader(std::string_view Header)
+{
+    return each([&](ADIFImportHandler& handler) { return handler.OnHeader(Header); });
+}
+
+bool ADIFImportTee::OnFieldDecode(std::string_view Fieldname, int FieldLength, std::string_view FieldType,
+                                  std::string_view FieldContent)
+{
+    return each([&](ADIFImportHandler& handler) {
+        return handler.OnFieldDecode(Fieldname, FieldLength, FieldType, FieldContent);
+    });
+}
+
+bool ADIFImportTee::OnEndOfRecord()
+{
+    return each([](ADIFImportHandler& handler) { return handler.OnEndOfRecord(); });
+}
+
+bool ADIFImportTee::OnFieldPastEnd(std::string_view Fieldname, int FieldLength)
+{
+    return each([&](ADIFImportHandler& handler) { return handler.OnFieldPastEnd(Fieldname, FieldLength); });
+}
+
+void ADIFImportTee::OnEndOfFile(std::string_view Filename)
+{
+    first_.OnEndOfFile(Filename);
+    second_.OnEndOfFile(Filename);
+}

@@ -83,7 +83,7 @@ TEST(EdiImport, FilesInTheStylesOtherProgramsWrite)
              "160507;1903;ERROR;1;;003;;;;;0;;;;\r\n"
              "rubbish\r\n"
              "160507;1904;;1;59;004;59;005;;KN12PQ;7;;;;\r\n",
-         {first, "160507 1903  J3E 5   003 5                 "},
+         {first, "160507 1903  J3E 5 003 5   "},
          {"14: malformed record (time \"19x2\") left out", "16: malformed record (1 fields) left out",
           "17: malformed record (no call) left out"}},
     };

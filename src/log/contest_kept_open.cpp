@@ -1,0 +1,60 @@
+// An imported contest kept open: made what an open of its finished file for viewing gives,
+// without reading its contacts again.
+
+#include "base/input_file.h"
+#include "base/leading_number.h"
+#include "base/messages.h"
+#include "log/contest.h"
+
+#include <cstring>
+
+bool contest::keepOpenAs(const std::string& path)
+{
+    closeFile();
+    fileName = path;
+    readOnly = true;
+    noMatch = false; // never stored
+    // The header's flags only switch a new contest's settings on (or off): they start as those.
+    countryMult = extraMultFlag = districtMult = allowMicrowaveLocs = false;
+    includeRst = includeSerial = includeLoc = includeQth = true;
+    myLocator = locator();
+    InputFault fault;
+    int error = 0;
+    fileHandle = openInputFile(path, false, fault, error);
+    if (fileHandle < 0) {
+        std::string reason = fault == InputFault::notRegular ? notRegularFileText(path) : std::strerror(error);
+        showMessage(std::string("Failed to open contest file") + ": " + reason + "\n");
+        return false;
+    }
+    if (!readHeader()) {
+        closeFile();
+        return false;
+    }
+    contactsRead = 0;
+    maxSerialSent = 0;
+    for (log_contact* entry : contacts) {
+        if (entry->isBlank()) {
+            // Remade below: its defaults (operators, serial) follow the header and contacts read.
+            contacts.remove(entry);
+            delete entry;
+            break;
+        }
+        ++contactsRead;
+        // The scoring pass leaves an entry it skips as read, but the save's check may have marked it.
+        if (!entry->isScored()) {
+            entry->load();
+            entry->valid = false;
+        }
+        if (const long serial = leadingNumber(entry->serialSent); serial > maxSerialSent)
+            maxSerialSent = static_cast<int>(serial);
+    }
+    closeFile();
+    needsExtension = false; // the file is closed, and complete
+    station = readStationDetails(path);
+    setHome();
+    auto* blank = new log_contact(*this, true, false);
+    if (!contacts.insert(blank))
+        delete blank;
+    rescoreAll();
+    return true;
+}
