@@ -2,6 +2,7 @@
 // against the real country file with thousands of locator squares worked. The time of each
 // kind should grow linearly: 60,000 contacts at most 12 times 6,000 in the same run.
 
+#include "base/input_file.h"
 #include "base/messages.h"
 #include "exchange/export_formats.h"
 #include "log/contest.h"
@@ -11,7 +12,6 @@
 
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +22,14 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path dataDir = fs::path(TAVRIN_SOURCE_DIR) / "data";
+
+std::string dataFile(const char* name)
+{
+    std::string bytes;
+    int error = 0;
+    readInputFile((dataDir / name).string(), bytes, error);
+    return bytes;
+}
 
 // A context of its own with the default reference lists, and the generated contests in it.
 class ExportApp {
@@ -46,12 +54,10 @@ public:
 private:
     ExportApp()
     {
-        std::ifstream countries(dataDir / "cty.dat"), countrySynonyms(dataDir / "cty.SYN");
-        std::ifstream districts(dataDir / "district.CTL"), districtSynonyms(dataDir / "district.SYN");
-        readCountryFile(countries, context);
-        readCountrySynonymFile(countrySynonyms, context);
-        readDistrictFile(districts, context);
-        readDistrictSynonymFile(districtSynonyms, context);
+        readCountryFile(dataFile("cty.dat"), context);
+        readCountrySynonymFile(dataFile("cty.SYN"), context);
+        readDistrictFile(dataFile("district.CTL"), context);
+        readDistrictSynonymFile(dataFile("district.SYN"), context);
     }
 
     std::unique_ptr<contest> generate(int n)

@@ -8,8 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -29,12 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     parts.resize(4);
 
     reference_lists lists;
-    void (*const readers[4])(std::istream&, reference_lists&, std::string_view) = {
+    void (*const readers[4])(std::string_view, reference_lists&, std::string_view) = {
         readCountryFile, readCountrySynonymFile, readDistrictFile, readDistrictSynonymFile};
-    for (int i = 0; i < 4; ++i) {
-        std::istringstream in(parts[static_cast<std::size_t>(i)]);
-        readers[i](in, lists, referenceFileNames[i]);
-    }
+    for (int i = 0; i < 4; ++i)
+        readers[i](parts[static_cast<std::size_t>(i)], lists, referenceFileNames[i]);
 
     for (const std::string& text :
          {std::string("G4ABC/P"), std::string("F/G4ABC"), parts[1].substr(0, 15), parts[3].substr(0, 15)}) {

@@ -9,7 +9,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <istream>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -53,11 +52,6 @@ bool readFile(const char* fileName, const char* description, reference_lists& li
         return false;
     read(bytes, lists, fileName);
     return true;
-}
-
-std::string wholeStream(std::istream& in)
-{
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 bool isDataLine(const char* line)
@@ -160,21 +154,11 @@ private:
 
 const char* const referenceFileNames[4] = {"cty.dat", "cty.SYN", "district.CTL", "district.SYN"};
 
-void readCountryFile(std::istream& in, reference_lists& lists, std::string_view fileName)
-{
-    readCountryFile(std::string_view(wholeStream(in)), lists, fileName);
-}
-
 void readCountryFile(std::string_view bytes, reference_lists& lists, std::string_view fileName)
 {
     CountryFileReader reader(lists);
     forEachLine(bytes, fileName, [&](char* line) { reader.line(line); });
     numberEntries(lists.countries);
-}
-
-void readCountrySynonymFile(std::istream& in, reference_lists& lists, std::string_view fileName)
-{
-    readCountrySynonymFile(std::string_view(wholeStream(in)), lists, fileName);
 }
 
 void readCountrySynonymFile(std::string_view bytes, reference_lists& lists, std::string_view fileName)
@@ -183,11 +167,6 @@ void readCountrySynonymFile(std::string_view bytes, reference_lists& lists, std:
         for (int i = 1; i < maxFields && fields[i][0] != '\0'; ++i)
             addCountrySynonym(lists, fields[i], fields[0]);
     });
-}
-
-void readDistrictFile(std::istream& in, reference_lists& lists, std::string_view fileName)
-{
-    readDistrictFile(std::string_view(wholeStream(in)), lists, fileName);
 }
 
 void readDistrictFile(std::string_view bytes, reference_lists& lists, std::string_view fileName)
@@ -203,11 +182,6 @@ void readDistrictFile(std::string_view bytes, reference_lists& lists, std::strin
         lists.districts.insert(std::move(district));
     });
     numberEntries(lists.districts);
-}
-
-void readDistrictSynonymFile(std::istream& in, reference_lists& lists, std::string_view fileName)
-{
-    readDistrictSynonymFile(std::string_view(wholeStream(in)), lists, fileName);
 }
 
 void readDistrictSynonymFile(std::string_view bytes, reference_lists& lists, std::string_view fileName)

@@ -5,7 +5,6 @@
 
 #include "mults/reference_lists.h"
 
-#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,14 +24,10 @@ std::vector<std::string> loadReferenceLists(reference_lists& lists);
 // The four file names, in loading order.
 extern const char* const referenceFileNames[4];
 
-// The same readers on a file's bytes, or on an already open stream (the loaders above open the
-// files by name); fileName is the name messages give the bytes.
+// The same readers on a file's bytes (the loaders above open the files by name); fileName is
+// the name messages give the bytes.
 void readCountryFile(std::string_view bytes, reference_lists& lists, std::string_view fileName = "cty.dat");
 void readCountrySynonymFile(std::string_view bytes, reference_lists& lists, std::string_view fileName = "cty.SYN");
 void readDistrictFile(std::string_view bytes, reference_lists& lists, std::string_view fileName = "district.CTL");
 void readDistrictSynonymFile(std::string_view bytes, reference_lists& lists,
                              std::string_view fileName = "district.SYN");
-void readCountryFile(std::istream& in, reference_lists& lists, std::string_view fileName = "cty.dat");
-void readCountrySynonymFile(std::istream& in, reference_lists& lists, std::string_view fileName = "cty.SYN");
-void readDistrictFile(std::istream& in, reference_lists& lists, std::string_view fileName = "district.CTL");
-void readDistrictSynonymFile(std::istream& in, reference_lists& lists, std::string_view fileName = "district.SYN");

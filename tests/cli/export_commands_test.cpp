@@ -2,6 +2,7 @@
 #include "log/contest.h"
 #include "support/contest_workspace.h"
 #include "support/temp_dir.h"
+#include "support/test_contests.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -25,13 +26,10 @@ protected:
         Qso deleted;
         deleted.call = "G0DEL";
         deleted.flags = cfDeleted;
-        Qso a, b;
-        a.call = "G4ABC";
-        a.loc = "IO91VL";
-        b.call = "F6KXX";
-        b.loc = "JN18AB";
-        b.time = "12:05";
-        workspace.write("test.qzv", [](contest& log) { log.locatorMult = true; }, {a, deleted, b});
+        std::vector<Qso> qsos = twoContacts();
+        qsos.insert(qsos.begin() + 1, deleted);
+        workspace.write(
+            "test.qzv", [](contest& log) { log.locatorMult = true; }, qsos);
         contest& log = workspace.open("test.qzv");
         expectedPrn = ContestWorkspace::exportText(log, 1);
         expectedAdi = ContestWorkspace::exportText(log, 7);

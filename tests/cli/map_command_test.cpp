@@ -1,6 +1,7 @@
 #include "cli_run.h"
 #include "support/contest_workspace.h"
 #include "support/temp_dir.h"
+#include "support/test_contests.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,7 @@ class MapCommand : public ::testing::Test {
 protected:
     MapCommand()
     {
-        Qso a, b;
-        a.call = "G4ABC";
-        a.loc = "IO91VL";
-        b.call = "F6KXX";
-        b.loc = "JN18AB";
-        b.time = "12:05";
-        workspace.write("test.qzv", {}, {a, b});
+        workspace.write("test.qzv", {}, twoContacts());
         workspace.stop();
     }
 

@@ -4,6 +4,7 @@
 #include "support/contest_workspace.h"
 #include "support/file_size_limit.h"
 #include "support/message_recorder.h"
+#include "support/test_contests.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,7 @@ class ExportFile : public ::testing::Test {
 protected:
     ExportFile()
     {
-        Qso a, b;
-        a.call = "G4ABC";
-        a.loc = "IO91VL";
-        b.call = "F6KXX";
-        b.loc = "JN18AB";
-        workspace.write("test.qzv", {}, {a, b});
+        workspace.write("test.qzv", {}, twoContacts());
         log = &workspace.open("test.qzv");
     }
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -16,14 +16,14 @@ class Scoring : public ::testing::Test {
 protected:
     Scoring()
     {
-        std::istringstream countries("England: 14: 27: EU: 52.77: 1.47: 0.0: G:\n    G,M,2E;\n"
-                                     "Wales: 14: 27: EU: 52.28: 3.73: 0.0: GW:\n    GW,MW;\n"
-                                     "Scotland: 14: 27: EU: 56.82: 4.18: 0.0: GM:\n    GM,MM;\n"
-                                     "Northern Ireland: 14: 27: EU: 54.73: 6.68: 0.0: GI:\n    GI,MI;\n"
-                                     "France: 14: 27: EU: 46.0: -2.0: 0.0: F:\n    F;\n");
+        const std::string_view countries("England: 14: 27: EU: 52.77: 1.47: 0.0: G:\n    G,M,2E;\n"
+                                         "Wales: 14: 27: EU: 52.28: 3.73: 0.0: GW:\n    GW,MW;\n"
+                                         "Scotland: 14: 27: EU: 56.82: 4.18: 0.0: GM:\n    GM,MM;\n"
+                                         "Northern Ireland: 14: 27: EU: 54.73: 6.68: 0.0: GI:\n    GI,MI;\n"
+                                         "France: 14: 27: EU: 46.0: -2.0: 0.0: F:\n    F;\n");
         readCountryFile(countries, context);
-        std::istringstream districts("KT,Kent,G,,JO01\nCW,Clwyd,GW,,IO83\nBR,Border,G,GW,IO82\n"
-                                     "AM,Antrim,GI,,IO64\nDG,Dumfries and Galloway,GM,,IO85\n");
+        const std::string_view districts("KT,Kent,G,,JO01\nCW,Clwyd,GW,,IO83\nBR,Border,G,GW,IO82\n"
+                                         "AM,Antrim,GI,,IO64\nDG,Dumfries and Galloway,GM,,IO85\n");
         readDistrictFile(districts, context);
         log.myLocator.loc = "IO91WM";
         log.setHome();

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
+#include <string>
 #include <sys/stat.h>
 
 namespace {
@@ -57,8 +57,7 @@ std::string prefixOf(const country_entry* country)
 
 void readCountries(reference_lists& lists, const std::string& text)
 {
-    std::istringstream in(text);
-    readCountryFile(in, lists);
+    readCountryFile(text, lists);
 }
 
 } // namespace
@@ -270,21 +269,9 @@ protected:
                              "France: 14: 27: EU: 46.0: -2.0: 0.0: F:\n    F;\n");
     }
 
-    void readSynonyms(const std::string& text)
-    {
-        std::istringstream in(text);
-        readCountrySynonymFile(in, lists);
-    }
-    void readDistricts(const std::string& text)
-    {
-        std::istringstream in(text);
-        readDistrictFile(in, lists);
-    }
-    void readDistrictSynonyms(const std::string& text)
-    {
-        std::istringstream in(text);
-        readDistrictSynonymFile(in, lists);
-    }
+    void readSynonyms(const std::string& text) { readCountrySynonymFile(text, lists); }
+    void readDistricts(const std::string& text) { readDistrictFile(text, lists); }
+    void readDistrictSynonyms(const std::string& text) { readDistrictSynonymFile(text, lists); }
 
     MessageRecorder recorder;
     reference_lists lists;

@@ -2,6 +2,17 @@
 
 #include "log/contest.h"
 
+std::vector<Qso> twoContacts()
+{
+    Qso a, b;
+    a.call = "G4ABC";
+    a.loc = "IO91VL";
+    b.call = "F6KXX";
+    b.loc = "JN18AB";
+    b.time = "12:05";
+    return {a, b};
+}
+
 std::vector<Qso> mixedContacts()
 {
     auto qso = [](const char* date, const char* time, const char* call, const char* loc, const char* qth) {

@@ -5,6 +5,9 @@
 
 #include <vector>
 
+// Two contacts in different countries and squares: G4ABC in IO91VL at 12:00, F6KXX in JN18AB
+// at 12:05.
+std::vector<Qso> twoContacts();
 // Every contact shape the exports treat differently: duplicates, a backpacker, non-scoring,
 // unknown country, waived and unknown districts, both comment kinds, a deleted contact, a manual
 // score and country, partial locators, a bad call; 26 listed contacts over two dates.
