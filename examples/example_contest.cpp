@@ -143,8 +143,8 @@ bool writeExampleContest(const std::string& path)
         return false;
     setContest(log);
     for (int n = 0; n < contactTotal; ++n) {
-        auto entry = std::make_unique<log_contact>(log);
-        setContact(*entry, n);
+        log_contact entry(log);
+        setContact(entry, n);
         if (!log.appendContact(entry))
             return false; // the file is incomplete: say so rather than pass it off as the example
     }

@@ -100,7 +100,7 @@ void WorkingSet::generate(const std::string& name, int n)
         entry->qth = districts[random() % std::size(districts)];
         entry->serialSent = std::to_string(i + 1);
         entry->serialRcvd = std::to_string(1 + random() % 500);
-        log->appendContact(entry);
+        log->appendContact(*entry);
     }
     theApp->closeCurrent();
 }

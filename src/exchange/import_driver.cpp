@@ -33,29 +33,36 @@ ImportRecords::~ImportRecords()
     }
 }
 
-std::unique_ptr<log_contact> ImportRecords::blank() const
+void ImportRecords::renew(std::unique_ptr<log_contact>& contact) const
 {
-    return std::make_unique<log_contact>(target_);
+    if (contact)
+        *contact = log_contact(target_);
+    else
+        contact = std::make_unique<log_contact>(target_);
 }
 
-void ImportRecords::take(std::unique_ptr<log_contact>& contact, int where, const RecordAsRead& read)
+void ImportRecords::take(const log_contact& contact, int where, const RecordAsRead& read)
 {
-    const std::string named = contestBandOfText(read.band);
-    if (!named.empty() && std::find(bands_.begin(), bands_.end(), named) == bands_.end())
-        bands_.push_back(named);
+    // Records mostly name the band of the one before: a name is worked out again only when the text changes.
+    if (!bandNamed_ || read.band != bandAsRead_) {
+        bandAsRead_ = read.band;
+        named_ = contestBandOfText(read.band);
+        bandNamed_ = true;
+        if (!named_.empty() && std::find(bands_.begin(), bands_.end(), named_) == bands_.end())
+            bands_.push_back(named_);
+    }
+    const std::string& named = named_;
     const bool otherBand = !onlyBand_.empty() && named != onlyBand_;
     if (otherBand && named.empty())
         leaveOut(where, "no band");
-    if (pass_ == ImportPass::survey || otherBand) {
-        contact.reset();
+    if (pass_ == ImportPass::survey || otherBand)
         return;
-    }
     if (target_.isFull()) {
         ++leftOutWhenFull_;
         return;
     }
-    const std::string_view date = read.dateAsRead.empty() ? std::string_view(contact->when.date) : read.dateAsRead;
-    std::string fault = dateTimeFault(date, contact->when.time);
+    const std::string_view date = read.dateAsRead.empty() ? std::string_view(contact.when.date) : read.dateAsRead;
+    std::string fault = dateTimeFault(date, contact.when.time);
     if (!target_.appendContact(contact))
         problems_.push_back({where, "contact not saved"});
     else if (!fault.empty())

@@ -41,12 +41,13 @@ public:
     ImportRecords& operator=(const ImportRecords&) = delete;
 
     contest& target() const { return target_; }
-    // A blank contact of the target, for a reader to fill.
-    std::unique_ptr<log_contact> blank() const;
-    // Stores a filled contact as the next one (where names it if it cannot be saved). A date
-    // or time that cannot be real is noted, the contact kept as read. A record of another band
-    // than the one taken is passed over. Once the file is full the records are only counted.
-    void take(std::unique_ptr<log_contact>& contact, int where, const RecordAsRead& read = {});
+    // Makes contact a blank contact of the target for a reader to fill, reusing the one it
+    // holds: one contact serves every record.
+    void renew(std::unique_ptr<log_contact>& contact) const;
+    // Stores a copy of a filled contact as the next one (where names it if it cannot be saved).
+    // A date or time that cannot be real is noted, the contact kept as read. A record of another
+    // band than the one taken is passed over. Once the file is full the records are only counted.
+    void take(const log_contact& contact, int where, const RecordAsRead& read = {});
     // Takes only the records of one band (a contest's band text); a record that names no band
     // is then left out.
     void takeOnlyBand(std::string band) { onlyBand_ = std::move(band); }
@@ -71,6 +72,9 @@ private:
     ImportPass pass_;
     std::string onlyBand_;
     std::vector<std::string> bands_;
+    bool bandNamed_ = false; // bandAsRead_ and named_ hold the last record's band
+    std::string bandAsRead_; // as the source wrote it
+    std::string named_;      // as a contest names it
     std::vector<ImportProblem> problems_;
     std::vector<ImportProblem> doubtful_;
     std::vector<ImportProblem> notes_;

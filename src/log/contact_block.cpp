@@ -150,27 +150,26 @@ bool log_contact::load()
     return decodeBlock(*this, block);
 }
 
-log_contact* contest::appendContact(std::unique_ptr<log_contact>& entry)
+log_contact* contest::appendContact(const log_contact& entry)
 {
     if (isFull()) {
         refuseFullFile();
         return nullptr;
     }
-    entry->owner = this;
-    entry->blockNo = nextBlock++;
-    entry->key = keyOfBlock(entry->blockNo);
-    log_contact* added = entry.get();
-    if (contacts.insert(added)) {
-        if (added->save()) {
-            entry.release();
-            return added;
-        }
+    // Kept beside the contacts read at open: no allocation of its own for each record.
+    log_contact& added = readOnes_.emplace(entry);
+    added.inStore = true;
+    added.owner = this;
+    added.blockNo = nextBlock++;
+    added.key = keyOfBlock(added.blockNo);
+    if (contacts.insert(&added)) {
+        if (added.save())
+            return &added;
         // A contact the file does not hold must not stay among the contacts, nor keep its block.
-        if (added->blockNo == nextBlock - 1)
+        if (added.blockNo == nextBlock - 1)
             --nextBlock;
-        contacts.remove(added);
+        contacts.remove(&added);
     }
-    entry->blockNo = 0;
-    entry->key = 0;
+    readOnes_.dropLast();
     return nullptr;
 }

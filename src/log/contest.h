@@ -77,12 +77,12 @@ public:
     log_contact* contactAt(int i) override { return contacts.at(i); }
     int contactTotal() override { return static_cast<int>(contacts.size()); }
 
-    // Stores a new contact, as every import does: it takes the next block and that block's
-    // key, joins the contacts and is saved (and scored); the contest then owns it and it is
-    // returned. Otherwise nullptr, and entry still holds the contact with blockNo and key 0:
-    // when the file holds no more contacts (after a message; see isFull), another entry has
-    // its key, or the save failed.
-    log_contact* appendContact(std::unique_ptr<log_contact>& entry);
+    // Stores a copy of a new contact, as every import does: it takes the next block and that
+    // block's key, joins the contacts and is saved (and scored); the contest owns it and it is
+    // returned, entry left as it was for the next record. Otherwise nullptr: when the file holds
+    // no more contacts (after a message; see isFull), another entry has its key, or the save
+    // failed.
+    log_contact* appendContact(const log_contact& entry);
     // After an import stored its contacts here and its file was put in place at path: makes the
     // contest what opening path for viewing gives (header and station details as read, the file
     // closed, read-only, one scoring pass) without reading the contacts again, each being what
@@ -111,7 +111,7 @@ public:
 
 private:
     BulkSaves bulk_;                   // the blocks gathered while bulk saves run
-    ChunkStore<log_contact> readOnes_; // the contacts read from the file, freed at once with the contest
+    ChunkStore<log_contact> readOnes_; // the contacts read or imported, freed at once with the contest
 
     // Puts block 0's fields into the block buffer; count is the contact count to announce.
     void putHeaderFields(int count);

@@ -46,7 +46,7 @@ protected:
             entry->qth = qso.qth;
             entry->flags = qso.flags;
             entry->serialSent = std::to_string(++serial);
-            log->appendContact(entry);
+            log->appendContact(*entry);
         }
         std::ostringstream totals;
         totals << "scoreTotal=" << log->scoreTotal << "\ncountryTotal=" << log->countryTotal

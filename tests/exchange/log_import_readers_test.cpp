@@ -458,14 +458,11 @@ TEST(AppendContact, StopsAtTheBlockBeyondTheLastWithOneMessage)
 {
     NewContest target;
     MessageRecorder recorder;
-    auto entry = std::make_unique<log_contact>(target.log);
+    log_contact entry(target.log);
     EXPECT_NE(target.log.appendContact(entry), nullptr);
-    EXPECT_EQ(entry, nullptr);
-    entry = std::make_unique<log_contact>(target.log);
     target.log.nextBlock = maxContactBlock + 1;
     EXPECT_EQ(target.log.appendContact(entry), nullptr);
     EXPECT_TRUE(target.log.isFull());
-    ASSERT_NE(entry, nullptr);
     EXPECT_EQ(target.contacts().size(), 1u);
     EXPECT_EQ(recorder.messages,
               std::vector<std::string>{"Contest file is full: a contest file holds at most 65535 contacts"});

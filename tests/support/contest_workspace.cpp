@@ -102,7 +102,7 @@ void ContestWorkspace::write(const std::string& name, const ContestSetup& setup,
         entry->mode = qso.mode;
         entry->score = qso.score;
         entry->manualCountry = qso.manualCountry;
-        log.appendContact(entry);
+        log.appendContact(*entry);
     }
     EXPECT_EQ(recorder.messages, std::vector<std::string>{});
     theApp->closeCurrent();

@@ -140,7 +140,7 @@ protected:
         auto entry = std::make_unique<log_contact>(log);
         entry->setCall(call);
         entry->flags = flags;
-        return log.appendContact(entry);
+        return log.appendContact(*entry);
     }
 
     ContestContext context;

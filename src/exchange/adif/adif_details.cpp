@@ -21,15 +21,16 @@ public:
         const std::string_view value = trimBothView(content);
         if (value.empty())
             return true;
-        if (name == "STATION_CALLSIGN")
-            fill(target_.myCall, upperText(value));
-        else if (name == "MY_GRIDSQUARE")
-            fill(target_.myLocator.loc, upperText(value));
-        else if (name == "BAND")
-            fill(target_.band, contestBandOfAdif(value));
-        else if (name == "FREQ")
+        // A detail found already keeps its value: the later ones are not even worked out.
+        if (name == "STATION_CALLSIGN" && !found(target_.myCall))
+            target_.myCall = upperText(value);
+        else if (name == "MY_GRIDSQUARE" && !found(target_.myLocator.loc))
+            target_.myLocator.loc = upperText(value);
+        else if (name == "BAND" && !found(target_.band))
+            target_.band = contestBandOfAdif(value);
+        else if (name == "FREQ" && !found(target_.band))
             if (const Band* band = parseBand(value))
-                fill(target_.band, band->bandText);
+                target_.band = band->bandText;
         // Each detail keeps the first value found: once all are found the rest cannot change them.
         return !(found(target_.myCall) && found(target_.myLocator.loc) && found(target_.band));
     }
@@ -39,11 +40,6 @@ public:
 
 private:
     static bool found(std::string_view detail) { return !trimBothView(detail).empty(); }
-    static void fill(std::string& into, const std::string& value)
-    {
-        if (!found(into))
-            into = value;
-    }
     static std::string upperText(std::string_view value)
     {
         std::string text(value);

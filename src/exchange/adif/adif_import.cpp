@@ -131,7 +131,7 @@ bool ADIFContestImport::OnFileOpen(std::string_view)
 bool ADIFContestImport::OnHeader(std::string_view)
 {
     // The reader reports an empty header for a file without one, so such a file is read too.
-    pendingContact = records_.blank();
+    records_.renew(pendingContact);
     return true;
 }
 
@@ -184,11 +184,11 @@ bool ADIFContestImport::OnEndOfRecord()
         records_.leaveOut(record_, fault_);
         fault_.clear();
     } else {
-        records_.take(pendingContact, record_, {band, dateAsRead_});
+        records_.take(*pendingContact, record_, {band, dateAsRead_});
     }
     dateAsRead_.clear();
     // A contact not stored (the file full, a failed save) must not lend its fields to the next.
-    pendingContact = records_.blank();
+    records_.renew(pendingContact);
     return true;
 }
 

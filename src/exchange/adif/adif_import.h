@@ -41,7 +41,7 @@ public:
 
 private:
     ImportRecords& records_;
-    std::unique_ptr<log_contact> pendingContact; // the record being read; discarded at the end
+    std::unique_ptr<log_contact> pendingContact; // the record being read; blank again at its end
     int record_ = 0;                             // records ended so far
     std::string fault_;                          // why the record being read cannot be taken
     std::string dateAsRead_;                     // its QSO_DATE with the century the contact drops

@@ -128,22 +128,23 @@ public:
             records_->leaveOut(line, reason);
             return;
         }
-        auto c = records_->blank();
+        records_->renew(contact_);
+        log_contact& c = *contact_;
         const std::string dateAsRead = trimBoth(fields[0]);
         std::string date = dateAsRead;
         if (date.size() == 8)
             date.erase(0, 2); // the century
-        c->when.setDate(date, false);
-        c->when.setTime(trimBoth(fields[1]), false);
+        c.when.setDate(date, false);
+        c.when.setTime(trimBoth(fields[1]), false);
         std::string code = trimBoth(fields[3]);
-        c->mode = modeOfEdiCode(allDigits(code, 1) ? code[0] - '0' : 0);
+        c.mode = modeOfEdiCode(allDigits(code, 1) ? code[0] - '0' : 0);
         FieldCutter cut(*records_, line);
-        cut(c->serialSent, fields[5], "sent serial", serialWidth);
+        cut(c.serialSent, fields[5], "sent serial", serialWidth);
         if (upper(fields[2]) == "ERROR") {
             // A mistaken contact: it keeps its place in the serial flow.
-            c->flags |= cfDeleted;
+            c.flags |= cfDeleted;
         } else {
-            fillContact(*c, fields, cut, line);
+            fillContact(c, fields, cut, line);
         }
         records_->take(c, line, {{}, dateAsRead});
     }
@@ -242,6 +243,7 @@ private:
     contest& log_;
     EdiImport* result_;
     ImportRecords* records_;
+    std::unique_ptr<log_contact> contact_; // the record being read, one for every record
     std::string responsible_;
     std::vector<std::string> operators_;
 };

@@ -107,6 +107,7 @@ void readRsgbLog(std::string_view bytes, ImportRecords& records)
     target.writeHeader();
     target.nextBlock = 1;
     bool inContacts = false;
+    std::unique_ptr<log_contact> entry;
     TextLines lines(bytes);
     std::string_view line;
     while (lines.next(line)) {
@@ -119,10 +120,10 @@ void readRsgbLog(std::string_view bytes, ImportRecords& records)
             records.leaveOut(lines.number(), "line longer than " + std::to_string(maxLineLength) + " characters");
             continue;
         }
-        auto entry = records.blank();
+        records.renew(entry);
         fillFromLine(*entry, line);
         if (leadingNumber(column(line, 59, 5)) != 0)
             records.keepNotDuplicate(*entry); // points claimed: not a duplicate to the log
-        records.take(entry, lines.number(), {column(line, 12, 4), {}});
+        records.take(*entry, lines.number(), {column(line, 12, 4), {}});
     }
 }
