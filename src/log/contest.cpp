@@ -81,14 +81,8 @@ bool contest::open(const std::string& path, bool create, int index)
         }
         if (isReadOnlyFile(path))
             readOnly = true;
-        InputFault fault;
-        int error = 0;
-        fileHandle = openInputFile(path, !readOnly, fault, error);
-        if (fileHandle < 0) {
-            std::string reason = fault == InputFault::notRegular ? notRegularFileText(path) : std::strerror(error);
-            showMessage(std::string("Failed to open contest file") + ": " + reason + "\n");
+        if (!openContestFile(path, !readOnly))
             return false;
-        }
         if (!readHeader())
             return false;
         station = readStationDetails(path);
@@ -98,9 +92,7 @@ bool contest::open(const std::string& path, bool create, int index)
             closeFile();
     }
 
-    auto* blank = new log_contact(*this, true, false);
-    if (!contacts.insert(blank))
-        delete blank;
+    addBlankEntry();
     writeHeader();
     startRescore();
     isOpen = true;
@@ -132,6 +124,31 @@ void reportDamagedBlocks(const std::vector<int>& damaged)
 
 } // namespace
 
+bool contest::openContestFile(const std::string& path, bool forWriting)
+{
+    InputFault fault;
+    int error = 0;
+    fileHandle = openInputFile(path, forWriting, fault, error);
+    if (fileHandle >= 0)
+        return true;
+    std::string reason = fault == InputFault::notRegular ? notRegularFileText(path) : std::strerror(error);
+    showMessage(std::string("Failed to open contest file") + ": " + reason + "\n");
+    return false;
+}
+
+void contest::noteSerialSent(const log_contact& entry)
+{
+    if (const long serial = leadingNumber(entry.serialSent); serial > maxSerialSent)
+        maxSerialSent = static_cast<int>(serial);
+}
+
+void contest::addBlankEntry()
+{
+    auto* blank = new log_contact(*this, true, false);
+    if (!contacts.insert(blank))
+        delete blank;
+}
+
 bool contest::readContacts()
 {
     isList = false;
@@ -161,9 +178,7 @@ bool contest::readContacts()
             continue;
         }
         ++contactsRead;
-        long serial = leadingNumber(entry.serialSent);
-        if (serial > maxSerialSent)
-            maxSerialSent = static_cast<int>(serial);
+        noteSerialSent(entry);
     }
     endReadAhead();
     reportDamagedBlocks(damaged);

@@ -1,12 +1,7 @@
 // An imported contest kept open: made what an open of its finished file for viewing gives,
 // without reading its contacts again.
 
-#include "base/input_file.h"
-#include "base/leading_number.h"
-#include "base/messages.h"
 #include "log/contest.h"
-
-#include <cstring>
 
 bool contest::keepOpenAs(const std::string& path)
 {
@@ -18,14 +13,8 @@ bool contest::keepOpenAs(const std::string& path)
     countryMult = extraMultFlag = districtMult = allowMicrowaveLocs = false;
     includeRst = includeSerial = includeLoc = includeQth = true;
     myLocator = locator();
-    InputFault fault;
-    int error = 0;
-    fileHandle = openInputFile(path, false, fault, error);
-    if (fileHandle < 0) {
-        std::string reason = fault == InputFault::notRegular ? notRegularFileText(path) : std::strerror(error);
-        showMessage(std::string("Failed to open contest file") + ": " + reason + "\n");
+    if (!openContestFile(path, false))
         return false;
-    }
     if (!readHeader()) {
         closeFile();
         return false;
@@ -45,16 +34,13 @@ bool contest::keepOpenAs(const std::string& path)
             entry->load();
             entry->valid = false;
         }
-        if (const long serial = leadingNumber(entry->serialSent); serial > maxSerialSent)
-            maxSerialSent = static_cast<int>(serial);
+        noteSerialSent(*entry);
     }
     closeFile();
     needsExtension = false; // the file is closed, and complete
     station = readStationDetails(path);
     setHome();
-    auto* blank = new log_contact(*this, true, false);
-    if (!contacts.insert(blank))
-        delete blank;
+    addBlankEntry();
     rescoreAll();
     return true;
 }
