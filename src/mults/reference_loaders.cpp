@@ -123,14 +123,23 @@ private:
         country_ = lists_.countries.find(primaryPrefix_);
     }
 
+    // Items are split at ',' and ';' as they are met rather than all 99 first: the 99th takes the
+    // rest of the line, and the first empty one ends them.
     void prefixes(char* text)
     {
+        constexpr int maxItems = 99;
         const bool lastLine = std::strchr(text, ';') != nullptr;
-        char* items[99];
-        bool terminatorSeen;
-        splitFields(text, ',', items, 99, ';', terminatorSeen);
         if (!skipEntity_) {
-            for (char* item : items) {
+            char* next = text;
+            for (int i = 0; i < maxItems; ++i) {
+                while (*next == ' ')
+                    ++next;
+                char* item = next;
+                if (i + 1 < maxItems) {
+                    next += std::strcspn(next, ",;");
+                    if (*next)
+                        *next++ = '\0';
+                }
                 if (item[0] == '\0')
                     break;
                 // Zone, position and continent annotations of a single prefix are not part of it.
