@@ -47,11 +47,7 @@ void loadReferenceFiles(benchmark::State& state)
         benchmark::DoNotOptimize(lists.countries.size());
         // Dropping the lists is the program's exit, not its start-up.
         state.PauseTiming();
-        lists.countries.clear();
-        lists.countrySynonyms.clear();
-        lists.wholeCalls.clear();
-        lists.districts.clear();
-        lists.districtSynonyms.clear();
+        lists.clear();
         state.ResumeTiming();
     }
     fs::current_path(previous);

@@ -1,6 +1,8 @@
 #pragma once
 // Entries of the reference lists: countries and districts (multipliers) and the synonyms that
-// lead to them. The lists own the entries; contacts and synonyms only point at them.
+// lead to them. The lists own the entries; contacts and synonyms only point at them. Synonyms
+// are tens of thousands of plain pairs whose keys live in the lists' text arena, so that
+// neither making nor dropping them costs an allocation each.
 
 #include "base/locator.h"
 #include "base/mobject.h"
@@ -46,17 +48,15 @@ public:
     std::string displayText(bool withCountries = false) const override;
 };
 
-class country_synonym : public MObject {
-public:
-    std::string key;                  // a callsign prefix, or any text a lookup may ask for
+struct country_synonym {
+    std::string_view key;             // a callsign prefix, or any text a lookup may ask for
     country_entry* country = nullptr; // null for an entity that is not counted
 
     std::string_view listKey() const { return key; }
 };
 
-class district_synonym : public MObject {
-public:
-    std::string key;
+struct district_synonym {
+    std::string_view key;
     district_entry* district = nullptr;
 
     std::string_view listKey() const { return key; }

@@ -1,7 +1,8 @@
 #pragma once
 // An owning list of reference entries, unique by each entry's text key compared without regard
 // to case (as compareNoCase sees texts: up to a NUL). The first entry inserted with a key wins;
-// later ones are destroyed.
+// later ones are dropped. Entries are held by value in a few large blocks, so that loading
+// tens of thousands of them allocates a handful of times and they never move once stored.
 
 #include "base/text.h"
 
@@ -10,7 +11,6 @@
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -22,22 +22,30 @@ public:
     mult_list(const mult_list&) = delete;
     mult_list& operator=(const mult_list&) = delete;
 
-    // Takes ownership. Returns the stored entry, or null when the key is already present (the
-    // new entry is then destroyed).
-    T* insert(std::unique_ptr<T> entry)
+    // Takes the entry in. Returns the stored entry, or null when its key is already present.
+    T* insert(T entry)
     {
-        const std::string_view key = untilNul(entry->listKey());
-        const std::uint64_t hash = hashOf(key);
-        if (slotOf(key, hash).entry)
-            return nullptr;
-        if (2 * (entries_.size() + 1) > slots_.size())
+        return insertIfAbsent(entry.listKey(), [&]() -> T&& { return std::move(entry); });
+    }
+
+    // Stores make()'s entry, whose key must equal key ignoring case, unless the key is already
+    // present: then make is not called and the result is null. One look-up for both, and
+    // nothing made for a key that is refused.
+    template <class Make>
+    T* insertIfAbsent(std::string_view key, Make&& make)
+    {
+        key = untilNul(key);
+        if (2 * (size_ + 1) > slots_.size())
             grow();
-        T* stored = entry.get();
-        entries_.push_back(std::move(entry));
-        place({hash, stored});
+        const std::uint64_t hash = hashOf(key);
+        Slot& slot = slots_[slotOf(key, hash)];
+        if (slot.entry)
+            return nullptr;
+        slot = {hash, store(make())};
+        ++size_;
         longestKey_ = std::max(longestKey_, key.size());
         orderDirty_ = true;
-        return stored;
+        return slot.entry;
     }
 
     // The entry whose key equals the text, ignoring case; null when there is none.
@@ -46,17 +54,18 @@ public:
         if (slots_.empty())
             return nullptr;
         key = untilNul(key);
-        return slotOf(key, hashOf(key)).entry;
+        return slots_[slotOf(key, hashOf(key))].entry;
     }
 
     // The length of the longest key: no longer text can be found.
     std::size_t longestKey() const { return longestKey_; }
 
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
     void clear()
     {
-        entries_.clear();
+        blocks_.clear();
+        size_ = 0;
         slots_.clear();
         order_.clear();
         longestKey_ = 0;
@@ -68,9 +77,10 @@ public:
     {
         if (orderDirty_) {
             order_.clear();
-            order_.reserve(entries_.size());
-            for (const auto& entry : entries_)
-                order_.push_back(entry.get());
+            order_.reserve(size_);
+            for (const Slot& slot : slots_)
+                if (slot.entry)
+                    order_.push_back(slot.entry);
             std::sort(order_.begin(), order_.end(),
                       [](const T* a, const T* b) { return compareNoCase(a->listKey(), b->listKey()) < 0; });
             orderDirty_ = false;
@@ -123,17 +133,14 @@ private:
         return static_cast<std::size_t>((hash * 11400714819323198485ull) >> shift_);
     }
 
-    // The slot holding the key, or the empty slot where it would go.
-    const Slot& slotOf(std::string_view key, std::uint64_t hash) const
+    // The index of the slot holding the key, or of the empty slot where it would go.
+    std::size_t slotOf(std::string_view key, std::uint64_t hash) const
     {
-        static const Slot none;
-        if (slots_.empty())
-            return none;
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t i = home(hash);; i = (i + 1) & mask) {
             const Slot& slot = slots_[i];
             if (!slot.entry || (slot.hash == hash && sameKey(untilNul(slot.entry->listKey()), key)))
-                return slot;
+                return i;
         }
     }
 
@@ -144,6 +151,16 @@ private:
         while (slots_[i].entry)
             i = (i + 1) & mask;
         slots_[i] = slot;
+    }
+
+    // Each block is filled to the capacity it was given and never reallocated.
+    T* store(T&& entry)
+    {
+        if (blocks_.empty() || blocks_.back().size() == blocks_.back().capacity()) {
+            blocks_.emplace_back();
+            blocks_.back().reserve(std::max<std::size_t>(64, size_));
+        }
+        return &blocks_.back().emplace_back(std::move(entry));
     }
 
     void grow()
@@ -158,8 +175,9 @@ private:
                 place(slot);
     }
 
-    std::vector<std::unique_ptr<T>> entries_; // in order of insertion
-    std::vector<Slot> slots_;                 // a power of two in size, at most half full
+    std::vector<std::vector<T>> blocks_; // the entries in order of insertion
+    std::size_t size_ = 0;
+    std::vector<Slot> slots_; // a power of two in size, at most half full
     unsigned shift_ = 64;
     std::size_t longestKey_ = 0;
     mutable std::vector<T*> order_;

@@ -5,7 +5,6 @@
 #include "base/text.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 namespace {
@@ -18,25 +17,30 @@ bool refusedRange(std::string_view synonym, std::string_view countryPrefix)
     return true;
 }
 
-void addKey(country_synonym_list& list, std::string_view key, country_entry* country)
+// The key must be trimmed already.
+void addKey(reference_lists& lists, country_synonym_list& list, std::string_view key, country_entry* country)
 {
-    key = trimBothView(key);
-    if (list.find(key))
-        return;
-    auto entry = std::make_unique<country_synonym>();
-    entry->key = key;
-    entry->country = country;
-    list.insert(std::move(entry));
+    list.insertIfAbsent(key, [&] { return country_synonym{lists.synonymKeys.keep(key), country}; });
 }
 
 } // namespace
+
+void reference_lists::clear()
+{
+    countrySynonyms.clear();
+    wholeCalls.clear();
+    districtSynonyms.clear();
+    synonymKeys.clear();
+    countries.clear();
+    districts.clear();
+}
 
 void addCountrySynonym(reference_lists& lists, std::string_view synonym, std::string_view countryPrefix)
 {
     if (refusedRange(synonym, countryPrefix))
         return;
     if (country_entry* country = findCountryByPrimaryPrefix(lists, countryPrefix))
-        addKey(lists.countrySynonyms, synonym, country);
+        addKey(lists, lists.countrySynonyms, trimBothView(synonym), country);
 }
 
 void addCountryFileKey(reference_lists& lists, std::string_view key, std::string_view primaryPrefix,
@@ -46,9 +50,9 @@ void addCountryFileKey(reference_lists& lists, std::string_view key, std::string
         return;
     key = trimBothView(key);
     if (!key.empty() && key.front() == '=')
-        addKey(lists.wholeCalls, key.substr(1), country);
+        addKey(lists, lists.wholeCalls, trimBothView(key.substr(1)), country);
     else
-        addKey(lists.countrySynonyms, key, country);
+        addKey(lists, lists.countrySynonyms, key, country);
 }
 
 country_synonym* findCountryByPrefix(const reference_lists& lists, std::string_view text)

@@ -4,6 +4,7 @@
 
 #include "mults/mult_entries.h"
 #include "mults/mult_list.h"
+#include "mults/text_arena.h"
 
 #include <string_view>
 
@@ -21,6 +22,10 @@ public:
     country_synonym_list wholeCalls; // the country file's "=CALL" entries, without the "="
     district_list districts;
     district_synonym_list districtSynonyms;
+    text_arena synonymKeys; // the keys of both synonym lists
+
+    // Drops every entry, synonyms first: they point at countries and districts.
+    void clear();
 };
 
 // Maps a prefix (or any text, such as "/MM") to the country with the given primary prefix.

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
-#include <memory>
 #include <string>
 
 namespace {
@@ -115,23 +114,32 @@ private:
             return;
         const double latitude = std::strtod(fields[4], nullptr);
         const double westLongitude = std::strtod(fields[5], nullptr);
-        auto country = std::make_unique<country_entry>();
-        country->prefix = primaryPrefix_;
-        country->name = trimBoth(fields[0]);
-        country->loc.loc = trimBoth(latLongToLoc(latitude, -westLongitude));
+        country_entry country;
+        country.prefix = primaryPrefix_;
+        country.name = trimBoth(fields[0]);
+        country.loc.loc = trimBoth(latLongToLoc(latitude, -westLongitude));
         lists_.countries.insert(std::move(country));
         // A primary prefix listed twice keeps its first entity.
         country_ = lists_.countries.find(primaryPrefix_);
     }
 
+    // Items are split at ',' and ';' as they are met rather than all 99 first: the 99th takes the
+    // rest of the line, and the first empty one ends them.
     void prefixes(char* text)
     {
+        constexpr int maxItems = 99;
         const bool lastLine = std::strchr(text, ';') != nullptr;
-        char* items[99];
-        bool terminatorSeen;
-        splitFields(text, ',', items, 99, ';', terminatorSeen);
         if (!skipEntity_) {
-            for (char* item : items) {
+            char* next = text;
+            for (int i = 0; i < maxItems; ++i) {
+                while (*next == ' ')
+                    ++next;
+                char* item = next;
+                if (i + 1 < maxItems) {
+                    next += std::strcspn(next, ",;");
+                    if (*next)
+                        *next++ = '\0';
+                }
                 if (item[0] == '\0')
                     break;
                 // Zone, position and continent annotations of a single prefix are not part of it.
@@ -172,13 +180,13 @@ void readCountrySynonymFile(std::string_view bytes, reference_lists& lists, std:
 void readDistrictFile(std::string_view bytes, reference_lists& lists, std::string_view fileName)
 {
     forEachDataLine(bytes, fileName, [&](char** fields) {
-        auto district = std::make_unique<district_entry>();
+        district_entry district;
         // The code and the country prefixes are taken as written, blanks before a comma included.
-        district->code = fields[0];
-        district->name = trimBoth(fields[1]);
-        district->country = lists.countries.find(fields[2]);
-        district->country2 = lists.countries.find(fields[3]);
-        district->loc.loc = trimBoth(fields[4]);
+        district.code = fields[0];
+        district.name = trimBoth(fields[1]);
+        district.country = lists.countries.find(fields[2]);
+        district.country2 = lists.countries.find(fields[3]);
+        district.loc.loc = trimBoth(fields[4]);
         lists.districts.insert(std::move(district));
     });
     numberEntries(lists.districts);
@@ -190,10 +198,10 @@ void readDistrictSynonymFile(std::string_view bytes, reference_lists& lists, std
         district_entry* district = lists.districts.find(fields[0]);
         if (!district)
             return;
-        auto synonym = std::make_unique<district_synonym>();
-        synonym->key = fields[1];
-        synonym->district = district;
-        lists.districtSynonyms.insert(std::move(synonym));
+        const std::string_view key = fields[1];
+        lists.districtSynonyms.insertIfAbsent(key, [&] {
+            return district_synonym{lists.synonymKeys.keep(key), district};
+        });
     });
 }
 

@@ -32,11 +32,7 @@ TContestApp::TContestApp()
 TContestApp::~TContestApp()
 {
     // Reference entries go first, then the slots with their logs.
-    countrySynonyms.clear();
-    wholeCalls.clear();
-    districtSynonyms.clear();
-    countries.clear();
-    districts.clear();
+    clear();
     for (ContestSlot* slot : slots)
         delete slot;
 }

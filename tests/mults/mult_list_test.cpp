@@ -15,7 +15,7 @@ struct Keyed {
 
 Keyed* add(mult_list<Keyed>& list, std::string key, int id)
 {
-    return list.insert(std::make_unique<Keyed>(Keyed{std::move(key), id}));
+    return list.insert(Keyed{std::move(key), id});
 }
 
 } // namespace

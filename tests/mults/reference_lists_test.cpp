@@ -190,7 +190,7 @@ TEST(CountryFile, LineRules)
     auto keysOf = [](const country_synonym_list& list) {
         std::vector<std::string> keys;
         for (const country_synonym* synonym : list)
-            keys.push_back(synonym->key + ">" + prefixOf(synonym->country));
+            keys.push_back(std::string(synonym->key) + ">" + prefixOf(synonym->country));
         return keys;
     };
     EXPECT_EQ(keysOf(lists.countrySynonyms),
