@@ -4,7 +4,9 @@
 #include "log/contest_context.h"
 #include "mults/mult_entries.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -47,7 +49,14 @@ const std::vector<CountryPlaces::Place>& CountryPlaces::placesOf(const country_e
     } else {
         add(country.loc.loc);
     }
-    return at->second;
+    // Many districts share a square: one place for each position is enough for the nearest.
+    auto& places = at->second;
+    const auto position = [](const Place& p) { return std::pair(p.from.homeLongitude, p.from.homeLatitude); };
+    std::sort(places.begin(), places.end(), [&](const Place& a, const Place& b) { return position(a) < position(b); });
+    places.erase(std::unique(places.begin(), places.end(),
+                             [&](const Place& a, const Place& b) { return position(a) == position(b); }),
+                 places.end());
+    return places;
 }
 
 double CountryPlaces::distanceBeyond(const country_entry& country, GeoPoint where, double limit)

@@ -80,7 +80,7 @@ std::vector<Case> cases()
          {"warning: 12:00 G4ABC 1: locator JN18AB is far outside G (440 km)"}},
         {"stations near and far from their countries",
          nullptr,
-         {qso("12:00", "GM4ABC", "IO75TW"), qso("12:01", "GW4ABC", "IO92AA"), qso("12:02", "GW4ABD", "JO01AA"),
+         {qso("12:00", "GM4ABC", "IO77WS"), qso("12:01", "GW4ABC", "IO92AA"), qso("12:02", "GW4ABD", "JO01AA"),
           qso("12:03", "F6KXX", "KP20LE"), qso("12:04", "GI4ABC", "IO64AA")},
          {"warning: 12:02 GW4ABD 3: locator JO01AA is far outside GW (221 km)",
           "warning: 12:03 F6KXX 4: locator KP20LE is far outside F (2179 km)"}},
