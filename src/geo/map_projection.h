@@ -15,6 +15,10 @@ public:
     // The point on the plane; nothing for a point more than a quarter circle from the centre,
     // which a map of one region never needs and which would only fold back over it.
     std::optional<PlanePoint> project(GeoPoint point) const;
+    // True only when no point of points projects into box: each lies on the far side of the
+    // globe or beyond one and the same side of the box. Bounds the points by their span of
+    // longitude and latitude without projecting them, so it can miss, never wrongly claim.
+    bool projectsOutside(std::span<const GeoPoint> points, const PlaneBox& box) const;
     // The point of the sphere a plane point shows (the plane within radius 2).
     GeoPoint unproject(PlanePoint point) const;
     GeoPoint centre() const { return centre_; }
@@ -22,6 +26,8 @@ public:
 private:
     GeoPoint centre_;
     double sinCentreLat_, cosCentreLat_;
+    // Unit vectors of the centre and of the plane's east and north at it.
+    SpacePoint up_, east_, north_;
 };
 
 // The middle of points on the sphere: the direction of the sum of their unit vectors (the first

@@ -1,5 +1,5 @@
 #pragma once
-// Points on the sphere and on a map's plane, the two sides of a map projection.
+// Points on the sphere, in space and on a map's plane, the sides of a map projection.
 
 struct GeoPoint {
     double longitude = 0; // radians, east positive
@@ -10,6 +10,15 @@ struct PlanePoint {
     double x = 0; // east
     double y = 0; // north
 };
+
+struct SpacePoint {
+    double x = 0, y = 0, z = 0;
+
+    double dot(const SpacePoint& other) const { return x * other.x + y * other.y + z * other.z; }
+};
+
+// The point as a vector of length 1 (x towards longitude 0 on the equator, z north).
+SpacePoint unitVector(GeoPoint point);
 
 struct PlaneBox {
     double minX = 0, minY = 0, maxX = 0, maxY = 0;

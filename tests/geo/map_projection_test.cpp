@@ -101,3 +101,15 @@ TEST(ClipPolyline, KeepsThePiecesInsideTheBox)
 }
 
 } // namespace
+
+TEST(AzimuthalProjection, TellsStretchesWhollyOutsideABox)
+{
+    const AzimuthalProjection projection(at(0, 50));
+    const PlaneBox home{-0.05, -0.05, 0.05, 0.05}; // about 300 km each way
+    const std::vector<GeoPoint> farSide{at(170, -40), at(175, -45)};
+    const std::vector<GeoPoint> east{at(20, 48), at(25, 52), at(22, 55)};
+    const std::vector<GeoPoint> through{at(-5, 50), at(5, 50)};
+    EXPECT_TRUE(projection.projectsOutside(farSide, home));
+    EXPECT_TRUE(projection.projectsOutside(east, home));
+    EXPECT_FALSE(projection.projectsOutside(through, home));
+}

@@ -1,5 +1,6 @@
 #include "exchange/check/entry_check.h"
 #include "exchange/check/contest_dates.h"
+#include "exchange/check/country_places.h"
 #include "exchange/check/template_details.h"
 
 #include "base/date_check.h"
@@ -15,9 +16,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <map>
-#include <optional>
 
 namespace {
 
@@ -25,33 +24,6 @@ namespace {
 constexpr double ukOutsideKm = 150;
 // Farther than this from the position of its country, any other station is out of place.
 constexpr double countryOutsideKm = 1000;
-
-struct Position {
-    double lon, lat;
-};
-
-std::optional<Position> positionOf(std::string_view loc)
-{
-    Position p{};
-    int code = locToLatLong(loc, p.lon, p.lat);
-    if (code != LOC_OK && code != LOC_PARTIAL)
-        return std::nullopt;
-    return p;
-}
-
-double kmBetween(const Position& a, const Position& b)
-{
-    home_position from;
-    from.homeValid = true;
-    from.homeLongitude = a.lon;
-    from.homeLatitude = a.lat;
-    from.homeCosLat = std::cos(a.lat);
-    from.homeSinLat = std::sin(a.lat);
-    double km = 0;
-    int bearing = 0;
-    distanceBearing(from, true, 0, b.lon, b.lat, km, bearing);
-    return km;
-}
 
 // A sent serial as a number, or -1 when it is not one.
 long strictSerialNumber(std::string_view text)
@@ -73,7 +45,7 @@ std::string counted(int n, const char* word);
 
 class Checker {
 public:
-    explicit Checker(contest& log) : log_(log) {}
+    explicit Checker(contest& log) : log_(log), places_(log.context) {}
 
     EntryCheck run()
     {
@@ -139,10 +111,10 @@ private:
             ++withoutSerial_; // one finding for them all, after the contacts
             return;
         }
-        auto [used, fresh] = serialsUsed_.emplace(serial, label(c));
+        auto [used, fresh] = serialsUsed_.emplace(serial, &c);
         if (!fresh)
             contactFinding(c, CheckSeverity::error,
-                           "sent serial " + paddedSerial(serial) + " already used by " + used->second);
+                           "sent serial " + paddedSerial(serial) + " already used by " + label(*used->second));
         else if (serial < lastSerial_)
             contactFinding(c, CheckSeverity::warning,
                            "sent serial " + paddedSerial(serial) + " follows " + paddedSerial(lastSerial_));
@@ -161,10 +133,11 @@ private:
         if (isDuplicate(c))
             contactFinding(c, CheckSeverity::warning, "duplicate");
         std::string loc = upper(c.locValue.loc);
-        double lon, lat;
+        GeoPoint where;
+        const int code = loc.empty() ? LOC_OK : locToLatLong(loc, where.longitude, where.latitude);
         if (loc.empty())
             contactFinding(c, CheckSeverity::error, "no locator");
-        else if (locToLatLong(loc, lon, lat) != LOC_OK)
+        else if (code != LOC_OK)
             contactFinding(c, CheckSeverity::error, "locator \"" + loc + "\" is not a complete locator");
         if (c.isScored() && !isDuplicate(c)) {
             if (!c.country)
@@ -175,11 +148,10 @@ private:
         if (loc.empty())
             return;
         checkSameCall(c, loc);
-        std::optional<Position> where = positionOf(loc);
-        if (!where)
+        if (code != LOC_OK && code != LOC_PARTIAL)
             return;
-        checkCountryPlace(c, *where, loc);
-        checkDistance(c, *where);
+        checkCountryPlace(c, where, loc);
+        checkDistance(c, where);
     }
 
     void checkTime(const contest_contact& c)
@@ -195,9 +167,9 @@ private:
             return;
         std::string when = c.when.longDateText().append(c.when.time);
         if (!lastTime_.empty() && when < lastTime_)
-            contactFinding(c, CheckSeverity::warning, "time goes back from " + lastLabel_);
+            contactFinding(c, CheckSeverity::warning, "time goes back from " + label(*lastTimed_));
         lastTime_ = when;
-        lastLabel_ = label(c);
+        lastTimed_ = &c;
     }
 
     void checkSameCall(const contest_contact& c, const std::string& loc)
@@ -205,56 +177,50 @@ private:
         std::string call = upper(c.callText);
         if (call.empty())
             return;
-        auto [first, fresh] = locators_.emplace(call, std::make_pair(loc, label(c)));
-        if (!fresh && first->second.first.substr(0, 6) != loc.substr(0, 6))
+        auto [first, fresh] = locators_.emplace(std::move(call), std::make_pair(loc, &c));
+        const std::string& firstLoc = first->second.first;
+        if (!fresh && std::string_view(firstLoc).substr(0, 6) != std::string_view(loc).substr(0, 6))
             contactFinding(c, CheckSeverity::warning,
-                           "locator " + loc + " differs from " + first->second.first + " at " + first->second.second +
+                           "locator " + loc + " differs from " + firstLoc + " at " + label(*first->second.second) +
                                " (busted call or locator?)");
     }
 
-    void checkCountryPlace(const contest_contact& c, const Position& where, const std::string& loc)
+    void checkCountryPlace(const contest_contact& c, GeoPoint where, const std::string& loc)
     {
         if (!c.country)
             return;
-        double nearest = -1;
-        double limit = countryOutsideKm;
-        if (isUkCountry(*c.country)) {
-            limit = ukOutsideKm;
-            for (const district_entry* d : log_.context.districts)
-                if (d->country == c.country || d->country2 == c.country)
-                    if (std::optional<Position> square = positionOf(d->loc.loc)) {
-                        double km = kmBetween(*square, where);
-                        nearest = nearest < 0 ? km : std::min(nearest, km);
-                    }
-        } else if (std::optional<Position> centre = positionOf(c.country->loc.loc)) {
-            nearest = kmBetween(*centre, where);
-        }
+        const double limit = isUkCountry(*c.country) ? ukOutsideKm : countryOutsideKm;
+        const double nearest = places_.distanceBeyond(*c.country, where, limit);
         if (nearest > limit)
             contactFinding(c, CheckSeverity::warning,
                            "locator " + loc + " is far outside " + c.country->prefix + " (" +
                                std::to_string(int(nearest)) + " km)");
     }
 
-    void checkDistance(const contest_contact& c, const Position& where)
+    void checkDistance(const contest_contact& c, GeoPoint where)
     {
         const Band* band = parseBand(log_.band);
         if (!band || band->plausibleKm == 0 || !log_.homeValid)
             return;
         double km = 0;
         int bearing = 0;
-        distanceBearing(log_, log_.allowMicrowaveLocs, log_.context.sameSquareScore, where.lon, where.lat, km, bearing);
+        distanceBearing(log_, log_.allowMicrowaveLocs, log_.context.sameSquareScore, where.longitude, where.latitude,
+                        km, bearing);
         if (km > band->plausibleKm)
             contactFinding(c, CheckSeverity::warning,
                            std::to_string(int(km)) + " km is implausible on " + band->iaruName);
     }
 
     contest& log_;
+    CountryPlaces places_;
     EntryCheck check_;
-    std::map<long, std::string> serialsUsed_;
+    // The contacts are labelled only for a finding: most never need it.
+    std::map<long, const contest_contact*> serialsUsed_;
     long lastSerial_ = 0;
     int withoutSerial_ = 0;
-    std::string lastTime_, lastLabel_;
-    std::map<std::string, std::pair<std::string, std::string>> locators_; // call: first locator, label
+    std::string lastTime_;
+    const contest_contact* lastTimed_ = nullptr;
+    std::map<std::string, std::pair<std::string, const contest_contact*>> locators_; // call: first locator, contact
 };
 
 std::string counted(int n, const char* word)

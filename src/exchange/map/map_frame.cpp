@@ -77,17 +77,26 @@ bool MapFrame::inside(MapPoint point) const
 
 void MapFrame::addLine(std::span<const GeoPoint> line, std::vector<MapLine>& out) const
 {
+    // The world's outline is mostly far from the view: stretches of this many segments that lie
+    // wholly outside it are passed over unprojected. Their segments would each have been cut
+    // away, ending the piece before them, so a break in the run leaves the same pieces.
+    constexpr std::size_t stretch = 16;
     std::vector<std::vector<PlanePoint>> pieces;
     std::vector<PlanePoint> run;
     const auto clipRun = [&] {
         clipPolyline(run, box_, pieces);
         run.clear();
     };
-    for (const GeoPoint& point : line) {
-        if (const auto p = projection_.project(point))
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (const auto p = projection_.project(line[i]))
             run.push_back(*p);
         else
             clipRun();
+        const std::size_t last = std::min(i + stretch, line.size() - 1);
+        if (i % stretch == 0 && last > i && projection_.projectsOutside(line.subspan(i, last - i + 1), box_)) {
+            clipRun();
+            i = last - 1; // the stretch's last point begins the next run
+        }
     }
     clipRun();
     for (const auto& piece : pieces) {

@@ -5,10 +5,29 @@
 
 void appendNumber(std::string& out, double value)
 {
+    const double tenths = std::round(value * 10);
+    // Maps are written with many thousands of coordinates: below this size the whole and tenth
+    // digits of the rounded value print as the general formatter would print them, far faster.
+    if (std::fabs(tenths) < 1e15) {
+        char buffer[24];
+        char* end = buffer;
+        auto n = static_cast<long long>(tenths);
+        if (n < 0) {
+            *end++ = '-';
+            n = -n;
+        }
+        end = std::to_chars(end, buffer + sizeof buffer, n / 10).ptr;
+        if (n % 10 != 0) {
+            *end++ = '.';
+            *end++ = static_cast<char>('0' + n % 10);
+        }
+        out.append(buffer, end);
+        return;
+    }
     char buffer[32];
-    const double rounded = std::round(value * 10) / 10;
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0 : rounded,
-                                      std::chars_format::fixed, std::floor(rounded) == rounded ? 0 : 1);
+    const double rounded = tenths / 10;
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed,
+                                      std::floor(rounded) == rounded ? 0 : 1);
     out.append(buffer, result.ptr);
 }
 
