@@ -5,6 +5,7 @@
 #include "exchange/adif/adif_reader.h"
 #include "exchange/adif/adif_tables.h"
 #include "exchange/band_table.h"
+#include "exchange/import_driver.h"
 #include "log/contest.h"
 
 namespace {
@@ -49,6 +50,51 @@ private:
     contest& target_;
 };
 
+// The bands of the records the import would take, noted without making contacts of them: a
+// record is taken unless a field runs past the end of the file or it has neither call nor comment.
+class BandSurvey : public ADIFImportHandler {
+public:
+    explicit BandSurvey(ImportRecords& records) : records_(records) {}
+
+    void OnErrorFileOpen(std::string_view) override {}
+    bool OnFileOpen(std::string_view) override { return true; }
+    bool OnHeader(std::string_view) override { return true; }
+    bool OnFieldDecode(std::string_view Fieldname, int, std::string_view, std::string_view content) override
+    {
+        const AdifName name = adifNameOf(Fieldname);
+        // Held as the contact holds them, so that the survey's test for an empty record is the import's.
+        if (name == AdifName::call)
+            call_ = trimmedWindow(content, 15);
+        else if (name == AdifName::comment)
+            assignTrimmed(comments_, content, 27);
+        else
+            extras_.take(name, content);
+        return true;
+    }
+    bool OnEndOfRecord() override
+    {
+        if (!pastEnd_ && !adifRecordEmpty(call_, comments_))
+            records_.noteBand(extras_.bandText());
+        call_ = comments_ = "";
+        extras_.clear();
+        pastEnd_ = false;
+        return true;
+    }
+    bool OnFieldPastEnd(std::string_view, int) override
+    {
+        pastEnd_ = true;
+        return true;
+    }
+    void OnEndOfFile(std::string_view) override {}
+
+private:
+    ImportRecords& records_;
+    decltype(log_contact::callText) call_;
+    decltype(log_contact::comments) comments_;
+    AdifRecordExtras extras_;
+    bool pastEnd_ = false;
+};
+
 } // namespace
 
 void readAdifDetails(contest& target, std::string_view bytes)
@@ -59,11 +105,11 @@ void readAdifDetails(contest& target, std::string_view bytes)
     target.setHome();
 }
 
-void readAdifWithDetails(std::string_view bytes, ImportRecords& records, contest& target)
+void surveyAdifWithDetails(std::string_view bytes, ImportRecords& records, contest& target)
 {
-    ADIFContestImport import(records);
+    BandSurvey survey(records);
     StationFinder finder(target);
-    ADIFImportTee both(import, finder);
+    ADIFImportTee both(survey, finder);
     TADIFImport reader;
     reader.Execute(bytes, both);
     target.setHome();
