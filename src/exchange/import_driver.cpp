@@ -136,9 +136,9 @@ std::vector<std::string> surveyedBands(Read read)
 
 std::vector<std::string> sourceBands(const ImportFormat& format, std::string_view bytes)
 {
-    if (!format.recordsNameBands)
+    if (!format.survey)
         return {};
-    return surveyedBands([&](ImportRecords& records) { format.read(bytes, records); });
+    return surveyedBands([&](ImportRecords& records) { format.survey(bytes, records); });
 }
 
 std::vector<std::string> sourceBandsWithDetails(const ImportFormat& format, std::string_view bytes, contest& target)

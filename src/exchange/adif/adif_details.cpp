@@ -105,6 +105,13 @@ void readAdifDetails(contest& target, std::string_view bytes)
     target.setHome();
 }
 
+void surveyAdif(std::string_view bytes, ImportRecords& records)
+{
+    BandSurvey survey(records);
+    TADIFImport reader;
+    reader.Execute(bytes, survey);
+}
+
 void surveyAdifWithDetails(std::string_view bytes, ImportRecords& records, contest& target)
 {
     BandSurvey survey(records);

@@ -160,14 +160,15 @@ private:
 // views into the tag; the others are rebuilt in storage.
 std::string_view cleanPart(std::string_view part, std::string& storage)
 {
-    const bool clean =
-        std::none_of(part.begin(), part.end(), [](char c) { return c == ' ' || (c >= 'a' && c <= 'z'); });
-    if (clean)
+    auto changes = [](char c) { return c == ' ' || (c >= 'a' && c <= 'z'); };
+    if (std::none_of(part.begin(), part.end(), changes))
         return part;
-    storage.clear();
+    storage.assign(part);
+    std::size_t kept = 0;
     for (char c : part)
         if (c != ' ')
-            storage.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+            storage[kept++] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    storage.resize(kept);
     return storage;
 }
 
