@@ -10,13 +10,21 @@
 
 namespace {
 
-class StationFinder : public ADIFImportHandler {
+// A reading that wants only fields (and ends of records): every other event goes on reading.
+class FieldReading : public ADIFImportHandler {
 public:
-    explicit StationFinder(contest& target) : target_(target) {}
-
     void OnErrorFileOpen(std::string_view) override {}
     bool OnFileOpen(std::string_view) override { return true; }
     bool OnHeader(std::string_view) override { return true; }
+    bool OnEndOfRecord() override { return true; }
+    bool OnFieldPastEnd(std::string_view, int) override { return true; }
+    void OnEndOfFile(std::string_view) override {}
+};
+
+class StationFinder : public FieldReading {
+public:
+    explicit StationFinder(contest& target) : target_(target) {}
+
     bool OnFieldDecode(std::string_view name, int, std::string_view, std::string_view content) override
     {
         const std::string_view value = trimBothView(content);
@@ -35,9 +43,6 @@ public:
         // Each detail keeps the first value found: once all are found the rest cannot change them.
         return !(found(target_.myCall) && found(target_.myLocator.loc) && found(target_.band));
     }
-    bool OnEndOfRecord() override { return true; }
-    bool OnFieldPastEnd(std::string_view, int) override { return true; }
-    void OnEndOfFile(std::string_view) override {}
 
 private:
     static bool found(std::string_view detail) { return !trimBothView(detail).empty(); }
@@ -52,13 +57,10 @@ private:
 
 // The bands of the records the import would take, noted without making contacts of them: a
 // record is taken unless a field runs past the end of the file or it has neither call nor comment.
-class BandSurvey : public ADIFImportHandler {
+class BandSurvey : public FieldReading {
 public:
     explicit BandSurvey(ImportRecords& records) : records_(records) {}
 
-    void OnErrorFileOpen(std::string_view) override {}
-    bool OnFileOpen(std::string_view) override { return true; }
-    bool OnHeader(std::string_view) override { return true; }
     bool OnFieldDecode(std::string_view Fieldname, int, std::string_view, std::string_view content) override
     {
         const AdifName name = adifNameOf(Fieldname);
@@ -85,7 +87,6 @@ public:
         pastEnd_ = true;
         return true;
     }
-    void OnEndOfFile(std::string_view) override {}
 
 private:
     ImportRecords& records_;
