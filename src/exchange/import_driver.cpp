@@ -41,17 +41,22 @@ void ImportRecords::renew(std::unique_ptr<log_contact>& contact) const
         contact = std::make_unique<log_contact>(target_);
 }
 
-void ImportRecords::take(const log_contact& contact, int where, const RecordAsRead& read)
+const std::string& ImportRecords::noteBand(std::string_view bandAsRead)
 {
     // Records mostly name the band of the one before: a name is worked out again only when the text changes.
-    if (!bandNamed_ || read.band != bandAsRead_) {
-        bandAsRead_ = read.band;
-        named_ = contestBandOfText(read.band);
+    if (!bandNamed_ || bandAsRead != bandAsRead_) {
+        bandAsRead_ = bandAsRead;
+        named_ = contestBandOfText(bandAsRead);
         bandNamed_ = true;
         if (!named_.empty() && std::find(bands_.begin(), bands_.end(), named_) == bands_.end())
             bands_.push_back(named_);
     }
-    const std::string& named = named_;
+    return named_;
+}
+
+void ImportRecords::take(const log_contact& contact, int where, const RecordAsRead& read)
+{
+    const std::string& named = noteBand(read.band);
     const bool otherBand = !onlyBand_.empty() && named != onlyBand_;
     if (otherBand && named.empty())
         leaveOut(where, "no band");
@@ -131,14 +136,14 @@ std::vector<std::string> surveyedBands(Read read)
 
 std::vector<std::string> sourceBands(const ImportFormat& format, std::string_view bytes)
 {
-    if (!format.recordsNameBands)
+    if (!format.survey)
         return {};
-    return surveyedBands([&](ImportRecords& records) { format.read(bytes, records); });
+    return surveyedBands([&](ImportRecords& records) { format.survey(bytes, records); });
 }
 
 std::vector<std::string> sourceBandsWithDetails(const ImportFormat& format, std::string_view bytes, contest& target)
 {
-    return surveyedBands([&](ImportRecords& records) { format.readWithDetails(bytes, records, target); });
+    return surveyedBands([&](ImportRecords& records) { format.surveyWithDetails(bytes, records, target); });
 }
 
 ImportOutcome importRecords(const ImportFormat& format, std::string_view bytes, const std::string& path,

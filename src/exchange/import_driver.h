@@ -48,6 +48,9 @@ public:
     // A date or time that cannot be real is noted, the contact kept as read. A record of another
     // band than the one taken is passed over. Once the file is full the records are only counted.
     void take(const log_contact& contact, int where, const RecordAsRead& read = {});
+    // Notes the band a record taken names, as take does, for a survey that makes no contact;
+    // returns it as a contest names it (empty when it names none).
+    const std::string& noteBand(std::string_view bandAsRead);
     // Takes only the records of one band (a contest's band text); a record that names no band
     // is then left out.
     void takeOnlyBand(std::string band) { onlyBand_ = std::move(band); }
@@ -104,7 +107,7 @@ bool readImportSource(const std::string& path, std::string& bytes);
 // storing anything or saying a word.
 std::vector<std::string> sourceBands(const ImportFormat& format, std::string_view bytes);
 // The same, with the details the source carries set in target from the same pass: for a format
-// with readWithDetails.
+// with surveyWithDetails.
 std::vector<std::string> sourceBandsWithDetails(const ImportFormat& format, std::string_view bytes, contest& target);
 
 // Hands the bytes of the source at path through format to target (a contest just created,

@@ -10,11 +10,12 @@
 namespace {
 
 const ImportFormat formats[] = {
-    {2, "LOG", nullptr, "RSGB Log files (*.log)|*.LOG|All Files (*.*)|*.*", "line", readRsgbLog, readRsgbDetails, true},
+    {2, "LOG", nullptr, "RSGB Log files (*.log)|*.LOG|All Files (*.*)|*.*", "line", readRsgbLog, readRsgbDetails,
+     surveyRsgbLog},
     {7, "ADI", "ADIF", "ADIF files (*.adi;*.adif)|*.ADI;*.ADIF|All Files (*.*)|*.*", "record", readAdifInto,
-     readAdifDetails, true, readAdifWithDetails},
+     readAdifDetails, surveyAdif, surveyAdifWithDetails},
     {9, "EDI", nullptr, "EDI entry files (*.edi)|*.EDI|All Files (*.*)|*.*", "line", readEdiInto, readEdiDetails,
-     false},
+     nullptr},
 };
 
 } // namespace

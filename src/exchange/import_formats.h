@@ -21,11 +21,12 @@ struct ImportFormat {
     // Sets the entry details the source carries (name, call, locator ...) in a contest, before
     // the user sees them; nullptr when the source carries none.
     void (*readDetails)(contest& target, std::string_view bytes);
-    // False when no record of the format names its band: no survey of the records can find one.
-    bool recordsNameBands = true;
-    // read and readDetails in one pass over the bytes, for a survey of the records that wants
-    // the details too; nullptr when the format reads them apart.
-    void (*readWithDetails)(std::string_view bytes, ImportRecords& records, contest& target) = nullptr;
+    // Notes the bands of the records read would take (ImportRecords::noteBand) without making
+    // contacts of them; nullptr when no record of the format names its band.
+    void (*survey)(std::string_view bytes, ImportRecords& records) = nullptr;
+    // The survey of read (the bands of the records it would take, ImportRecords::noteBand) and
+    // readDetails in one pass over the bytes; nullptr when the format reads them apart.
+    void (*surveyWithDetails)(std::string_view bytes, ImportRecords& records, contest& target) = nullptr;
 };
 
 std::span<const ImportFormat> importFormats();

@@ -137,7 +137,7 @@ bool ImportUI::readSource(const ImportFormat& format, const std::string& path, I
 ImportSource surveyImportSource(const ImportFormat& format, std::string bytes)
 {
     ImportSource source{std::move(bytes), {}, std::nullopt};
-    if (!format.readWithDetails) {
+    if (!format.surveyWithDetails) {
         source.bands = sourceBands(format, source.bytes);
         return source;
     }

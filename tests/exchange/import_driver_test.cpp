@@ -293,3 +293,34 @@ TEST(ImportDriver, TheBandsOfASourceAndTheRecordsOfOne)
     EXPECT_EQ(calls, (std::vector<std::string>{"G4BBB", "G4CCC"}));
     EXPECT_EQ(recorder.messages, std::vector<std::string>{"Records not imported: record 4: no band"});
 }
+
+// A survey makes no contacts, yet names the bands of exactly the records an import takes: not
+// those of a record with neither call nor comment, cut short by a field's length, or too long a line.
+TEST(ImportDriver, ASurveyNamesTheBandsOfTheRecordsAnImportTakes)
+{
+    const std::string longLine = rsgbLine(3).replace(12, 2, "50") + std::string(300, 'x');
+    struct Case {
+        int kind;
+        std::string bytes;
+        std::vector<std::string> bands;
+    };
+    const Case cases[] = {
+        {7,
+         "<EOH><CALL:5>G4AAA<BAND:2>2m<EOR><CALL:1> <COMMENT:1> <BAND:4>70cm<EOR><COMMENT:4>note<BAND:2>6m<EOR>"
+         "<call:5>G4BBB<freq:6>1296.2<eor><CALL:5>G4CCC<BAND:3>13cm<COMMENT:99>cut",
+         {"144", "50", "1296"}},
+        {2,
+         "Cover sheet\n" + rsgbLine(1).replace(12, 3, "144") + "\n" + longLine + "\n" +
+             rsgbLine(2).replace(12, 3, "432"),
+         {"144", "432"}},
+    };
+    for (const Case& c : cases) {
+        const ImportFormat& format = *importFormatOfKind(c.kind);
+        NewContest target;
+        MessageRecorder recorder;
+        ImportRecords records(target.log);
+        format.read(c.bytes, records);
+        EXPECT_EQ(records.bands(), c.bands) << c.kind;
+        EXPECT_EQ(sourceBands(format, c.bytes), c.bands) << c.kind;
+    }
+}

@@ -10,5 +10,8 @@ class contest;
 // Sets the call, locator and band of target that are still empty from the first record of the
 // ADIF bytes that gives them.
 void readAdifDetails(contest& target, std::string_view bytes);
-// readAdifInto and readAdifDetails in one pass over the bytes.
-void readAdifWithDetails(std::string_view bytes, ImportRecords& records, contest& target);
+// Notes the band of every record the import would take in records (ImportRecords::noteBand).
+void surveyAdif(std::string_view bytes, ImportRecords& records);
+// Notes the band of every record the import would take in records (ImportRecords::noteBand)
+// and does readAdifDetails, in one pass over the bytes.
+void surveyAdifWithDetails(std::string_view bytes, ImportRecords& records, contest& target);

@@ -7,7 +7,8 @@
 #include "exchange/import_driver.h"
 #include "log/contest.h"
 
-#include <vector>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -16,18 +17,24 @@ std::string_view lastChars(std::string_view text, std::size_t count)
     return text.size() > count ? text.substr(text.size() - count) : text;
 }
 
-std::vector<std::string> words(std::string_view text)
+// The first two words of a text, split at spaces and tabs; count says how many it has (at most 2).
+struct LeadingWords {
+    std::string_view first, second;
+    int count = 0;
+};
+
+LeadingWords leadingWords(std::string_view text)
 {
-    std::vector<std::string> found;
-    std::string word;
-    for (char c : std::string(text) + " ") {
-        if (c == ' ' || c == '\t') {
-            if (!word.empty())
-                found.push_back(word);
-            word.clear();
-        } else {
-            word += c;
-        }
+    LeadingWords found;
+    std::string_view* into[] = {&found.first, &found.second};
+    std::size_t at = 0;
+    while (found.count < 2) {
+        at = text.find_first_not_of(" \t", at);
+        if (at == std::string_view::npos)
+            break;
+        const std::size_t end = std::min(text.find_first_of(" \t", at), text.size());
+        *into[found.count++] = text.substr(at, end - at);
+        at = end;
     }
     return found;
 }
@@ -41,60 +48,129 @@ int pointsValue(std::string_view content)
 
 } // namespace
 
+AdifName adifNameOf(std::string_view name)
+{
+    static constexpr std::pair<std::string_view, AdifName> names[] = {
+        {"CALL", AdifName::call},
+        {"QSO_DATE", AdifName::qsoDate},
+        {"TIME_ON", AdifName::timeOn},
+        {"BAND", AdifName::band},
+        {"FREQ", AdifName::freq},
+        {"MODE", AdifName::mode},
+        {"SUBMODE", AdifName::submode},
+        {"RST_SENT", AdifName::rstSent},
+        {"RST_RCVD", AdifName::rstRcvd},
+        {"SRX", AdifName::srx},
+        {"NO_RCVD", AdifName::srx},
+        {"STX", AdifName::stx},
+        {"NO_SENT", AdifName::stx},
+        {"GRIDSQUARE", AdifName::gridsquare},
+        {"QSO_PTS", AdifName::points},
+        {"POINTS", AdifName::points},
+        {"QTH", AdifName::qth},
+        {"OPT_EXCH", AdifName::optExch},
+        {"OPERATOR", AdifName::operatorName},
+        {"COMMENT", AdifName::comment},
+        {"STX_STRING", AdifName::stxString},
+        {"SRX_STRING", AdifName::srxString},
+    };
+    for (const auto& [text, meaning] : names)
+        if (text == name)
+            return meaning;
+    return AdifName::other;
+}
+
+bool adifRecordEmpty(std::string_view call, std::string_view comments)
+{
+    return trimBothView(call).empty() && trimBothView(comments).empty();
+}
+
 void applyAdifField(log_contact& contact, std::string_view name, std::string_view content, bool districtMult)
 {
-    if (name == "QSO_DATE") {
+    applyAdifField(contact, adifNameOf(name), content, districtMult);
+}
+
+void applyAdifField(log_contact& contact, AdifName name, std::string_view content, bool districtMult)
+{
+    switch (name) {
+    case AdifName::qsoDate:
         // YYYYMMDD: the contact keeps yymmdd.
         contact.when.setDate(content.size() == 8 ? lastChars(content, 6) : content, false);
-    } else if (name == "TIME_ON") {
+        break;
+    case AdifName::timeOn:
         contact.when.setTime(content, false);
-    } else if (name == "CALL") {
-        std::string call;
-        assignTrimmed(call, content, 15);
-        contact.setCall(call);
-    } else if (name == "RST_SENT") {
+        break;
+    case AdifName::call:
+        contact.setCall(trimmedWindow(content, 15));
+        break;
+    case AdifName::rstSent:
         assignTrimmed(contact.rstSent, content, 3);
-    } else if (name == "RST_RCVD") {
+        break;
+    case AdifName::rstRcvd:
         assignTrimmed(contact.rstRcvd, content, 3);
-    } else if (name == "SRX" || name == "NO_RCVD") {
+        break;
+    case AdifName::srx:
         assignTrimmed(contact.serialRcvd, content, 4);
-    } else if (name == "STX" || name == "NO_SENT") {
+        break;
+    case AdifName::stx:
         assignTrimmed(contact.serialSent, content, 4);
-    } else if (name == "GRIDSQUARE") {
+        break;
+    case AdifName::gridsquare:
         assignTrimmed(contact.locValue.loc, content, 6);
-    } else if (name == "QSO_PTS" || name == "POINTS") {
+        break;
+    case AdifName::points:
         contact.score = pointsValue(content);
         if (contact.score == 0)
             contact.flags |= cfNonScoring;
-    } else if (name == "QTH" || (name == "OPT_EXCH" && districtMult)) {
+        break;
+    case AdifName::optExch:
+        if (districtMult)
+            assignTrimmed(contact.qth, content, 27);
+        break;
+    case AdifName::qth:
         assignTrimmed(contact.qth, content, 27);
-    } else if (name == "OPERATOR") {
-        std::string op;
-        assignTrimmed(op, content, 10);
-        contact.op1 = upperCase(op);
-    } else if (name == "COMMENT") {
+        break;
+    case AdifName::operatorName:
+        contact.op1 = upperCase(trimmedWindow(content, 10));
+        break;
+    case AdifName::comment:
         assignTrimmed(contact.comments, content, 27);
+        break;
+    default:
+        break;
     }
 }
 
-void AdifRecordExtras::take(std::string_view name, std::string_view content)
+void AdifRecordExtras::take(AdifName name, std::string_view content)
 {
-    if (name == "MODE")
+    switch (name) {
+    case AdifName::mode:
         mode = content;
-    else if (name == "SUBMODE")
+        break;
+    case AdifName::submode:
         submode = content;
-    else if (name == "STX" || name == "NO_SENT")
+        break;
+    case AdifName::stx:
         hasStx = true;
-    else if (name == "SRX" || name == "NO_RCVD")
+        break;
+    case AdifName::srx:
         hasSrx = true;
-    else if (name == "STX_STRING")
+        break;
+    case AdifName::stxString:
         stxString = content;
-    else if (name == "SRX_STRING")
+        break;
+    case AdifName::srxString:
         srxString = content;
-    else if (name == "BAND")
+        break;
+    case AdifName::band:
         band = content;
-    else if (name == "FREQ")
+        break;
+    case AdifName::freq:
         freq = content;
+        break;
+    default:
+        break;
+    }
 }
 
 void AdifRecordExtras::applyTo(log_contact& contact) const
@@ -102,15 +178,24 @@ void AdifRecordExtras::applyTo(log_contact& contact) const
     if (!mode.empty() || !submode.empty())
         contact.mode = contestModeOfAdif(mode, submode).substr(0, 3);
     // VHF loggers put the serial and the locator in one text: "001 IO91WM".
-    std::vector<std::string> sent = words(stxString), received = words(srxString);
     // Without a sent serial in the record the contact has none, rather than one made up.
     if (!hasStx)
-        assignTrimmed(contact.serialSent, sent.empty() ? std::string() : sent[0], 4);
-    if (!hasSrx && !received.empty()) {
-        assignTrimmed(contact.serialRcvd, received[0], 4);
-        if (received.size() > 1 && trimBothView(contact.locValue.loc).empty())
-            assignTrimmed(contact.locValue.loc, upperCase(received[1]), 6);
+        assignTrimmed(contact.serialSent, leadingWords(stxString).first, 4);
+    if (!hasSrx) {
+        const LeadingWords received = leadingWords(srxString);
+        if (received.count > 0) {
+            assignTrimmed(contact.serialRcvd, received.first, 4);
+            if (received.count > 1 && trimBothView(contact.locValue.loc).empty())
+                assignTrimmed(contact.locValue.loc, upperCase(received.second), 6);
+        }
     }
+}
+
+void AdifRecordExtras::clear()
+{
+    for (std::string* text : {&mode, &submode, &stxString, &srxString, &band, &freq})
+        text->clear();
+    hasStx = hasSrx = false;
 }
 
 ADIFContestImport::ADIFContestImport(ImportRecords& records) : records_(records)
@@ -143,10 +228,11 @@ bool ADIFContestImport::OnFieldDecode(std::string_view Fieldname, int FieldLengt
         if (tracing)
             traceLine("In QSO");
         // The reader reports names upper-cased already.
-        applyAdifField(*pendingContact, Fieldname, FieldContent, records_.target().districtMult);
-        if (Fieldname == "QSO_DATE")
+        const AdifName name = adifNameOf(Fieldname);
+        applyAdifField(*pendingContact, name, FieldContent, records_.target().districtMult);
+        if (name == AdifName::qsoDate)
             dateAsRead_ = FieldContent;
-        extras_.take(Fieldname, FieldContent);
+        extras_.take(name, FieldContent);
     }
     if (tracing)
         traceLine("Fieldname " + std::string(Fieldname) + " length " + std::to_string(FieldLength) + " type " +
@@ -167,13 +253,10 @@ bool ADIFContestImport::OnEndOfRecord()
         return true;
     ++record_;
     extras_.applyTo(*pendingContact);
-    const std::string band = extras_.bandText();
-    extras_ = {};
-    const bool callLess = trimBothView(pendingContact->callText).empty();
     // A record without a call holds a comment for the adjudicator (so the ADIF export writes
     // one), or nothing a contest can keep.
-    if (callLess && fault_.empty()) {
-        if (trimBothView(pendingContact->comments).empty())
+    if (trimBothView(pendingContact->callText).empty() && fault_.empty()) {
+        if (adifRecordEmpty(pendingContact->callText, pendingContact->comments))
             fault_ = "no call";
         else
             pendingContact->flags |= cfAdjudicatorComment;
@@ -184,8 +267,9 @@ bool ADIFContestImport::OnEndOfRecord()
         records_.leaveOut(record_, fault_);
         fault_.clear();
     } else {
-        records_.take(*pendingContact, record_, {band, dateAsRead_});
+        records_.take(*pendingContact, record_, {extras_.bandText(), dateAsRead_});
     }
+    extras_.clear();
     dateAsRead_.clear();
     // A contact not stored (the file full, a failed save) must not lend its fields to the next.
     records_.renew(pendingContact);

@@ -12,6 +12,36 @@
 class ImportRecords;
 class log_contact;
 
+// The field names the import gives a meaning to; every other is ignored.
+enum class AdifName : unsigned char {
+    other,
+    qsoDate,
+    timeOn,
+    call,
+    rstSent,
+    rstRcvd,
+    srx,
+    stx,
+    gridsquare,
+    points,
+    qth,
+    optExch,
+    operatorName,
+    comment,
+    mode,
+    submode,
+    stxString,
+    srxString,
+    band,
+    freq,
+};
+// The meaning of an upper-cased field name.
+AdifName adifNameOf(std::string_view name);
+
+// Whether a record keeps nothing a contest can take: no call, and no comment for the adjudicator
+// either (the texts as the contact holds them).
+bool adifRecordEmpty(std::string_view call, std::string_view comments);
+
 // The fields of one record that are settled only at its end: the mode from MODE and SUBMODE,
 // the serials of STX_STRING and SRX_STRING, taken only when STX and SRX are absent, and the
 // band (BAND, else FREQ) the record is stored by.
@@ -19,10 +49,12 @@ struct AdifRecordExtras {
     std::string mode, submode, stxString, srxString, band, freq;
     bool hasStx = false, hasSrx = false;
 
-    void take(std::string_view name, std::string_view content);
+    void take(AdifName name, std::string_view content);
     void applyTo(log_contact& contact) const;
+    // Blank again for the next record, keeping the room the texts took.
+    void clear();
     // The record's band as the file writes it; empty when it gives none.
-    const std::string& bandText() const { return band.empty() ? freq : band; }
+    std::string_view bandText() const { return band.empty() ? freq : band; }
 };
 
 class ADIFContestImport : public ADIFImportHandler {
@@ -52,6 +84,7 @@ private:
 // settled at the record's end by AdifRecordExtras).
 // districtMult: whether OPT_EXCH carries the QTH.
 void applyAdifField(log_contact& contact, std::string_view name, std::string_view content, bool districtMult);
+void applyAdifField(log_contact& contact, AdifName name, std::string_view content, bool districtMult);
 
 // Hands the records of the ADIF bytes to records; a record with a field whose length runs
 // past the end of the file is left out and named by its number.

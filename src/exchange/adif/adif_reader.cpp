@@ -1,7 +1,5 @@
 #include "exchange/adif/adif_reader.h"
 
-#include "base/leading_number.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -66,6 +64,8 @@ public:
         return {data_ + pos_, end_ - pos_};
     }
     void consume(std::size_t count) { pos_ += count; }
+    // Whether the next count bytes lie in the current block, so that no block is read for them.
+    bool holds(std::size_t count) const { return end_ - pos_ >= count; }
 
     // Consumes bytes up to and including stop.
     bool skipPast(char stop)
@@ -156,72 +156,102 @@ private:
     int fd_ = -1;
 };
 
-char upper(char c)
+// A tag part as reported: spaces dropped, a to z upper-cased. Most parts need neither, and stay
+// views into the tag; the others are rebuilt in storage.
+std::string_view cleanPart(std::string_view part, std::string& storage)
 {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    auto changes = [](char c) { return c == ' ' || (c >= 'a' && c <= 'z'); };
+    if (std::none_of(part.begin(), part.end(), changes))
+        return part;
+    storage.assign(part);
+    std::size_t kept = 0;
+    for (char c : part)
+        if (c != ' ')
+            storage[kept++] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    storage.resize(kept);
+    return storage;
 }
 
-// Reads the rest of a tag part up to its end mark (":" ends it too when colonEnds), dropping
-// spaces and upper-casing; ended receives the end mark. The mark is found with memchr.
-bool readTagPart(FileBytes& in, std::string& out, bool colonEnds, char& ended)
+// The length part, spaces dropped: digits only, within the range of int; anything else is 0.
+int decimalLength(std::string_view text)
 {
-    for (;;) {
-        const std::string_view run = in.available();
-        if (run.empty())
-            return false;
-        const void* close = std::memchr(run.data(), '>', run.size());
-        std::size_t stop = close ? static_cast<std::size_t>(static_cast<const char*>(close) - run.data()) : run.size();
-        if (const void* colon = colonEnds ? std::memchr(run.data(), ':', stop) : nullptr)
-            stop = static_cast<std::size_t>(static_cast<const char*>(colon) - run.data());
-        for (char c : run.substr(0, stop))
-            if (c != ' ')
-                out.push_back(upper(c));
-        if (stop < run.size()) {
-            ended = run[stop];
-            in.consume(stop + 1);
-            return true;
-        }
-        in.consume(run.size());
+    long value = 0;
+    for (char c : text) {
+        if (c == ' ')
+            continue;
+        if (c < '0' || c > '9')
+            return 0;
+        value = value * 10 + (c - '0');
+        if (value > INT_MAX)
+            return 0;
     }
-}
-
-// Digits only, within the range of int; anything else is 0.
-int decimalLength(const std::string& text)
-{
-    if (text.find_first_not_of("0123456789") != std::string::npos)
-        return 0;
-    const long value = leadingNumber(text);
-    return value > INT_MAX ? 0 : static_cast<int>(value);
+    return static_cast<int>(value);
 }
 
 struct Field {
-    std::string name, lengthText, type;
-    std::string_view content; // in the source's bytes, or in spill
-    std::string spill;        // a content that runs across the blocks read
+    std::string_view name, type; // in the tag, or in their storage
+    std::string_view content;    // in the source's bytes, or in spill
+    std::string nameStorage, typeStorage;
+    std::string tagSpill; // a tag that runs across the blocks read
+    std::string spill;    // a content that runs across the blocks read
     int length = 0;
     bool pastEnd = false; // the length runs past the end of the file: no content read
+
+    // Name and type moved out of the block they lie in, before the next block is read into it.
+    void keepTag()
+    {
+        std::string keptName(name), keptType(type);
+        nameStorage = std::move(keptName);
+        typeStorage = std::move(keptType);
+        name = nameStorage;
+        type = typeStorage;
+    }
 };
+
+// Splits a tag's text (between "<" and ">"): the name up to the first ":", the length up to the
+// next, the type after it.
+void parseTag(std::string_view tag, Field& field)
+{
+    const std::size_t nameEnd = tag.find(':');
+    field.name = cleanPart(tag.substr(0, nameEnd), field.nameStorage);
+    field.type = {};
+    field.length = 0;
+    if (nameEnd == std::string_view::npos)
+        return;
+    const std::string_view rest = tag.substr(nameEnd + 1);
+    const std::size_t lengthEnd = rest.find(':');
+    field.length = decimalLength(rest.substr(0, lengthEnd));
+    if (lengthEnd != std::string_view::npos)
+        field.type = cleanPart(rest.substr(lengthEnd + 1), field.typeStorage);
+}
 
 // Reads one tag after its "<" and the content that follows it.
 bool readField(FileBytes& in, Field& field)
 {
-    field.name.clear();
-    field.lengthText.clear();
-    field.type.clear();
     field.content = {};
-    char ended;
-    if (!readTagPart(in, field.name, true, ended))
+    const std::string_view run = in.available();
+    if (run.empty())
         return false;
-    if (ended == ':') {
-        if (!readTagPart(in, field.lengthText, true, ended))
+    std::string_view tag;
+    bool inBlock = false;
+    if (const void* close = std::memchr(run.data(), '>', run.size())) {
+        tag = run.substr(0, static_cast<std::size_t>(static_cast<const char*>(close) - run.data()));
+        in.consume(tag.size() + 1);
+        inBlock = true;
+    } else {
+        field.tagSpill.clear();
+        if (!in.appendUntil('>', field.tagSpill))
             return false;
-        if (ended == ':' && !readTagPart(in, field.type, false, ended))
-            return false;
+        tag = field.tagSpill;
     }
-    field.length = decimalLength(field.lengthText);
+    parseTag(tag, field);
     field.pastEnd = static_cast<std::size_t>(std::max(field.length, 0)) > in.remaining();
-    return field.length <= 0 || field.pastEnd ||
-           in.takeCount(static_cast<std::size_t>(field.length), field.content, field.spill);
+    if (field.length <= 0 || field.pastEnd)
+        return true;
+    const auto count = static_cast<std::size_t>(field.length);
+    if (inBlock && !in.holds(count))
+        field.keepTag();
+    return in.takeCount(count, field.content, field.spill);
 }
 
 // The header and the fields after it, until the file ends or the handler asks to stop.

@@ -61,13 +61,11 @@ public:
     template <typename Field>
     void operator()(Field& into, std::string_view text, const char* what, std::size_t width)
     {
-        std::string value = trimBoth(text);
-        if (value.size() > width) {
-            records_.note(line_,
-                          std::string(what) + " \"" + value + "\" cut to " + std::to_string(width) + " characters");
-            value.erase(width);
-        }
-        into = value;
+        const std::string_view value = trimBothView(text);
+        if (value.size() > width)
+            records_.note(line_, std::string(what) + " \"" + std::string(value) + "\" cut to " + std::to_string(width) +
+                                     " characters");
+        into = value.substr(0, width);
     }
 
 private:
@@ -130,21 +128,20 @@ public:
         }
         records_->renew(contact_);
         log_contact& c = *contact_;
-        const std::string dateAsRead = trimBoth(fields[0]);
-        std::string date = dateAsRead;
-        if (date.size() == 8)
-            date.erase(0, 2); // the century
-        c.when.setDate(date, false);
-        c.when.setTime(trimBoth(fields[1]), false);
-        std::string code = trimBoth(fields[3]);
+        const std::string_view dateAsRead = trimBothView(fields[0]);
+        // Without the century.
+        c.when.setDate(dateAsRead.size() == 8 ? dateAsRead.substr(2) : dateAsRead, false);
+        c.when.setTime(trimBothView(fields[1]), false);
+        const std::string_view code = trimBothView(fields[3]);
         c.mode = modeOfEdiCode(allDigits(code, 1) ? code[0] - '0' : 0);
         FieldCutter cut(*records_, line);
         cut(c.serialSent, fields[5], "sent serial", serialWidth);
-        if (upper(fields[2]) == "ERROR") {
+        const std::string call = upper(fields[2]);
+        if (call == "ERROR") {
             // A mistaken contact: it keeps its place in the serial flow.
             c.flags |= cfDeleted;
         } else {
-            fillContact(c, fields, cut, line);
+            fillContact(c, call, fields, cut, line);
         }
         records_->take(c, line, {{}, dateAsRead});
     }
@@ -184,48 +181,50 @@ private:
     {
         if (fields.size() < minRecordFields)
             return "malformed record (" + std::to_string(fields.size()) + " fields) left out";
-        std::string date = trimBoth(fields[0]);
+        const std::string_view date = trimBothView(fields[0]);
         if (!allDigits(date, 6) && !allDigits(date, 8))
-            return "malformed record (date \"" + date + "\") left out";
-        if (!allDigits(trimBoth(fields[1]), 4))
-            return "malformed record (time \"" + trimBoth(fields[1]) + "\") left out";
-        std::string call = upper(fields[2]);
-        if (call.empty())
+            return "malformed record (date \"" + std::string(date) + "\") left out";
+        if (const std::string_view time = trimBothView(fields[1]); !allDigits(time, 4))
+            return "malformed record (time \"" + std::string(time) + "\") left out";
+        if (trimBothView(fields[2]).empty())
             return "malformed record (no call) left out";
         return {};
     }
 
-    void fillContact(log_contact& c, const std::vector<std::string_view>& fields, FieldCutter& cut, int line)
+    // call: the record's, upper-cased.
+    void fillContact(log_contact& c, std::string_view call, const std::vector<std::string_view>& fields,
+                     FieldCutter& cut, int line)
     {
-        std::string call;
-        cut(call, upper(fields[2]), "call", callWidth);
-        c.setCall(call);
+        std::string_view kept;
+        cut(kept, call, "call", callWidth);
+        c.setCall(kept);
         cut(c.rstSent, fields[4], "sent report", reportWidth);
         cut(c.rstRcvd, fields[6], "received report", reportWidth);
         cut(c.qth, fields[8], "exchange", exchangeWidth);
-        std::string serial = trimBoth(fields[7]);
+        std::string_view serial = trimBothView(fields[7]);
         std::string locator = upper(fields[9]);
         // A locator typed into the serial field, the locator field left empty.
         if (std::size_t space = serial.find(' '); locator.empty() && space != std::string::npos) {
-            locator = upper(std::string_view(serial).substr(space + 1));
-            serial.erase(space);
+            locator = upper(serial.substr(space + 1));
+            serial = serial.substr(0, space);
             records_->note(line, "serial and locator \"" + trimBoth(fields[7]) + "\" split");
         }
         cut(c.serialRcvd, serial, "received serial", serialWidth);
         cut(c.locValue.loc, locator, "locator", locatorWidth);
-        const bool duplicate = field(fields, 14) == "D";
+        const std::string_view mark = field(fields, 14);
+        const bool duplicate = mark == "D" || mark == "d";
         if (!duplicate)
             records_->keepNotDuplicate(c);
         double lon, lat;
-        const std::string points = field(fields, 10);
+        const std::string_view points = field(fields, 10);
         if (!points.empty() && leadingInt(points) == 0 && !duplicate &&
             locToLatLong(c.locValue.loc, lon, lat) == LOC_OK)
             c.flags |= cfNonScoring;
     }
 
-    static std::string field(const std::vector<std::string_view>& fields, std::size_t at)
+    static std::string_view field(const std::vector<std::string_view>& fields, std::size_t at)
     {
-        return at < fields.size() ? upper(fields[at]) : std::string();
+        return at < fields.size() ? trimBothView(fields[at]) : std::string_view();
     }
 
     // The responsible operator first, else the first named; the second is the next one named.

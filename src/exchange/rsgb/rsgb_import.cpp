@@ -19,12 +19,9 @@ constexpr std::size_t maxLineLength = 254;
 
 // The field at column, at most width characters, without blanks around it; columns past the
 // end of the line are blank.
-std::string column(std::string_view line, std::size_t at, int width)
+std::string_view column(std::string_view line, std::size_t at, int width)
 {
-    std::string text;
-    if (at < line.size())
-        assignTrimmed(text, line.substr(at), width);
-    return text;
+    return at < line.size() ? trimmedWindow(line.substr(at), width) : std::string_view();
 }
 
 bool isCode(char c)
@@ -52,7 +49,7 @@ bool isUndatedContactLine(std::string_view line)
     for (std::size_t at : blankColumns)
         if (!isBlankAt(line, at))
             return false;
-    const std::string time = column(line, 7, 4);
+    const std::string_view time = column(line, 7, 4);
     if (time.find_first_not_of("0123456789") != std::string::npos)
         return false;
     return isCommentLine(line) || (!column(line, 21, 15).empty() && isBlankAt(line, 36));
@@ -81,7 +78,7 @@ void fillFromLine(log_contact& contact, std::string_view line)
     contact.when.setDate(column(line, 0, 6), false);
     contact.when.setTime(column(line, 7, 4), false);
     // The mode column; a blank one leaves the contest's mode.
-    if (std::string mode = column(line, 17, 3); !mode.empty())
+    if (const std::string_view mode = column(line, 17, 3); !mode.empty())
         contact.mode = mode;
     if (isCommentLine(line)) {
         contact.flags |= cfAdjudicatorComment;
@@ -98,16 +95,12 @@ void fillFromLine(log_contact& contact, std::string_view line)
     fillFromRemark(contact, line);
 }
 
-} // namespace
-
-void readRsgbLog(std::string_view bytes, ImportRecords& records)
+// Hands each contact line after the cover sheet to take, with its number; a line too long is
+// left out in records.
+template <typename Take>
+void forEachContactLine(std::string_view bytes, ImportRecords& records, Take take)
 {
-    contest& target = records.target();
-    target.homeValid = false;
-    target.writeHeader();
-    target.nextBlock = 1;
     bool inContacts = false;
-    std::unique_ptr<log_contact> entry;
     TextLines lines(bytes);
     std::string_view line;
     while (lines.next(line)) {
@@ -120,10 +113,29 @@ void readRsgbLog(std::string_view bytes, ImportRecords& records)
             records.leaveOut(lines.number(), "line longer than " + std::to_string(maxLineLength) + " characters");
             continue;
         }
+        take(line, lines.number());
+    }
+}
+
+} // namespace
+
+void readRsgbLog(std::string_view bytes, ImportRecords& records)
+{
+    contest& target = records.target();
+    target.homeValid = false;
+    target.writeHeader();
+    target.nextBlock = 1;
+    std::unique_ptr<log_contact> entry;
+    forEachContactLine(bytes, records, [&](std::string_view line, int number) {
         records.renew(entry);
         fillFromLine(*entry, line);
         if (leadingNumber(column(line, 59, 5)) != 0)
             records.keepNotDuplicate(*entry); // points claimed: not a duplicate to the log
-        records.take(*entry, lines.number(), {column(line, 12, 4), {}});
-    }
+        records.take(*entry, number, {column(line, 12, 4), {}});
+    });
+}
+
+void surveyRsgbLog(std::string_view bytes, ImportRecords& records)
+{
+    forEachContactLine(bytes, records, [&](std::string_view line, int) { records.noteBand(column(line, 12, 4)); });
 }
