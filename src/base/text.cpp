@@ -183,10 +183,13 @@ void appendOneLine(std::string& destination, std::string_view text)
 {
     const std::size_t start = destination.size();
     destination += text;
-    // Without branches, so that the compiler can test many bytes at a time.
-    for (char* c = destination.data() + start; c != destination.data() + destination.size(); ++c) {
-        const auto byte = static_cast<unsigned char>(*c);
-        *c = byte < 0x20 || byte == 0x7F ? '?' : *c;
+    // Bounds held in locals and no branches, so that the compiler tests many bytes at a time: a
+    // store through char* could change the string, so its bounds would be read again each byte.
+    char* const first = destination.data() + start;
+    const std::size_t count = destination.size() - start;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto byte = static_cast<unsigned char>(first[i]);
+        first[i] = byte < 0x20 || byte == 0x7F ? '?' : static_cast<char>(byte);
     }
 }
 
