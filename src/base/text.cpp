@@ -43,25 +43,43 @@ int copyTrimmed(char* destination, std::string_view text, int maxLen)
     return static_cast<int>(kept.size());
 }
 
+namespace {
+
+// Copies text into the cells from column on; cells outside the buffer are skipped.
+void copyCells(LineBuffer& line, int column, std::string_view text)
+{
+    const std::size_t skipped = column < 0 ? std::size_t(-column) : 0;
+    if (skipped >= text.size())
+        return;
+    const std::size_t start = std::size_t(column) + skipped;
+    if (start >= LineBuffer::capacity)
+        return;
+    const std::size_t count = std::min(text.size() - skipped, LineBuffer::capacity - start);
+    std::memcpy(line.data() + start, text.data() + skipped, count);
+}
+
+// Spaces in count cells from column on; cells outside the buffer are skipped.
+void blankCells(LineBuffer& line, int column, int count)
+{
+    const int first = std::max(column, 0);
+    const int end = std::min(column + count, int(LineBuffer::capacity));
+    if (first < end)
+        std::memset(line.data() + first, ' ', std::size_t(end - first));
+}
+
+} // namespace
+
 int putField(LineBuffer& line, std::string_view text, int column, int width)
 {
     if (width > 0) {
-        std::size_t used = 0;
-        for (int cell = 0; cell < width; ++cell) {
-            char c = ' ';
-            if (used < text.size() && text[used] != '\0')
-                c = text[used++];
-            if (column + cell >= 0)
-                line.put(std::size_t(column + cell), c);
-        }
+        const std::string_view shown = untilNul(text).substr(0, std::size_t(width));
+        copyCells(line, column, shown);
+        blankCells(line, column + int(shown.size()), width - int(shown.size()));
         return column + width;
     }
     int cells = -width;
     std::string_view kept = trimmedWindow(text, cells);
-    int start = column + (cells - static_cast<int>(kept.size()));
-    for (std::size_t i = 0; i < kept.size(); ++i)
-        if (start + int(i) >= 0)
-            line.put(std::size_t(start) + i, kept[i]);
+    copyCells(line, column + (cells - static_cast<int>(kept.size())), kept);
     return column + cells;
 }
 
@@ -156,11 +174,23 @@ int compareNoCaseN(std::string_view a, std::string_view b, int count)
 
 std::string oneLineText(std::string_view text)
 {
-    std::string kept(text);
-    for (char& c : kept)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = '?';
+    std::string kept;
+    appendOneLine(kept, text);
     return kept;
+}
+
+void appendOneLine(std::string& destination, std::string_view text)
+{
+    const std::size_t start = destination.size();
+    destination += text;
+    // Bounds held in locals and no branches, so that the compiler tests many bytes at a time: a
+    // store through char* could change the string, so its bounds would be read again each byte.
+    char* const first = destination.data() + start;
+    const std::size_t count = destination.size() - start;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto byte = static_cast<unsigned char>(first[i]);
+        first[i] = byte < 0x20 || byte == 0x7F ? '?' : static_cast<char>(byte);
+    }
 }
 
 void appendStarred(std::string& destination, std::string_view text, int maxLen)

@@ -35,6 +35,8 @@ int splitFields(char* line, char separator, char** fields, int count, char termi
 // The text with every byte below 0x20 and 0x7F replaced by "?": a value written into a line of
 // a text file can then neither end that line nor add one.
 std::string oneLineText(std::string_view text);
+// The same appended to destination.
+void appendOneLine(std::string& destination, std::string_view text);
 
 // White space or a control character: what the trims below cut.
 bool isBlank(char c);

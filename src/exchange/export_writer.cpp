@@ -2,16 +2,10 @@
 
 #include "base/safe_file.h"
 
-namespace {
-// Large enough that a long export takes few system calls, small enough to stay in the caches.
-constexpr std::size_t writerChunk = 1 << 16;
-} // namespace
-
 long writer::writeBytes(std::string_view bytes)
 {
     pending_ += bytes;
-    if (pending_.size() >= writerChunk)
-        flush();
+    recordDone();
     return long(bytes.size());
 }
 

@@ -32,7 +32,19 @@ struct writer {
     // Writes what has gathered.
     void flush();
 
+    // The output gathered and not yet written, for a writer that builds its records straight
+    // into it; recordDone() after each record writes it out once enough has gathered.
+    std::string& text() { return pending_; }
+    void recordDone()
+    {
+        if (pending_.size() >= chunk)
+            flush();
+    }
+
 private:
+    // Large enough that a long export takes few system calls, small enough to stay in the caches.
+    static constexpr std::size_t chunk = 1 << 16;
+
     std::string pending_;
     bool failed_ = false;
 };

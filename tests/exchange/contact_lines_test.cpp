@@ -111,7 +111,7 @@ TEST(RsgbLine, ColumnsOfAContactLine)
         log_contact& contact = m.add();
         c.change(m, contact);
         std::string line;
-        rsgbLine(contact, line, 250);
+        EXPECT_TRUE(appendRsgbLine(contact, line, 250));
         EXPECT_EQ(line.size(), 250u);
         expectColumns(line, c.expected);
     }
@@ -124,14 +124,15 @@ TEST(RsgbLine, CommentRecordsDeletedContactsAndLocalComments)
     comment.flags = cfAdjudicatorComment;
     comment.comments = "Rotator failed at 14:00";
     std::string line;
-    rsgbLine(comment, line, 250);
+    EXPECT_TRUE(appendRsgbLine(comment, line, 250));
     EXPECT_EQ(line, "031214 1205 144  J3E" + std::string(73, ' ') + "COMMENT " + padded("Rotator failed at 14:00", 60));
 
     for (std::uint16_t flags :
          {std::uint16_t(cfDeleted), std::uint16_t(cfLocalComment), std::uint16_t(cfDeleted | cfAdjudicatorComment)}) {
         comment.flags = flags;
-        rsgbLine(comment, line, 250);
-        EXPECT_EQ(line, "") << flags;
+        line = "kept";
+        EXPECT_FALSE(appendRsgbLine(comment, line, 250));
+        EXPECT_EQ(line, "kept") << flags;
     }
 }
 
@@ -194,7 +195,7 @@ TEST(ListingLine, ColumnsAndClaimedPoints)
         log_contact& contact = m.add();
         c.change(m, contact);
         std::string line;
-        EXPECT_EQ(listingLine(contact, line, 80), c.points);
+        EXPECT_EQ(appendListingLine(contact, line, 80), c.points);
         EXPECT_EQ(line, c.line);
     }
 }
@@ -370,7 +371,10 @@ TEST(AdifRecord, Fields)
         MemoryContest m;
         log_contact& contact = m.add();
         c.change(m, contact);
-        EXPECT_EQ(adifRecord(contact), c.record);
+        // Appended after what the output already holds.
+        std::string record = "<EOR>";
+        EXPECT_EQ(appendAdifRecord(record, contact), !c.record.empty());
+        EXPECT_EQ(record, "<EOR>" + c.record);
     }
 }
 
@@ -378,7 +382,9 @@ TEST(AdifRecord, NoneForTheBlankEntry)
 {
     MemoryContest m;
     log_contact blank(true);
-    EXPECT_EQ(adifRecord(blank), "");
+    std::string record;
+    EXPECT_FALSE(appendAdifRecord(record, blank));
+    EXPECT_EQ(record, "");
 }
 
 TEST(ClaimedPoints, ByScoringMethod)

@@ -27,8 +27,12 @@ TEST(Writer, WritesLinesWithCrLfRulesAndPageBreaks)
 
 TEST(AdifField, TagsLengthAndValue)
 {
-    EXPECT_EQ(adifField("CALL", ""), "");
-    EXPECT_EQ(adifField("TIME_ON", "1234"), "<TIME_ON:4>1234");
-    EXPECT_EQ(adifField("RST_SENT", 0), "<RST_SENT:1>0");
-    EXPECT_EQ(adifField("SRX", -12), "<SRX:3>-12");
+    std::string record = "<EOR>";
+    appendAdifField(record, "CALL", "");
+    EXPECT_EQ(record, "<EOR>");
+    appendAdifField(record, "TIME_ON", "1234");
+    EXPECT_EQ(record, "<EOR><TIME_ON:4>1234");
+    appendAdifField(record, "RST_SENT", 0);
+    appendAdifField(record, "SRX", -12);
+    EXPECT_EQ(record, "<EOR><TIME_ON:4>1234<RST_SENT:1>0<SRX:3>-12");
 }

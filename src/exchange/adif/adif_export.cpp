@@ -9,25 +9,34 @@
 #include "log/contest.h"
 #include "mults/mult_entries.h"
 
-std::string adifRecord(const log_contact& contact)
+bool appendAdifRecord(std::string& record, const log_contact& contact)
 {
     const contest* log = contact.owner;
     if (!log || contact.blockNo == -1 || (contact.flags & (cfDeleted | cfLocalComment)))
-        return {};
-    std::string record = adifField("QSO_DATE", contact.when.century() + contact.when.dateText(false)) +
-                         adifField("TIME_ON", contact.when.timeText(false)) + adifField("BAND", adifBand(log->band)) +
-                         adifField("MODE", adifMode(contact.mode));
-    if (contact.flags & cfAdjudicatorComment)
-        return record + adifField("COMMENT", contact.comments);
+        return false;
+    appendAdifField(record, "QSO_DATE", contact.when.longDateText());
+    appendAdifField(record, "TIME_ON", contact.when.time);
+    appendAdifField(record, "BAND", adifBand(log->band));
+    appendAdifField(record, "MODE", adifMode(contact.mode));
+    if (contact.flags & cfAdjudicatorComment) {
+        appendAdifField(record, "COMMENT", contact.comments);
+        return true;
+    }
     int points = claimedPoints(contact, *log);
-    return record + adifField("CALL", contact.callText) + adifField("RST_SENT", contact.rstSent) +
-           adifField("STX", contact.serialSent) + adifField("RST_RCVD", contact.rstRcvd) +
-           adifField("SRX", contact.serialRcvd) + adifField("GRIDSQUARE", contact.locValue.loc) +
-           adifField("QTH",
-                     contact.district ? std::string_view(contact.district->code) : std::string_view(contact.qth)) +
-           adifField("TX_PWR", log->power) + adifField("COMMENT", contact.comments) +
-           adifField("OPERATOR", contact.op1) + adifField("QSO_PTS", points) +
-           adifField("QSO_COMPL", points != 0 ? "YES" : "NO");
+    appendAdifField(record, "CALL", contact.callText);
+    appendAdifField(record, "RST_SENT", contact.rstSent);
+    appendAdifField(record, "STX", contact.serialSent);
+    appendAdifField(record, "RST_RCVD", contact.rstRcvd);
+    appendAdifField(record, "SRX", contact.serialRcvd);
+    appendAdifField(record, "GRIDSQUARE", contact.locValue.loc);
+    appendAdifField(record, "QTH",
+                    contact.district ? std::string_view(contact.district->code) : std::string_view(contact.qth));
+    appendAdifField(record, "TX_PWR", log->power);
+    appendAdifField(record, "COMMENT", contact.comments);
+    appendAdifField(record, "OPERATOR", contact.op1);
+    appendAdifField(record, "QSO_PTS", points);
+    appendAdifField(record, "QSO_COMPL", points != 0 ? "YES" : "NO");
+    return true;
 }
 
 int writeAdif(contest& log, int handle)
@@ -37,9 +46,10 @@ int writeAdif(contest& log, int handle)
                    "\r\n\r\n<EOH>\r\n");
     for (int i = 0; i < log.contactTotal(); ++i) {
         prefetchContact(log, i);
-        std::string record = adifRecord(*log.contactAt(i));
-        if (!record.empty())
-            out.writeBytes(record + "<EOR>\r\n");
+        if (appendAdifRecord(out.text(), *log.contactAt(i))) {
+            out.text() += "<EOR>\r\n";
+            out.recordDone();
+        }
     }
     return 0;
 }

@@ -5,6 +5,6 @@
 
 class log_contact;
 
-// The record without "<EOR>", built against the contact's contest; empty for a contact of no
-// contest, the blank entry, a deleted contact and a local comment.
-std::string adifRecord(const log_contact& contact);
+// Appends the record without "<EOR>", built against the contact's contest; nothing for a contact
+// of no contest, the blank entry, a deleted contact and a local comment. Returns whether it did.
+bool appendAdifRecord(std::string& record, const log_contact& contact);

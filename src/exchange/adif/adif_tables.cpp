@@ -4,6 +4,7 @@
 #include "exchange/band_table.h"
 
 #include <array>
+#include <charconv>
 #include <utility>
 
 namespace {
@@ -22,18 +23,18 @@ bool same(std::string_view a, std::string_view b)
 
 } // namespace
 
-std::string adifBand(std::string_view band)
+std::string_view adifBand(std::string_view band)
 {
     const Band* known = parseBand(band);
-    return known ? known->adifName : std::string(band);
+    return known ? std::string_view(known->adifName) : band;
 }
 
-std::string adifMode(std::string_view mode)
+std::string_view adifMode(std::string_view mode)
 {
     for (const auto& [name, adif] : modes)
         if (compareNoCase(mode, name) == 0)
-            return std::string(adif);
-    return std::string(mode);
+            return adif;
+    return mode;
 }
 
 std::string contestModeOfAdif(std::string_view mode, std::string_view submode)
@@ -56,14 +57,22 @@ std::string contestBandOfAdif(std::string_view band)
     return known ? known->bandText : std::string();
 }
 
-std::string adifField(std::string_view name, std::string_view value)
+void appendAdifField(std::string& record, std::string_view name, std::string_view value)
 {
     if (value.empty())
-        return {};
-    return "<" + std::string(name) + ":" + std::to_string(value.size()) + ">" + std::string(value);
+        return;
+    char length[24];
+    record += '<';
+    record += name;
+    record += ':';
+    record.append(length, std::to_chars(length, length + sizeof length, value.size()).ptr);
+    record += '>';
+    record += value;
 }
 
-std::string adifField(std::string_view name, int value)
+void appendAdifField(std::string& record, std::string_view name, int value)
 {
-    return adifField(name, std::to_string(value));
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    appendAdifField(record, name, std::string_view(digits, std::size_t(end - digits)));
 }

@@ -162,17 +162,13 @@ void appendRecord(std::string& line, const contest& log, const contest_contact& 
     line += isDuplicate(c) ? ";D" : ";";
 }
 
-// Calls write with the record of each contact in turn, built in one line kept between them.
-template <class Write>
-void forEachRecord(contest& log, Write write)
+// Calls visit for each contact that has a record: every stored one but the comments.
+template <class Visit>
+void forEachRecordContact(contest& log, Visit visit)
 {
-    std::string line;
-    forEachStoredContact(log, [&](const log_contact& c) {
-        if (c.isComment())
-            return;
-        line.clear();
-        appendRecord(line, log, c);
-        write(std::string_view(line));
+    forEachStoredContact(log, [&visit](const log_contact& c) {
+        if (!c.isComment())
+            visit(c);
     });
 }
 
@@ -293,7 +289,7 @@ EdiEntry ediEntry(contest& log)
 {
     EdiEntry entry;
     entry.header = headerOf(log, claimsOf(log));
-    forEachRecord(log, [&entry](std::string_view line) { entry.records.emplace_back(line); });
+    forEachRecordContact(log, [&](const log_contact& c) { appendRecord(entry.records.emplace_back(), log, c); });
     return entry;
 }
 
@@ -306,9 +302,10 @@ int writeEdi(contest& log, int handle)
         out.writeLine(key + "=" + value);
     out.writeLine("[Remarks]");
     out.writeLine("[QSORecords;" + std::to_string(claims.records) + "]");
-    forEachRecord(log, [&out](std::string_view line) {
-        out.writeBytes(line);
-        out.writeNewLine();
+    forEachRecordContact(log, [&](const log_contact& c) {
+        appendRecord(out.text(), log, c);
+        out.text() += "\r\n";
+        out.recordDone();
     });
     // The last line names the program and its version.
     out.writeLine(std::string("[END;Tavrin ") + tavrinVersion + "]");

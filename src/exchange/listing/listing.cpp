@@ -70,9 +70,8 @@ void writeTitleLines(writer& out)
 
 } // namespace
 
-int listingLine(const contest_contact& contact, std::string& out, int width)
+int appendListingLine(const contest_contact& contact, std::string& out, int width)
 {
-    out.clear();
     const contest* log = contact.owner;
     if (!log || log->isList || (contact.flags & (cfDeleted | cfLocalComment)))
         return 0;
@@ -112,7 +111,7 @@ int listingLine(const contest_contact& contact, std::string& out, int width)
         putField(line, scoreText, 75, -5);
     }
     // A value from a file must not end the line or add one.
-    out = oneLineText(line.view().substr(0, std::size_t(std::max(width, 0))));
+    appendOneLine(out, line.view().substr(0, std::size_t(std::max(width, 0))));
     return contact.score < 0 ? 0 : points;
 }
 
@@ -161,7 +160,6 @@ void writePages(contest& log, int handle)
 {
     writer out(handle);
     const int pageCount = pageCountOf(log);
-    std::string text;
     int onPage = 0, lines = 0, pages = 0;
     long long subtotal = 0;
     std::string lastDate;
@@ -171,16 +169,18 @@ void writePages(contest& log, int handle)
             lastDate.clear();
             lines = 0;
         }
-        std::string date = c.when.dateText(true).substr(0, 8);
+        std::string& text = out.text();
+        const std::string date = c.when.dateText(true);
         if (date != lastDate) {
             lastDate = date;
-            out.writeLine(std::string(4 + 8 - date.size(), ' ') + date); // "    %8.8s"
-        } else {
-            out.writeNewLine();
+            text += "    ";
+            text += date;
         }
+        text += "\r\n";
         ++lines;
-        subtotal += listingLine(c, text, listingWidth);
-        out.writeLine(text);
+        subtotal += appendListingLine(c, text, listingWidth);
+        text += "\r\n";
+        out.recordDone();
         ++lines;
         if (++onPage % contactsPerGroup == 0) {
             out.writeNewLine();

@@ -5,7 +5,7 @@
 
 class contest_contact;
 
-// The line cut to width, built against the contact's contest; empty for a contact of no
-// contest, a deleted contact and a local comment. Returns the points it adds to the page
+// Appends the line cut to width, built against the contact's contest; nothing for a contact of
+// no contest, a deleted contact and a local comment. Returns the points it adds to the page
 // subtotal.
-int listingLine(const contest_contact& contact, std::string& out, int width);
+int appendListingLine(const contest_contact& contact, std::string& out, int width);

@@ -74,12 +74,11 @@ CoverSheetValues coverSheetValues(contest& log)
 
 } // namespace
 
-void rsgbLine(const contest_contact& contact, std::string& out, int width)
+bool appendRsgbLine(const contest_contact& contact, std::string& out, int width)
 {
-    out.clear();
     const contest* log = contact.owner;
     if (!log || log->isList || (contact.flags & (cfDeleted | cfLocalComment)))
-        return;
+        return false;
     LineBuffer line;
     line.fill(' ', lineRoom);
     putField(line, contact.when.dateText(false), 0, 6);
@@ -89,8 +88,8 @@ void rsgbLine(const contest_contact& contact, std::string& out, int width)
     if (contact.flags & cfAdjudicatorComment) {
         putField(line, "COMMENT", 93, 7);
         putField(line, contact.comments, 101, 60);
-        out = oneLineText(line.view().substr(0, commentLineWidth));
-        return;
+        appendOneLine(out, line.view().substr(0, commentLineWidth));
+        return true;
     }
     SerialTexts serials = formatSerials(contact, log->includeSerial);
     std::string scoreText = "0";
@@ -118,7 +117,8 @@ void rsgbLine(const contest_contact& contact, std::string& out, int width)
         line.put(91, 'M');
     putField(line, rsgbRemark(contact), 93, 80);
     // A value from a file must not end the line or add one.
-    out = oneLineText(line.view().substr(0, std::size_t(std::max(width, 0))));
+    appendOneLine(out, line.view().substr(0, std::size_t(std::max(width, 0))));
+    return true;
 }
 
 int writeRsgbLog(contest& log, int handle)
@@ -130,11 +130,11 @@ int writeRsgbLog(contest& log, int handle)
     std::istringstream in(templateText);
     writer out(handle);
     writeCoverSheet(in, out, coverSheetValues(log));
-    std::string text;
-    forEachListedContact(log, [&](const log_contact& c) {
-        rsgbLine(c, text, rsgbWidth);
-        if (!text.empty())
-            out.writeLine(text);
+    forEachListedContact(log, [&out](const log_contact& c) {
+        if (appendRsgbLine(c, out.text(), rsgbWidth)) {
+            out.text() += "\r\n";
+            out.recordDone();
+        }
     });
     return 0;
 }

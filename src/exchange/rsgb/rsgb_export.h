@@ -5,6 +5,7 @@
 
 class contest_contact;
 
-// The line cut to width, built against the contact's contest (a comment record's line is 161
-// characters); empty for a contact of no contest, a deleted contact and a local comment.
-void rsgbLine(const contest_contact& contact, std::string& out, int width);
+// Appends the line cut to width, built against the contact's contest (a comment record's line is
+// 161 characters); nothing for a contact of no contest, a deleted contact and a local comment.
+// Returns whether it did.
+bool appendRsgbLine(const contest_contact& contact, std::string& out, int width);
