@@ -4,17 +4,28 @@
 #include <cctype>
 #include <climits>
 
+namespace {
+
+// The C library's white space; ASCII answered here, as every locale answers it, since numbers
+// are read by the million.
+bool isSpace(unsigned char c)
+{
+    return c < 0x80 ? c == ' ' || (c >= '\t' && c <= '\r') : std::isspace(c) != 0;
+}
+
+} // namespace
+
 LeadingNumber readLeadingNumber(std::string_view text)
 {
     LeadingNumber number;
     std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+    while (i < text.size() && isSpace(static_cast<unsigned char>(text[i])))
         ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         negative = text[i++] == '-';
     const std::size_t start = i;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
         ++i;
     if (i == start)
         return number;

@@ -108,8 +108,10 @@ int splitFields(char* line, char separator, char** fields, int count, char termi
 
 bool isBlank(char c)
 {
-    unsigned char u = static_cast<unsigned char>(c);
-    return std::iscntrl(u) || std::isspace(u);
+    // ASCII as every locale has it (control bytes, DEL, white space, the space), without a call
+    // per byte of every field trimmed.
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x80 ? u <= ' ' || u == 0x7F : std::iscntrl(u) || std::isspace(u);
 }
 
 std::string_view trimRightView(std::string_view text)
