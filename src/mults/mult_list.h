@@ -8,16 +8,22 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <string_view>
 #include <vector>
 
 template <class T>
 class mult_list {
 public:
-    mult_list() = default;
+    // The entries and their table are drawn from memory, which must outlive the list.
+    explicit mult_list(std::pmr::memory_resource* memory = std::pmr::get_default_resource())
+        : blocks_(memory), slots_(memory)
+    {
+    }
     virtual ~mult_list() = default;
     mult_list(const mult_list&) = delete;
     mult_list& operator=(const mult_list&) = delete;
@@ -36,7 +42,7 @@ public:
     {
         key = untilNul(key);
         if (2 * (size_ + 1) > slots_.size())
-            grow();
+            rehash(slots_.empty() ? 64 : 2 * slots_.size());
         const std::uint64_t hash = hashOf(key);
         Slot& slot = slots_[slotOf(key, hash)];
         if (slot.entry)
@@ -46,6 +52,14 @@ public:
         longestKey_ = std::max(longestKey_, key.size());
         orderDirty_ = true;
         return slot.entry;
+    }
+
+    // Room for this many keys in all, so that loading a file of known size lays the table out
+    // once instead of growing it through every power of two.
+    void reserve(std::size_t keys)
+    {
+        if (2 * keys > slots_.size())
+            rehash(std::bit_ceil(2 * keys));
     }
 
     // The entry whose key equals the text, ignoring case; null when there is none.
@@ -62,11 +76,13 @@ public:
 
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
+    // Gives the memory back too: a list drawn from runs that are released with it keeps nothing
+    // in them.
     void clear()
     {
-        blocks_.clear();
+        decltype(blocks_)(blocks_.get_allocator()).swap(blocks_);
         size_ = 0;
-        slots_.clear();
+        decltype(slots_)(slots_.get_allocator()).swap(slots_);
         order_.clear();
         longestKey_ = 0;
         orderDirty_ = false;
@@ -163,21 +179,20 @@ private:
         return &blocks_.back().emplace_back(std::move(entry));
     }
 
-    void grow()
+    // A table of the given power of two in size.
+    void rehash(std::size_t slots)
     {
-        std::vector<Slot> old = std::move(slots_);
-        slots_.assign(old.empty() ? 64 : 2 * old.size(), Slot{});
-        shift_ = 64;
-        for (std::size_t size = slots_.size(); size > 1; size /= 2)
-            --shift_;
+        std::pmr::vector<Slot> old(slots, Slot{}, slots_.get_allocator());
+        old.swap(slots_);
+        shift_ = 64 - static_cast<unsigned>(std::countr_zero(slots));
         for (const Slot& slot : old)
             if (slot.entry)
                 place(slot);
     }
 
-    std::vector<std::vector<T>> blocks_; // the entries in order of insertion
+    std::pmr::vector<std::pmr::vector<T>> blocks_; // the entries in order of insertion
     std::size_t size_ = 0;
-    std::vector<Slot> slots_; // a power of two in size, at most half full
+    std::pmr::vector<Slot> slots_; // a power of two in size, at most half full
     unsigned shift_ = 64;
     std::size_t longestKey_ = 0;
     mutable std::vector<T*> order_;

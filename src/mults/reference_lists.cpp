@@ -20,7 +20,7 @@ bool refusedRange(std::string_view synonym, std::string_view countryPrefix)
 // The key must be trimmed already.
 void addKey(reference_lists& lists, country_synonym_list& list, std::string_view key, country_entry* country)
 {
-    list.insertIfAbsent(key, [&] { return country_synonym{lists.synonymKeys.keep(key), country}; });
+    list.insertIfAbsent(key, [&] { return country_synonym{lists.memory.keep(key), country}; });
 }
 
 } // namespace
@@ -30,9 +30,9 @@ void reference_lists::clear()
     countrySynonyms.clear();
     wholeCalls.clear();
     districtSynonyms.clear();
-    synonymKeys.clear();
     countries.clear();
     districts.clear();
+    memory.release();
 }
 
 void addCountrySynonym(reference_lists& lists, std::string_view synonym, std::string_view countryPrefix)

@@ -4,7 +4,7 @@
 
 #include "mults/mult_entries.h"
 #include "mults/mult_list.h"
-#include "mults/text_arena.h"
+#include "mults/reference_memory.h"
 
 #include <string_view>
 
@@ -17,14 +17,15 @@ using district_synonym_list = mult_list<district_synonym>;
 
 class reference_lists {
 public:
-    country_list countries;
-    country_synonym_list countrySynonyms;
-    country_synonym_list wholeCalls; // the country file's "=CALL" entries, without the "="
-    district_list districts;
-    district_synonym_list districtSynonyms;
-    text_arena synonymKeys; // the keys of both synonym lists
+    reference_memory memory; // first, so that it outlives the lists drawn from it
+    country_list countries{memory.resource()};
+    country_synonym_list countrySynonyms{memory.resource()};
+    country_synonym_list wholeCalls{memory.resource()}; // the country file's "=CALL" entries, without the "="
+    district_list districts{memory.resource()};
+    district_synonym_list districtSynonyms{memory.resource()};
 
-    // Drops every entry, synonyms first: they point at countries and districts.
+    // Drops every entry, synonyms first (they point at countries and districts), and gives
+    // their memory back.
     void clear();
 };
 

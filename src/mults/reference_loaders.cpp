@@ -6,6 +6,7 @@
 #include "geo/position_text.h"
 #include "mults/continent_flags.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -164,6 +165,10 @@ const char* const referenceFileNames[4] = {"cty.dat", "cty.SYN", "district.CTL",
 
 void readCountryFile(std::string_view bytes, reference_lists& lists, std::string_view fileName)
 {
+    // Each prefix ends at a comma or a semicolon.
+    lists.countrySynonyms.reserve(lists.countrySynonyms.size() +
+                                  static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), ',') +
+                                                           std::count(bytes.begin(), bytes.end(), ';')));
     CountryFileReader reader(lists);
     forEachLine(bytes, fileName, [&](char* line) { reader.line(line); });
     numberEntries(lists.countries);
@@ -199,9 +204,7 @@ void readDistrictSynonymFile(std::string_view bytes, reference_lists& lists, std
         if (!district)
             return;
         const std::string_view key = fields[1];
-        lists.districtSynonyms.insertIfAbsent(key, [&] {
-            return district_synonym{lists.synonymKeys.keep(key), district};
-        });
+        lists.districtSynonyms.insertIfAbsent(key, [&] { return district_synonym{lists.memory.keep(key), district}; });
     });
 }
 
