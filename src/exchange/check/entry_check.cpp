@@ -81,7 +81,7 @@ private:
 
     void checkHeader()
     {
-        EdiEntry entry = ediEntry(log_);
+        EdiEntry entry = ediHeader(log_);
         struct Needed {
             const char* key;
             const char* what;

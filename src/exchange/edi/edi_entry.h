@@ -22,6 +22,8 @@ struct EdiEntry {
 // come from the details kept with it, else from its section of "Contest.ini" (Entrant,
 // Address, Section, Club ...).
 EdiEntry ediEntry(contest& log);
+// The same entry's header alone, for a reader of its details.
+EdiEntry ediHeader(contest& log);
 
 // What an EDI line may hold: header lines up to 75 characters.
 constexpr std::size_t ediHeaderLineMax = 75;

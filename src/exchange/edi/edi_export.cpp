@@ -285,10 +285,16 @@ std::vector<std::pair<std::string, std::string>> headerOf(contest& log, const Cl
 
 } // namespace
 
-EdiEntry ediEntry(contest& log)
+EdiEntry ediHeader(contest& log)
 {
     EdiEntry entry;
     entry.header = headerOf(log, claimsOf(log));
+    return entry;
+}
+
+EdiEntry ediEntry(contest& log)
+{
+    EdiEntry entry = ediHeader(log);
     forEachRecordContact(log, [&](const log_contact& c) { appendRecord(entry.records.emplace_back(), log, c); });
     return entry;
 }

@@ -114,6 +114,7 @@ TEST(EdiExport, HeaderValuesFromTheContest)
     EXPECT_EQ(entry.value("MOpe2"), "G4OPERATO;G5OPERATO;G6OPERATO;G7OPERATO;G8OPERATO;G9OPERATO");
     EXPECT_EQ(entry.value("CODXC"), "G4ABC;IO91VL;123");
     EXPECT_EQ(entry.value("RHBBS"), "") << "no settings: empty";
+    EXPECT_EQ(ediHeader(m.log).header, entry.header) << "the header alone is the entry's";
 }
 
 // The IARU handbook's band names unless Contest.ini asks for the older style.
