@@ -8,10 +8,6 @@
 
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 class DotSprite {
 public:
     // The disc's pixels that show, from an image in premultiplied ARGB32.
@@ -22,20 +18,11 @@ public:
     void stamp(QImage& layer, const std::vector<QPoint>& topLefts) const;
 
 private:
-    // Four pixels of a row side by side, laid over four of the layer at once. A clear pixel
-    // leaves what lies under it as it is, and an opaque one replaces it, so a whole row can be
-    // worked alike.
-    struct Quad {
-#if defined(__SSE2__)
-        __m128i colour;                  // premultiplied
-        __m128i inverseLow, inverseHigh; // 255 - alpha in each channel of pixels 0-1 and 2-3
-#else
-        QRgb colour[4];
-#endif
+    struct Pixel {
+        int x, y;
+        QRgb colour; // premultiplied
     };
-    void stampInside(QRgb* corner, qsizetype stride) const;
-
-    std::vector<QRgb> pixels_; // row after row, each padded with clear pixels to whole quads
-    std::vector<Quad> quads_;  // the same, a quad at a time
-    int width_, height_;       // the padded width
+    // Opaque pixels replace what lies under them; the disc's antialiased edge is blended.
+    std::vector<Pixel> opaque_, edge_;
+    QSize size_;
 };
