@@ -204,6 +204,20 @@ TEST(CountryFile, LineRules)
               }));
 }
 
+// A prefix line is cut into at most 99 items: the 99th takes the rest of the line as it stands.
+TEST(CountryFile, TheLastItemOfALongPrefixLineTakesTheRestOfIt)
+{
+    reference_lists lists;
+    std::string items;
+    for (int i = 0; i < 98; ++i)
+        items += "Q,";
+    readCountries(lists, "Quebec:  5:  4:  NA:  0: 0: 0:  Q:\n    " + items + "Y,Z;\n");
+    EXPECT_NE(lists.countrySynonyms.find("Q"), nullptr);
+    EXPECT_NE(lists.countrySynonyms.find("Y,Z;"), nullptr);
+    EXPECT_EQ(lists.countrySynonyms.find("Y"), nullptr);
+    EXPECT_EQ(lists.countrySynonyms.size(), 2u);
+}
+
 TEST(CountryFile, BlankHeaderLineMakesACountryWithoutPrefix)
 {
     reference_lists lists;
