@@ -165,10 +165,11 @@ const char* const referenceFileNames[4] = {"cty.dat", "cty.SYN", "district.CTL",
 
 void readCountryFile(std::string_view bytes, reference_lists& lists, std::string_view fileName)
 {
-    // Each prefix ends at a comma or a semicolon.
-    lists.countrySynonyms.reserve(lists.countrySynonyms.size() +
-                                  static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), ',') +
-                                                           std::count(bytes.begin(), bytes.end(), ';')));
+    // Each key ends at a comma or a semicolon; a whole call's starts with '='.
+    const auto countOf = [&](char c) { return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), c)); };
+    const std::size_t wholeCalls = countOf('='), keys = countOf(',') + countOf(';');
+    lists.wholeCalls.reserve(lists.wholeCalls.size() + wholeCalls);
+    lists.countrySynonyms.reserve(lists.countrySynonyms.size() + (keys > wholeCalls ? keys - wholeCalls : 0));
     CountryFileReader reader(lists);
     forEachLine(bytes, fileName, [&](char* line) { reader.line(line); });
     numberEntries(lists.countries);
