@@ -147,6 +147,11 @@ std::string upperCase(std::string_view text)
     return upper;
 }
 
+std::string upperTrimmed(std::string_view text)
+{
+    return upperCase(trimBothView(text));
+}
+
 std::string upperCase(std::string& text)
 {
     text = upperCase(std::string_view(text));

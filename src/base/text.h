@@ -47,6 +47,8 @@ std::string_view trimRightView(std::string_view text);
 std::string_view trimBothView(std::string_view text);
 // The text upper-cased.
 std::string upperCase(std::string_view text);
+// The text trimmed at both ends and upper-cased, as calls, locators and marks are compared.
+std::string upperTrimmed(std::string_view text);
 // Upper-cases the text in place and returns a copy of it.
 std::string upperCase(std::string& text);
 

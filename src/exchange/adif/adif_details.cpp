@@ -32,9 +32,9 @@ public:
             return true;
         // A detail found already keeps its value: the later ones are not even worked out.
         if (name == "STATION_CALLSIGN" && !found(target_.myCall))
-            target_.myCall = upperText(value);
+            target_.myCall = upperCase(value);
         else if (name == "MY_GRIDSQUARE" && !found(target_.myLocator.loc))
-            target_.myLocator.loc = upperText(value);
+            target_.myLocator.loc = upperCase(value);
         else if (name == "BAND" && !found(target_.band))
             target_.band = contestBandOfAdif(value);
         else if (name == "FREQ" && !found(target_.band))
@@ -46,11 +46,6 @@ public:
 
 private:
     static bool found(std::string_view detail) { return !trimBothView(detail).empty(); }
-    static std::string upperText(std::string_view value)
-    {
-        std::string text(value);
-        return upperCase(text);
-    }
 
     contest& target_;
 };

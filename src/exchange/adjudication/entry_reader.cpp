@@ -13,12 +13,6 @@
 
 namespace {
 
-std::string upperTrimmed(std::string_view text)
-{
-    std::string kept = trimBoth(text);
-    return upperCase(kept);
-}
-
 // A serial as a number, so "007" and "7" agree; -1 for anything else.
 int serialOf(std::string_view text)
 {

@@ -35,12 +35,6 @@ long strictSerialNumber(std::string_view text)
     return std::stol(serial);
 }
 
-std::string upper(std::string_view text)
-{
-    std::string kept = trimBoth(text);
-    return upperCase(kept);
-}
-
 std::string counted(int n, const char* word);
 
 class Checker {
@@ -132,7 +126,7 @@ private:
         checkTime(c);
         if (isDuplicate(c))
             contactFinding(c, CheckSeverity::warning, "duplicate");
-        std::string loc = upper(c.locValue.loc);
+        std::string loc = upperTrimmed(c.locValue.loc);
         GeoPoint where;
         const int code = loc.empty() ? LOC_OK : locToLatLong(loc, where.longitude, where.latitude);
         if (loc.empty())
@@ -174,7 +168,7 @@ private:
 
     void checkSameCall(const contest_contact& c, const std::string& loc)
     {
-        std::string call = upper(c.callText);
+        std::string call = upperTrimmed(c.callText);
         if (call.empty())
             return;
         auto [first, fresh] = locators_.emplace(std::move(call), std::make_pair(loc, &c));

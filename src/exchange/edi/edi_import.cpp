@@ -26,12 +26,6 @@ bool allDigits(std::string_view text, std::size_t count)
            std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
-std::string upper(std::string_view text)
-{
-    std::string kept = trimBoth(text);
-    return upperCase(kept);
-}
-
 // The names of an operator line: callsigns separated by ";", "," or spaces.
 std::vector<std::string> names(std::string_view line)
 {
@@ -40,7 +34,7 @@ std::vector<std::string> names(std::string_view line)
     for (char c : std::string(line) + ";") {
         if (c == ';' || c == ',' || c == ' ') {
             if (!name.empty())
-                found.push_back(upper(name));
+                found.push_back(upperTrimmed(name));
             name.clear();
         } else {
             name += c;
@@ -94,9 +88,9 @@ public:
         if (named(key, "TName")) {
             log_.contestName = text;
         } else if (named(key, "PCall")) {
-            log_.myCall = upper(text);
+            log_.myCall = upperTrimmed(text);
         } else if (named(key, "PWWLo")) {
-            log_.myLocator.loc = upper(text);
+            log_.myLocator.loc = upperTrimmed(text);
             log_.setHome();
         } else if (named(key, "PAdr1")) {
             log_.location = text;
@@ -106,7 +100,7 @@ public:
             log_.power = text;
             log_.powerInWatts = true;
         } else if (named(key, "RCall")) {
-            responsible_ = upper(text);
+            responsible_ = upperTrimmed(text);
             setOperators();
         } else if (named(key, "MOpe1") || named(key, "MOpe2")) {
             for (std::string& name : names(text))
@@ -136,7 +130,7 @@ public:
         c.mode = modeOfEdiCode(allDigits(code, 1) ? code[0] - '0' : 0);
         FieldCutter cut(*records_, line);
         cut(c.serialSent, fields[5], "sent serial", serialWidth);
-        const std::string call = upper(fields[2]);
+        const std::string call = upperTrimmed(fields[2]);
         if (call == "ERROR") {
             // A mistaken contact: it keeps its place in the serial flow.
             c.flags |= cfDeleted;
@@ -202,10 +196,10 @@ private:
         cut(c.rstRcvd, fields[6], "received report", reportWidth);
         cut(c.qth, fields[8], "exchange", exchangeWidth);
         std::string_view serial = trimBothView(fields[7]);
-        std::string locator = upper(fields[9]);
+        std::string locator = upperTrimmed(fields[9]);
         // A locator typed into the serial field, the locator field left empty.
         if (std::size_t space = serial.find(' '); locator.empty() && space != std::string::npos) {
-            locator = upper(serial.substr(space + 1));
+            locator = upperTrimmed(serial.substr(space + 1));
             serial = serial.substr(0, space);
             records_->note(line, "serial and locator \"" + trimBoth(fields[7]) + "\" split");
         }

@@ -27,8 +27,7 @@ std::string countedSquare(const log_contact& entry)
     const std::string_view text = std::string_view(entry.locValue.loc).substr(0, 4);
     if (!entry.valid || text.size() < 4 || !isDigit(text[2]) || !isDigit(text[3]))
         return {};
-    std::string name(text);
-    return upperCase(name);
+    return upperCase(text);
 }
 
 int distanceFromHome(contest& log, GeoPoint position)
