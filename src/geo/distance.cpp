@@ -37,14 +37,17 @@ double radToDeg(double rad)
     return foldDegrees(rad * (180.0 / PI));
 }
 
+home_position homeAt(double longitude, double latitude)
+{
+    return {true, longitude, latitude, std::cos(latitude), std::sin(latitude)};
+}
+
 int setHome(home_position& home, const std::string& myLocator)
 {
     const int code = locToLatLong(myLocator, home.homeLongitude, home.homeLatitude);
     home.homeValid = code == LOC_OK;
-    if (home.homeValid) {
-        home.homeCosLat = std::cos(home.homeLatitude);
-        home.homeSinLat = std::sin(home.homeLatitude);
-    }
+    if (home.homeValid)
+        home = homeAt(home.homeLongitude, home.homeLatitude);
     return code;
 }
 

@@ -19,6 +19,8 @@ struct home_position {
     double homeSinLat = 0;
 };
 
+// A valid home at a point (radians).
+home_position homeAt(double longitude, double latitude);
 // Converts the station's locator text; only a complete valid locator makes the home valid.
 // Otherwise homeValid is cleared and the other values are not to be used. Returns the
 // locator's check code.

@@ -83,9 +83,10 @@ std::optional<GeoPoint> sphericalMiddle(std::span<const GeoPoint> points)
         return std::nullopt;
     double x = 0, y = 0, z = 0;
     for (const GeoPoint& p : points) {
-        x += std::cos(p.latitude) * std::cos(p.longitude);
-        y += std::cos(p.latitude) * std::sin(p.longitude);
-        z += std::sin(p.latitude);
+        const SpacePoint v = unitVector(p);
+        x += v.x;
+        y += v.y;
+        z += v.z;
     }
     const double length = std::sqrt(x * x + y * y + z * z);
     if (length < 1e-9 * static_cast<double>(points.size()))

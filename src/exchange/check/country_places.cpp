@@ -32,15 +32,10 @@ const std::vector<CountryPlaces::Place>& CountryPlaces::placesOf(const country_e
     if (!fresh)
         return at->second;
     const auto add = [&places = at->second](std::string_view loc) {
-        Place place;
-        int code = locToLatLong(loc, place.from.homeLongitude, place.from.homeLatitude);
-        if (code != LOC_OK && code != LOC_PARTIAL)
-            return;
-        place.from.homeValid = true;
-        place.from.homeCosLat = std::cos(place.from.homeLatitude);
-        place.from.homeSinLat = std::sin(place.from.homeLatitude);
-        place.at = unitVector({place.from.homeLongitude, place.from.homeLatitude});
-        places.push_back(place);
+        GeoPoint point;
+        const int code = locToLatLong(loc, point.longitude, point.latitude);
+        if (code == LOC_OK || code == LOC_PARTIAL)
+            places.push_back({homeAt(point.longitude, point.latitude), unitVector(point)});
     };
     if (isUkCountry(country)) {
         for (const district_entry* d : context_.districts)
