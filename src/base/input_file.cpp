@@ -34,7 +34,8 @@ int openInputFile(const std::string& path, bool forWriting, InputFault& fault, i
     return handle;
 }
 
-InputFault readInputFile(const std::string& path, std::string& bytes, int& error)
+template <class String>
+InputFault readInputFile(const std::string& path, String& bytes, int& error)
 {
     bytes.clear();
     InputFault fault;
@@ -73,7 +74,8 @@ std::string notRegularFileText(const std::string& path)
     return path + " is not a regular file";
 }
 
-bool readNamedInput(const std::string& path, const std::string& description, std::string& bytes)
+template <class String>
+bool readNamedInput(const std::string& path, const std::string& description, String& bytes)
 {
     int error = 0;
     InputFault fault = readInputFile(path, bytes, error);
@@ -87,3 +89,8 @@ bool readNamedInput(const std::string& path, const std::string& description, std
     showMessage(text);
     return false;
 }
+
+template InputFault readInputFile(const std::string&, std::string&, int&);
+template InputFault readInputFile(const std::string&, std::pmr::string&, int&);
+template bool readNamedInput(const std::string&, const std::string&, std::string&);
+template bool readNamedInput(const std::string&, const std::string&, std::pmr::string&);

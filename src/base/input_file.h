@@ -2,6 +2,7 @@
 // Opening the files the program reads. Only regular files are read: a directory, a FIFO or a
 // device is refused at once, and a FIFO is never waited on.
 
+#include <memory_resource>
 #include <string>
 
 enum class InputFault {
@@ -15,12 +16,15 @@ enum class InputFault {
 // with fault (and error, an errno) set. Never blocks on a FIFO.
 int openInputFile(const std::string& path, bool forWriting, InputFault& fault, int& error);
 
-// The whole of a regular file into bytes.
-InputFault readInputFile(const std::string& path, std::string& bytes, int& error);
+// The whole of a regular file into bytes: a std::string, or a std::pmr::string whose memory
+// comes from where its reader wants it.
+template <class String>
+InputFault readInputFile(const std::string& path, String& bytes, int& error);
 
 // readInputFile with a message on failure: "Failed to open <description> (<path>)", followed
 // by ": " and the reason when the file exists but is not a regular file or cannot be read.
-bool readNamedInput(const std::string& path, const std::string& description, std::string& bytes);
+template <class String>
+bool readNamedInput(const std::string& path, const std::string& description, String& bytes);
 
 // The sentence that names a file refused for not being a regular file.
 std::string notRegularFileText(const std::string& path);

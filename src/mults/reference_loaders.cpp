@@ -47,7 +47,10 @@ using Reader = void (*)(std::string_view bytes, reference_lists& lists, std::str
 
 bool readFile(const char* fileName, const char* description, reference_lists& lists, Reader read)
 {
-    std::string bytes;
+    // Read into the lists' own memory, which the kernel may back with huge pages: the country
+    // file's hundreds of pages would otherwise each cost a page fault at every start. The text
+    // stays there, unused, until the lists are dropped.
+    std::pmr::string bytes(lists.memory.resource());
     if (!readNamedInput(fileName, description, bytes))
         return false;
     read(bytes, lists, fileName);
