@@ -129,7 +129,7 @@ bool log_contact::save(QZVParams* target)
     // so that a later record can ask whether an earlier one has its base call.
     decodeBlock(*this, block);
     if (log.bulkSavesRunning()) {
-        if (scoreContact(log, *this, false) == SCORE_VALID && log.dups)
+        if (screenContact(log, *this) == SCORE_VALID && log.dups)
             log.dups->insert(*this);
         return true;
     }

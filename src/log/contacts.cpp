@@ -1,8 +1,7 @@
 #include "log/contacts.h"
 
+#include "base/number_text.h"
 #include "log/contest.h"
-
-#include <cstdio>
 
 // A contest's open holds every contact in memory: on 64-bit platforms a contact stays within
 // 200 bytes, its fields at their block widths.
@@ -33,9 +32,7 @@ contest_contact::contest_contact(contest& log, bool blank, bool now) : contest_c
     mode = log.mode;
     if (blank)
         return;
-    char serial[16];
-    std::snprintf(serial, sizeof serial, "%3.3d", log.maxSerialSent + 1);
-    serialSent = serial;
+    serialSent = zeroPaddedNumber(log.maxSerialSent + 1, 3);
 }
 
 void contest_contact::copyFrom(const contest_contact& from)

@@ -30,7 +30,8 @@ bool isDigit(char c)
     return std::isdigit(static_cast<unsigned char>(c));
 }
 
-int validate(contest& log, contest_contact& contact)
+// withCountry: the country is looked up even where the code does not depend on it.
+int validate(contest& log, contest_contact& contact, bool withCountry)
 {
     const reference_lists& lists = log.context;
     contact.valid = false;
@@ -49,18 +50,20 @@ int validate(contest& log, contest_contact& contact)
         }
     }
 
-    if (contact.flags & cfManualCountry)
-        contact.country = lists.countries.find(contact.manualCountry);
-    else if (result == SCORE_VALID)
-        contact.country = findCountry(lists, contact.callParts, contact.callText);
+    // Only the district rule makes the code depend on the country.
+    if (withCountry || log.districtMult) {
+        if (contact.flags & cfManualCountry)
+            contact.country = lists.countries.find(contact.manualCountry);
+        else if (result == SCORE_VALID)
+            contact.country = findCountry(lists, contact.callParts, contact.callText);
+        contact.flags &= static_cast<std::uint16_t>(~cfUnknownCountry);
+        if (result == SCORE_VALID && (log.countryMult || log.districtMult) && !contact.country)
+            contact.flags |= cfUnknownCountry;
+    }
 
     // Stored back only when there is something to cut: most contacts need no new text.
     if (const std::string_view qth = contact.qth; trimRightView(qth).size() != qth.size())
         contact.qth = trimRight(qth);
-
-    contact.flags &= static_cast<std::uint16_t>(~cfUnknownCountry);
-    if (result == SCORE_VALID && (log.countryMult || log.districtMult) && !contact.country)
-        contact.flags |= cfUnknownCountry;
 
     if (log.districtMult && contact.country) {
         // Only the UK countries have districts; a contact from elsewhere is never rejected for one.
@@ -152,7 +155,9 @@ void countSquare(contest& log, contest_contact& contact)
 
 } // namespace
 
-int scoreContact(contest& log, contest_contact& contact, bool count)
+namespace {
+
+int check(contest& log, contest_contact& contact, bool withCountry)
 {
     if (log.isList)
         return SCORE_VALID;
@@ -161,12 +166,19 @@ int scoreContact(contest& log, contest_contact& contact, bool count)
     if (contact.flags & cfNonScoring)
         return SCORE_NON_SCORING;
 
-    const int result = validate(log, contact);
-    if (result != SCORE_VALID)
+    const int result = validate(log, contact, withCountry);
+    if (result == SCORE_VALID)
+        contact.valid = true;
+    return result;
+}
+
+} // namespace
+
+int scoreContact(contest& log, contest_contact& contact, bool count)
+{
+    const int result = check(log, contact, true);
+    if (result != SCORE_VALID || !count || log.isList)
         return result;
-    contact.valid = true;
-    if (!count)
-        return SCORE_VALID;
 
     countMultipliers(log, contact);
     if (log.dups)
@@ -175,6 +187,11 @@ int scoreContact(contest& log, contest_contact& contact, bool count)
     addPoints(log, contact);
     countSquare(log, contact);
     return SCORE_VALID;
+}
+
+int screenContact(contest& log, contest_contact& contact)
+{
+    return check(log, contact, false);
 }
 
 overall_score overallScore(const contest& log)

@@ -18,6 +18,10 @@ constexpr int SCORE_COMMENT = 25;
 // unknown-country flag; with count, a valid contact also gets its new-multiplier marks, score
 // and bearing, and is added to the log's totals. Returns one of the codes above.
 int scoreContact(contest& log, contest_contact& contact, bool count);
+// The code scoreContact gives, for a contact that a scoring pass will score again: the call is
+// parsed and checked against the duplicate index as there, but the country is looked up only
+// where a rule needs it for the code, so the contact's country and flags are left to that pass.
+int screenContact(contest& log, contest_contact& contact);
 
 struct overall_score {
     int multipliers; // countries, districts and squares, each counted when its setting is on

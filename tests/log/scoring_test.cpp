@@ -142,6 +142,9 @@ TEST_F(Scoring, ResultCodes)
         EXPECT_EQ(check(entry), c.code);
         EXPECT_EQ(entry.valid, c.code == SCORE_VALID && !(c.flags & (cfNonScoring | cfLocalComment)));
         EXPECT_EQ(entry.district ? entry.district->code : "(none)", c.district ? c.district : "(none)");
+        log_contact& screened = add(c.call, "IO91", c.qth, c.flags);
+        screened.manualCountry = "g";
+        EXPECT_EQ(screenContact(log, screened), c.code) << "the screen's code is the full check's";
     }
 }
 
@@ -174,6 +177,9 @@ TEST_F(Scoring, DescriptiveLocationAndUnknownCountry)
         entry.comments = c.comments;
         EXPECT_EQ(check(entry), c.code);
         EXPECT_EQ((entry.flags & cfUnknownCountry) != 0, c.unknownCountry);
+        log_contact& screened = add(c.call, "", c.qth, cfUnknownCountry);
+        screened.comments = c.comments;
+        EXPECT_EQ(screenContact(log, screened), c.code) << "the screen's code is the full check's";
     }
 }
 

@@ -6,6 +6,7 @@
 #include "exchange/adif/adif_tables.h"
 #include "exchange/band_table.h"
 #include "exchange/import_driver.h"
+#include "log/contact_widths.h"
 #include "log/contest.h"
 
 namespace {
@@ -27,19 +28,23 @@ public:
 
     bool OnFieldDecode(std::string_view name, int, std::string_view, std::string_view content) override
     {
-        const std::string_view value = trimBothView(content);
-        if (value.empty())
+        std::string* detail = name == "STATION_CALLSIGN"         ? &target_.myCall
+                              : name == "MY_GRIDSQUARE"          ? &target_.myLocator.loc
+                              : name == "BAND" || name == "FREQ" ? &target_.band
+                                                                 : nullptr;
+        // Every other field leaves the details as they are, and so whether all are found.
+        if (!detail)
             return true;
+        const std::string_view value = trimBothView(content);
         // A detail found already keeps its value: the later ones are not even worked out.
-        if (name == "STATION_CALLSIGN" && !found(target_.myCall))
-            target_.myCall = upperCase(value);
-        else if (name == "MY_GRIDSQUARE" && !found(target_.myLocator.loc))
-            target_.myLocator.loc = upperCase(value);
-        else if (name == "BAND" && !found(target_.band))
+        if (value.empty() || found(*detail))
+            return true;
+        if (detail != &target_.band)
+            *detail = upperCase(value);
+        else if (name == "BAND")
             target_.band = contestBandOfAdif(value);
-        else if (name == "FREQ" && !found(target_.band))
-            if (const Band* band = parseBand(value))
-                target_.band = band->bandText;
+        else if (const Band* band = parseBand(value))
+            target_.band = band->bandText;
         // Each detail keeps the first value found: once all are found the rest cannot change them.
         return !(found(target_.myCall) && found(target_.myLocator.loc) && found(target_.band));
     }
@@ -58,22 +63,32 @@ public:
 
     bool OnFieldDecode(std::string_view Fieldname, int, std::string_view, std::string_view content) override
     {
-        const AdifName name = adifNameOf(Fieldname);
-        // Held as the contact holds them, so that the survey's test for an empty record is the import's.
-        if (name == AdifName::call)
-            call_ = trimmedWindow(content, 15);
-        else if (name == AdifName::comment)
-            assignTrimmed(comments_, content, 27);
-        else
-            extras_.take(name, content);
+        // Only what decides whether the import takes the record, and its band.
+        switch (adifNameOf(Fieldname)) {
+        case AdifName::call:
+            callBlank_ = blankAsKept(content, contact_width::wCall);
+            break;
+        case AdifName::comment:
+            commentBlank_ = blankAsKept(content, contact_width::wComments);
+            break;
+        case AdifName::band:
+            band_ = content;
+            break;
+        case AdifName::freq:
+            freq_ = content;
+            break;
+        default:
+            break;
+        }
         return true;
     }
     bool OnEndOfRecord() override
     {
-        if (!pastEnd_ && !adifRecordEmpty(call_, comments_))
-            records_.noteBand(extras_.bandText());
-        call_ = comments_ = "";
-        extras_.clear();
+        if (!pastEnd_ && !(callBlank_ && commentBlank_))
+            records_.noteBand(band_.empty() ? freq_ : band_);
+        callBlank_ = commentBlank_ = true;
+        band_.clear();
+        freq_.clear();
         pastEnd_ = false;
         return true;
     }
@@ -84,10 +99,15 @@ public:
     }
 
 private:
+    // Cut to the width the contact keeps, so that the survey's test for an empty record is the import's.
+    static bool blankAsKept(std::string_view content, int width)
+    {
+        return trimBothView(trimmedWindow(content, width)).empty();
+    }
+
     ImportRecords& records_;
-    decltype(log_contact::callText) call_;
-    decltype(log_contact::comments) comments_;
-    AdifRecordExtras extras_;
+    bool callBlank_ = true, commentBlank_ = true;
+    std::string band_, freq_;
     bool pastEnd_ = false;
 };
 

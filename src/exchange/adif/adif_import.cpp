@@ -5,9 +5,12 @@
 #include "config/trace_log.h"
 #include "exchange/adif/adif_tables.h"
 #include "exchange/import_driver.h"
+#include "log/contact_widths.h"
 #include "log/contest.h"
 
 #include <algorithm>
+#include <cstring>
+#include <span>
 #include <utility>
 
 namespace {
@@ -50,33 +53,51 @@ int pointsValue(std::string_view content)
 
 AdifName adifNameOf(std::string_view name)
 {
-    static constexpr std::pair<std::string_view, AdifName> names[] = {
-        {"CALL", AdifName::call},
-        {"QSO_DATE", AdifName::qsoDate},
-        {"TIME_ON", AdifName::timeOn},
-        {"BAND", AdifName::band},
-        {"FREQ", AdifName::freq},
-        {"MODE", AdifName::mode},
-        {"SUBMODE", AdifName::submode},
-        {"RST_SENT", AdifName::rstSent},
-        {"RST_RCVD", AdifName::rstRcvd},
-        {"SRX", AdifName::srx},
-        {"NO_RCVD", AdifName::srx},
-        {"STX", AdifName::stx},
-        {"NO_SENT", AdifName::stx},
-        {"GRIDSQUARE", AdifName::gridsquare},
-        {"QSO_PTS", AdifName::points},
-        {"POINTS", AdifName::points},
-        {"QTH", AdifName::qth},
-        {"OPT_EXCH", AdifName::optExch},
-        {"OPERATOR", AdifName::operatorName},
-        {"COMMENT", AdifName::comment},
-        {"STX_STRING", AdifName::stxString},
-        {"SRX_STRING", AdifName::srxString},
+    struct Named {
+        std::string_view text;
+        AdifName meaning;
     };
-    for (const auto& [text, meaning] : names)
-        if (text == name)
-            return meaning;
+    // Grouped by length: a name is compared only with those of its own length.
+    static constexpr Named three[] = {{"SRX", AdifName::srx}, {"STX", AdifName::stx}, {"QTH", AdifName::qth}};
+    static constexpr Named four[] = {
+        {"CALL", AdifName::call}, {"BAND", AdifName::band}, {"FREQ", AdifName::freq}, {"MODE", AdifName::mode}};
+    static constexpr Named six[] = {{"POINTS", AdifName::points}};
+    static constexpr Named seven[] = {{"TIME_ON", AdifName::timeOn}, {"SUBMODE", AdifName::submode},
+                                      {"NO_RCVD", AdifName::srx},    {"NO_SENT", AdifName::stx},
+                                      {"QSO_PTS", AdifName::points}, {"COMMENT", AdifName::comment}};
+    static constexpr Named eight[] = {{"QSO_DATE", AdifName::qsoDate},
+                                      {"RST_SENT", AdifName::rstSent},
+                                      {"RST_RCVD", AdifName::rstRcvd},
+                                      {"OPT_EXCH", AdifName::optExch},
+                                      {"OPERATOR", AdifName::operatorName}};
+    static constexpr Named ten[] = {
+        {"GRIDSQUARE", AdifName::gridsquare}, {"STX_STRING", AdifName::stxString}, {"SRX_STRING", AdifName::srxString}};
+    std::span<const Named> sameLength;
+    switch (name.size()) {
+    case 3:
+        sameLength = three;
+        break;
+    case 4:
+        sameLength = four;
+        break;
+    case 6:
+        sameLength = six;
+        break;
+    case 7:
+        sameLength = seven;
+        break;
+    case 8:
+        sameLength = eight;
+        break;
+    case 10:
+        sameLength = ten;
+        break;
+    default:
+        return AdifName::other;
+    }
+    for (const Named& named : sameLength)
+        if (std::memcmp(named.text.data(), name.data(), name.size()) == 0)
+            return named.meaning;
     return AdifName::other;
 }
 
@@ -101,7 +122,7 @@ void applyAdifField(log_contact& contact, AdifName name, std::string_view conten
         contact.when.setTime(content, false);
         break;
     case AdifName::call:
-        contact.setCall(trimmedWindow(content, 15));
+        contact.setCall(trimmedWindow(content, contact_width::wCall));
         break;
     case AdifName::rstSent:
         assignTrimmed(contact.rstSent, content, 3);
@@ -134,7 +155,7 @@ void applyAdifField(log_contact& contact, AdifName name, std::string_view conten
         contact.op1 = upperCase(trimmedWindow(content, 10));
         break;
     case AdifName::comment:
-        assignTrimmed(contact.comments, content, 27);
+        assignTrimmed(contact.comments, content, contact_width::wComments);
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 #include "exchange/adif/adif_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -10,6 +11,20 @@
 #include <vector>
 
 namespace {
+
+// The first byte c among size bytes at from, or null. What is looked for in ADIF mostly lies a
+// few bytes ahead (a tag's end, the next tag after a content): those are found without a call.
+const char* findByte(const char* from, std::size_t size, char c)
+{
+    constexpr std::size_t nearby = 16;
+    const std::size_t near = std::min(size, nearby);
+    for (std::size_t i = 0; i < near; ++i)
+        if (from[i] == c)
+            return from + i;
+    if (size == near)
+        return nullptr;
+    return static_cast<const char*>(std::memchr(from + near, c, size - near));
+}
 
 // The bytes of one file, read in blocks or given whole, handed out one at a time or in runs.
 // Every operation returns false when the file ends (or fails) before it is done.
@@ -74,9 +89,8 @@ public:
             if (pos_ == end_ && !refill())
                 return false;
             const char* run = data_ + pos_;
-            const void* found = std::memchr(run, stop, end_ - pos_);
-            if (found) {
-                pos_ += static_cast<std::size_t>(static_cast<const char*>(found) - run) + 1;
+            if (const char* found = findByte(run, end_ - pos_, stop)) {
+                pos_ += static_cast<std::size_t>(found - run) + 1;
                 return true;
             }
             pos_ = end_;
@@ -90,9 +104,8 @@ public:
             if (pos_ == end_ && !refill())
                 return false;
             const char* run = data_ + pos_;
-            const void* found = std::memchr(run, stop, end_ - pos_);
-            const std::size_t length =
-                found ? static_cast<std::size_t>(static_cast<const char*>(found) - run) : end_ - pos_;
+            const char* found = findByte(run, end_ - pos_, stop);
+            const std::size_t length = found ? static_cast<std::size_t>(found - run) : end_ - pos_;
             out.append(run, length);
             pos_ += length;
             if (found) {
@@ -172,6 +185,39 @@ std::string_view cleanPart(std::string_view part, std::string& storage)
     return storage;
 }
 
+// Tag parts as cleanPart reports them, remembered by their bytes: a file repeats the same few
+// names in every record, so each is cleaned once and then only looked up. A part given out stays
+// valid until the next one.
+class CleanedParts {
+public:
+    std::string_view clean(std::string_view part)
+    {
+        if (part.empty() || part.size() > Kept::room)
+            return cleanPart(part, storage_);
+        Kept& kept = slots_[(part.size() * 31 + static_cast<unsigned char>(part.front()) * 7 +
+                             static_cast<unsigned char>(part.back())) %
+                            slots_.size()];
+        if (kept.rawSize != part.size() || std::memcmp(kept.raw, part.data(), part.size()) != 0) {
+            const std::string_view cleaned = cleanPart(part, storage_);
+            std::memcpy(kept.raw, part.data(), part.size());
+            kept.rawSize = part.size();
+            std::memcpy(kept.cleaned, cleaned.data(), cleaned.size());
+            kept.cleanedSize = cleaned.size();
+        }
+        return {kept.cleaned, kept.cleanedSize};
+    }
+
+private:
+    struct Kept {
+        static constexpr std::size_t room = 24;
+        char raw[room];
+        char cleaned[room];
+        std::size_t rawSize = 0, cleanedSize = 0;
+    };
+    std::array<Kept, 32> slots_{};
+    std::string storage_; // a part too long to remember
+};
+
 // The length part, spaces dropped: digits only, within the range of int; anything else is 0.
 int decimalLength(std::string_view text)
 {
@@ -192,8 +238,9 @@ struct Field {
     std::string_view name, type; // in the tag, or in their storage
     std::string_view content;    // in the source's bytes, or in spill
     std::string nameStorage, typeStorage;
-    std::string tagSpill; // a tag that runs across the blocks read
-    std::string spill;    // a content that runs across the blocks read
+    CleanedParts names, types; // apart, so that the type's cleaning keeps the name's
+    std::string tagSpill;      // a tag that runs across the blocks read
+    std::string spill;         // a content that runs across the blocks read
     int length = 0;
     bool pastEnd = false; // the length runs past the end of the file: no content read
 
@@ -212,17 +259,20 @@ struct Field {
 // next, the type after it.
 void parseTag(std::string_view tag, Field& field)
 {
-    const std::size_t nameEnd = tag.find(':');
-    field.name = cleanPart(tag.substr(0, nameEnd), field.nameStorage);
+    const char* nameColon = findByte(tag.data(), tag.size(), ':');
+    const std::size_t nameEnd = nameColon ? static_cast<std::size_t>(nameColon - tag.data()) : std::string_view::npos;
+    field.name = field.names.clean(tag.substr(0, nameEnd));
     field.type = {};
     field.length = 0;
     if (nameEnd == std::string_view::npos)
         return;
     const std::string_view rest = tag.substr(nameEnd + 1);
-    const std::size_t lengthEnd = rest.find(':');
+    const char* lengthColon = findByte(rest.data(), rest.size(), ':');
+    const std::size_t lengthEnd =
+        lengthColon ? static_cast<std::size_t>(lengthColon - rest.data()) : std::string_view::npos;
     field.length = decimalLength(rest.substr(0, lengthEnd));
     if (lengthEnd != std::string_view::npos)
-        field.type = cleanPart(rest.substr(lengthEnd + 1), field.typeStorage);
+        field.type = field.types.clean(rest.substr(lengthEnd + 1));
 }
 
 // Reads one tag after its "<" and the content that follows it.
@@ -234,8 +284,8 @@ bool readField(FileBytes& in, Field& field)
         return false;
     std::string_view tag;
     bool inBlock = false;
-    if (const void* close = std::memchr(run.data(), '>', run.size())) {
-        tag = run.substr(0, static_cast<std::size_t>(static_cast<const char*>(close) - run.data()));
+    if (const char* close = findByte(run.data(), run.size(), '>')) {
+        tag = run.substr(0, static_cast<std::size_t>(close - run.data()));
         in.consume(tag.size() + 1);
         inBlock = true;
     } else {

@@ -27,7 +27,7 @@ void ClaimedScoring::onRecord(const std::vector<std::string_view>& fields, int)
     const int claimed = leadingInt(fields[pointsField]);
     double longitude = 0;
     double latitude = 0;
-    if (claimed <= 0 || locToLatLong(trimBoth(fields[locatorField]), longitude, latitude) != LOC_OK)
+    if (claimed <= 0 || locToLatLong(trimBothView(fields[locatorField]), longitude, latitude) != LOC_OK)
         return;
     double km = 0;
     int bearing = 0;

@@ -262,9 +262,11 @@ public:
     void onRecord(const std::vector<std::string_view>& fields, int) override
     {
         for (std::size_t i = 0; i < 3; ++i)
-            if (firstMark + i < fields.size() && !trimBoth(fields[firstMark + i]).empty())
+            if (firstMark + i < fields.size() && !trimBothView(fields[firstMark + i]).empty())
                 claimed[i] = true;
     }
+    // The header alone settles the claims when it claims all three or multiplies by nothing.
+    bool readsRecords() const override { return !multipliesNothing() && !(claimed[0] && claimed[1] && claimed[2]); }
 
     bool multipliesNothing() const { return !total_.empty() && total_ == points_; }
 

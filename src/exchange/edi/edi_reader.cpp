@@ -28,7 +28,7 @@ void readSection(std::string_view line, int number, Part& part, EdiHandler& hand
     if (named(name, "Remarks"))
         part = Part::remarks;
     else if (named(name, "QSORecords"))
-        part = Part::records;
+        part = handler.readsRecords() ? Part::records : Part::end;
     else if (named(name, "END"))
         part = Part::end;
 }
@@ -98,6 +98,11 @@ void EdiTee::onRecord(const std::vector<std::string_view>& fields, int line)
 {
     first_.onRecord(fields, line);
     second_.onRecord(fields, line);
+}
+
+bool EdiTee::readsRecords() const
+{
+    return first_.readsRecords() || second_.readsRecords();
 }
 
 bool readEdiFile(const std::string& path, EdiHandler& handler)

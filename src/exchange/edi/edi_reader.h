@@ -22,6 +22,9 @@ public:
     virtual void onHeaderValue(std::string_view key, std::string_view value, int line) = 0;
     virtual void onRemark(std::string_view text, int line) = 0;
     virtual void onRecord(const std::vector<std::string_view>& fields, int line) = 0;
+    // Asked at the [QSORecords] section line: false ends the reading there, for a handler that
+    // has all it needs.
+    virtual bool readsRecords() const { return true; }
 };
 
 // Hands every line to two handlers, first then second: two readings in one pass.
@@ -32,6 +35,7 @@ public:
     void onHeaderValue(std::string_view key, std::string_view value, int line) override;
     void onRemark(std::string_view text, int line) override;
     void onRecord(const std::vector<std::string_view>& fields, int line) override;
+    bool readsRecords() const override;
 
 private:
     EdiHandler& first_;

@@ -11,6 +11,7 @@
 #include "exchange/text_lines.h"
 #include "log/contest.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -21,7 +22,9 @@ constexpr std::size_t maxLineLength = 254;
 // end of the line are blank.
 std::string_view column(std::string_view line, std::size_t at, int width)
 {
-    return at < line.size() ? trimmedWindow(line.substr(at), width) : std::string_view();
+    // Cut to the width first: the window is the same, and the rest of the line is not looked at.
+    return at < line.size() ? trimmedWindow(line.substr(at, static_cast<std::size_t>(std::max(width, 0))), width)
+                            : std::string_view();
 }
 
 bool isCode(char c)
@@ -104,7 +107,8 @@ void forEachContactLine(std::string_view bytes, ImportRecords& records, Take tak
     TextLines lines(bytes);
     std::string_view line;
     while (lines.next(line)) {
-        if (trimBothView(line).empty())
+        // Blank from its first character on: a padded line is not trimmed just to see that.
+        if (std::all_of(line.begin(), line.end(), isBlank))
             continue;
         if (!inContacts && !std::isdigit(static_cast<unsigned char>(line[0])) && !isUndatedContactLine(line))
             continue;

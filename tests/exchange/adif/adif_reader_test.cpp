@@ -110,6 +110,16 @@ const std::vector<Case> cases = {
      "<CALL:3>G4ABC junk > : <EOR>\r\n\r\n",
      {"open", "header []", F("CALL", 3, "", "G4A"), "eor", "end"}},
     {"a type may hold colons", "<X:1:a:b>1", {"open", "header []", F("X", 1, "A:B", "1"), "end"}},
+    {"each spelling of a name is reported as its own, however often the names recur",
+     "<call:1>A<Call:1>B<c all:1>C<qso_pts:1>1<qth_pts:1>2<app_tavrin_rather_long_name:1:string_type_long_one>E"
+     " bytes before the next tag <eor>"
+     "<call:1>A<Call:1>B<c all:1>C<qso_pts:1>1<qth_pts:1>2<app_tavrin_rather_long_name:1:string_type_long_one>E"
+     " bytes before the next tag <eor>",
+     {"open", "header []", F("CALL", 1, "", "A"), F("CALL", 1, "", "B"), F("CALL", 1, "", "C"),
+      F("QSO_PTS", 1, "", "1"), F("QTH_PTS", 1, "", "2"),
+      F("APP_TAVRIN_RATHER_LONG_NAME", 1, "STRING_TYPE_LONG_ONE", "E"), "eor", F("CALL", 1, "", "A"),
+      F("CALL", 1, "", "B"), F("CALL", 1, "", "C"), F("QSO_PTS", 1, "", "1"), F("QTH_PTS", 1, "", "2"),
+      F("APP_TAVRIN_RATHER_LONG_NAME", 1, "STRING_TYPE_LONG_ONE", "E"), "eor", "end"}},
     {"letters beyond ASCII keep their case", "<n\xe9:1>\xe9", {"open", "header []", F("N\xe9", 1, "", "\xe9"), "end"}},
     {"an empty file", "", {"open", "end"}},
     {"end of file inside the header text", "Header without tags\r\n", {"open", "end"}},
