@@ -45,8 +45,11 @@ std::vector<GeoPoint> framedPoints(const contest& log, const MapContacts& contac
 
 void addOutline(const MapFrame& frame, ContestMap& map)
 {
-    for (const OutlineLine& line : worldOutline())
-        frame.addLine(line.points, line.border ? map.borders : map.coast);
+    std::vector<GeoPoint> points;
+    for (const OutlineLine& line : worldOutline()) {
+        line.decode(points);
+        frame.addLine(points, line.border ? map.borders : map.coast);
+    }
 }
 
 MapLine squareOutline(const MapFrame& frame, double west, double south)

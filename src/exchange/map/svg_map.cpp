@@ -194,12 +194,28 @@ void mapBody(std::string& out, const ContestMap& map)
         homeDiamond(out, map.home, "home", "Home " + map.homeSquare);
 }
 
+// More than the document takes, so it is never moved as it grows; pages of it left unwritten
+// cost nothing.
+std::size_t roomFor(const ContestMap& map)
+{
+    constexpr std::size_t perPoint = 40, perStation = 400, perSquare = 400, perText = 200;
+    std::size_t points = 0;
+    for (const std::vector<MapLine>* lines :
+         {&map.coast, &map.borders, &map.fieldLines, &map.squareLines, &map.bestDxPath})
+        for (const MapLine& line : *lines)
+            points += line.size();
+    for (const MapSquare& worked : map.squares)
+        points += worked.outline.size();
+    return 8192 + points * perPoint + map.stations.size() * perStation + map.squares.size() * perSquare +
+           (map.fieldLabels.size() + map.legend.size() + map.key.size()) * perText;
+}
+
 } // namespace
 
 std::string svgMap(const ContestMap& map)
 {
     std::string out;
-    out.reserve(4096 + map.stations.size() * 160 + map.coast.size() * 200);
+    out.reserve(roomFor(map));
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"";
     attribute(out, "width", map.width);
     attribute(out, "height", map.pageHeight);

@@ -3,29 +3,56 @@
 #include <charconv>
 #include <cmath>
 
+namespace {
+
+// Room for a number written by writeShortNumber: a sign, fifteen digits, a point and a tenth.
+constexpr std::size_t shortNumberRoom = 18;
+
+// The value as appendNumber writes it, into at (with shortNumberRoom bytes free); the end, or
+// nullptr for a value too large for this way. Maps are written with many thousands of
+// coordinates: below this size the whole and tenth digits of the rounded value print as the
+// general formatter would print them, far faster.
+char* writeShortNumber(char* at, double value)
+{
+    const double tenths = value * 10;
+    if (!(std::fabs(tenths) < 1e15))
+        return nullptr;
+    // Rounded half away from zero, as std::round does: the fraction below 2^52 is exact.
+    auto n = static_cast<long long>(tenths);
+    const double fraction = tenths - static_cast<double>(n);
+    n += fraction >= 0.5 ? 1 : fraction <= -0.5 ? -1 : 0;
+    if (n < 0) {
+        *at++ = '-';
+        n = -n;
+    }
+    auto whole = static_cast<unsigned long long>(n / 10);
+    const auto tenth = static_cast<char>(n % 10);
+    int digits = 1;
+    for (unsigned long long reached = 10; digits < 15 && whole >= reached; reached *= 10)
+        ++digits;
+    at += digits;
+    char* digit = at;
+    do {
+        *--digit = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (tenth != 0) {
+        *at++ = '.';
+        *at++ = static_cast<char>('0' + tenth);
+    }
+    return at;
+}
+
+} // namespace
+
 void appendNumber(std::string& out, double value)
 {
-    const double tenths = std::round(value * 10);
-    // Maps are written with many thousands of coordinates: below this size the whole and tenth
-    // digits of the rounded value print as the general formatter would print them, far faster.
-    if (std::fabs(tenths) < 1e15) {
-        char buffer[24];
-        char* end = buffer;
-        auto n = static_cast<long long>(tenths);
-        if (n < 0) {
-            *end++ = '-';
-            n = -n;
-        }
-        end = std::to_chars(end, buffer + sizeof buffer, n / 10).ptr;
-        if (n % 10 != 0) {
-            *end++ = '.';
-            *end++ = static_cast<char>('0' + n % 10);
-        }
-        out.append(buffer, end);
+    char buffer[32];
+    if (const char* end = writeShortNumber(buffer, value)) {
+        out.append(buffer, static_cast<std::size_t>(end - buffer));
         return;
     }
-    char buffer[32];
-    const double rounded = tenths / 10;
+    const double rounded = std::round(value * 10) / 10;
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed,
                                       std::floor(rounded) == rounded ? 0 : 1);
     out.append(buffer, result.ptr);
@@ -66,7 +93,17 @@ void appendPathData(std::string& out, const std::vector<MapLine>& lines, bool cl
 {
     for (const MapLine& line : lines) {
         for (std::size_t i = 0; i < line.size(); ++i) {
-            out += i == 0 ? "M" : "L";
+            // A point at a time in one piece, the way nearly all of them go.
+            char buffer[2 * shortNumberRoom + 2];
+            buffer[0] = i == 0 ? 'M' : 'L';
+            if (char* x = writeShortNumber(buffer + 1, line[i].x)) {
+                *x = ' ';
+                if (const char* end = writeShortNumber(x + 1, line[i].y)) {
+                    out.append(buffer, static_cast<std::size_t>(end - buffer));
+                    continue;
+                }
+            }
+            out += buffer[0];
             appendNumber(out, line[i].x);
             out += ' ';
             appendNumber(out, line[i].y);

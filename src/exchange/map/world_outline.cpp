@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
@@ -24,28 +23,34 @@ double readHundredths(const unsigned char* p)
 
 } // namespace
 
+void OutlineLine::decode(std::vector<GeoPoint>& out) const
+{
+    out.resize(size());
+    const auto* p = reinterpret_cast<const unsigned char*>(points.data());
+    for (GeoPoint& point : out) {
+        point = {readHundredths(p), readHundredths(p + 2)};
+        p += 4;
+    }
+}
+
 std::vector<OutlineLine> readWorldOutline(std::string_view bytes)
 {
     if (bytes.size() < 12 || bytes.substr(0, 8) != magic)
         return {};
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + 8;
-    const auto* end = reinterpret_cast<const unsigned char*>(bytes.data()) + bytes.size();
-    const std::uint32_t count = readU32(p);
-    p += 4;
+    const std::uint32_t count = readU32(reinterpret_cast<const unsigned char*>(bytes.data()) + 8);
+    std::size_t at = 12;
     std::vector<OutlineLine> lines;
+    lines.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
-        if (end - p < 4)
+        if (bytes.size() - at < 4)
             return {};
-        const std::uint32_t header = readU32(p);
-        p += 4;
+        const std::uint32_t header = readU32(reinterpret_cast<const unsigned char*>(bytes.data()) + at);
+        at += 4;
         const std::size_t points = header & 0x7FFFFFFFu;
-        if (static_cast<std::size_t>(end - p) / 4 < points)
+        if ((bytes.size() - at) / 4 < points)
             return {};
-        OutlineLine& line = lines.emplace_back();
-        line.border = (header & 0x80000000u) != 0;
-        line.points.reserve(points);
-        for (std::size_t k = 0; k < points; ++k, p += 4)
-            line.points.push_back({readHundredths(p), readHundredths(p + 2)});
+        lines.push_back({(header & 0x80000000u) != 0, bytes.substr(at, points * 4)});
+        at += points * 4;
     }
     return lines;
 }
