@@ -42,9 +42,10 @@ std::string dateFault(std::string_view date)
 {
     if (blank(date))
         return {};
-    const std::string notADate = "date " + std::string(date) + " is not a date";
+    // Made only for a fault: every contact of a check passes through here.
+    const auto notADate = [date] { return "date " + std::string(date) + " is not a date"; };
     if ((date.size() != 6 && date.size() != 8) || !allDigits(date))
-        return notADate;
+        return notADate();
     const std::string_view shortDate = date.substr(date.size() - 6);
     dtg widened;
     widened.setDate(shortDate, false);
@@ -53,7 +54,7 @@ std::string dateFault(std::string_view date)
         return "date " + std::string(date) + " is outside the years " + std::to_string(firstYear) + " to " +
                std::to_string(lastYear);
     if (!realDate(year, number(shortDate.substr(2, 2)), number(shortDate.substr(4, 2))))
-        return notADate;
+        return notADate();
     return {};
 }
 

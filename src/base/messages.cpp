@@ -1,4 +1,5 @@
 #include "base/messages.h"
+#include "base/control_bytes.h"
 
 #include <algorithm>
 #include <iostream>
@@ -23,6 +24,9 @@ MessageSink& sink()
 
 std::string printableText(std::string_view text, bool keepTabs)
 {
+    // Most texts hold nothing to show as a code: a report prints thousands of lines.
+    if (!holdsControlByte(text))
+        return std::string(text);
     static const char hex[] = "0123456789ABCDEF";
     std::string shown;
     shown.reserve(text.size());

@@ -37,3 +37,9 @@ std::string zeroPaddedNumber(long long value, int digits)
         text.append(static_cast<std::size_t>(digits) - magnitude.size(), '0');
     return text.append(magnitude);
 }
+
+std::string_view decimalText(long long value, char (&buffer)[24])
+{
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return {buffer, static_cast<std::size_t>(end - buffer)};
+}

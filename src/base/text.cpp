@@ -1,4 +1,5 @@
 #include "base/text.h"
+#include "base/control_bytes.h"
 
 #include "base/messages.h"
 
@@ -188,6 +189,10 @@ std::string oneLineText(std::string_view text)
 
 void appendOneLine(std::string& destination, std::string_view text)
 {
+    if (!holdsControlByte(text)) {
+        destination += text;
+        return;
+    }
     const std::size_t start = destination.size();
     destination += text;
     // Bounds held in locals and no branches, so that the compiler tests many bytes at a time: a

@@ -10,7 +10,11 @@
 TEST(NumberText, WritesWhatPrintfWrites)
 {
     const long long values[] = {0, 7, -7, 42, 999, 1000, -1000, 12345, 123456, LLONG_MAX, LLONG_MIN};
-    for (long long value : values)
+    for (long long value : values) {
+        char plain[64];
+        std::snprintf(plain, sizeof plain, "%lld", value);
+        char buffer[24];
+        EXPECT_EQ(decimalText(value, buffer), plain);
         for (int width : {0, 3, 5, 6}) {
             char expected[64];
             std::snprintf(expected, sizeof expected, "%*lld", width, value);
@@ -20,4 +24,5 @@ TEST(NumberText, WritesWhatPrintfWrites)
             std::snprintf(expected, sizeof expected, "%.*lld", width, value);
             EXPECT_EQ(zeroPaddedNumber(value, width), expected) << value << " digits " << width;
         }
+    }
 }

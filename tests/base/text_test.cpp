@@ -1,3 +1,4 @@
+#include "base/control_bytes.h"
 #include "base/text.h"
 #include "support/message_recorder.h"
 #include "support/temp_dir.h"
@@ -130,6 +131,25 @@ TEST(TextHelpers, StarsAndPower)
              {"10", "10.05"}, {"20", "100.05"}, {"0", "1.05"}, {"", "1.05"}, {"13dBW", "20.00"}}) {
         EXPECT_EQ(dbToPowerText(db), power) << db;
     }
+}
+
+// Every byte value at every place of texts a little longer than two eight-byte words: the test
+// of eight bytes at a time must find a control byte wherever it sits and whatever is beside it.
+TEST(OneLineText, ReplacesEveryControlByteWhereverItSits)
+{
+    for (char background : {' ', '\x80', '\xFF'})
+        for (std::size_t length = 1; length <= 19; ++length)
+            for (std::size_t at = 0; at < length; ++at)
+                for (int value = 0; value < 256; ++value) {
+                    std::string text(length, background);
+                    text[at] = static_cast<char>(value);
+                    const bool control = value < 0x20 || value == 0x7F;
+                    ASSERT_EQ(holdsControlByte(text), control) << value << " at " << at;
+                    std::string expected = text;
+                    if (control)
+                        expected[at] = '?';
+                    ASSERT_EQ(oneLineText(text), expected) << value << " at " << at << " of " << length;
+                }
 }
 
 TEST(CheckOpen, ReportsAFailedStreamOnce)

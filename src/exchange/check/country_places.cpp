@@ -59,7 +59,8 @@ double CountryPlaces::distanceBeyond(const country_entry& country, GeoPoint wher
     const std::vector<Place>& places = placesOf(country);
     const SpacePoint to = unitVector(where);
     // The place nearest in space first, so that the bound passes over most of the rest.
-    std::vector<double> chords(places.size());
+    std::vector<double>& chords = chords_;
+    chords.resize(places.size());
     std::size_t first = 0;
     for (std::size_t i = 0; i < places.size(); ++i) {
         chords[i] = chord(places[i].at, to);

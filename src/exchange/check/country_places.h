@@ -29,4 +29,5 @@ private:
 
     const ContestContext& context_;
     std::map<const country_entry*, std::vector<Place>> places_;
+    std::vector<double> chords_; // from each place to the point asked about, kept for the next call
 };

@@ -16,7 +16,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
+#include <charconv>
+#include <unordered_map>
 
 namespace {
 
@@ -28,18 +29,51 @@ constexpr double countryOutsideKm = 1000;
 // A sent serial as a number, or -1 when it is not one.
 long strictSerialNumber(std::string_view text)
 {
-    std::string serial = trimBoth(text);
+    const std::string_view serial = trimBothView(text);
     if (serial.empty() || serial.size() > 9 ||
         !std::all_of(serial.begin(), serial.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
         return -1;
-    return std::stol(serial);
+    long number = 0;
+    std::from_chars(serial.data(), serial.data() + serial.size(), number);
+    return number;
 }
 
 std::string counted(int n, const char* word);
 
+// "14:05 G4ABC 007": when, call and sent serial of a contact, as its findings name it.
+void appendLabel(std::string& text, const contest_contact& c)
+{
+    const std::string_view call = trimBothView(c.callText);
+    const std::string_view serial = trimBothView(c.serialSent);
+    text += c.when.timeText(true);
+    text += ' ';
+    text += call.empty() ? "(no call)" : call;
+    if (!serial.empty())
+        text.append(" ").append(serial);
+}
+
+// A contact's label as a piece of a finding's text.
+struct LabelOf {
+    const contest_contact& contact;
+};
+
+void appendPiece(std::string& text, std::string_view piece)
+{
+    text += piece;
+}
+
+void appendPiece(std::string& text, LabelOf label)
+{
+    appendLabel(text, label.contact);
+}
+
 class Checker {
 public:
-    explicit Checker(contest& log) : log_(log), places_(log.context) {}
+    explicit Checker(contest& log) : log_(log), band_(parseBand(log.band)), places_(log.context)
+    {
+        serialsUsed_.reserve(std::size_t(std::max(log.contactTotal(), 0)));
+        locators_.reserve(std::size_t(std::max(log.contactTotal(), 0)));
+    }
 
     EntryCheck run()
     {
@@ -62,15 +96,16 @@ private:
     {
         check_.findings.push_back({severity, std::move(text), about});
     }
-    void contactFinding(const contest_contact& c, CheckSeverity severity, const std::string& text)
+    // The finding's text made in one string: the contact's label, ": ", then the pieces.
+    template <class... Pieces>
+    void contactFinding(const contest_contact& c, CheckSeverity severity, const Pieces&... pieces)
     {
-        add(severity, label(c) + ": " + text, &c);
-    }
-    static std::string label(const contest_contact& c)
-    {
-        std::string call = trimBoth(c.callText);
-        std::string serial = trimBoth(c.serialSent);
-        return c.when.timeText(true) + " " + (call.empty() ? "(no call)" : call) + (serial.empty() ? "" : " " + serial);
+        std::string text;
+        text.reserve(80);
+        appendLabel(text, c);
+        text += ": ";
+        (appendPiece(text, pieces), ...);
+        add(severity, std::move(text), &c);
     }
 
     void checkHeader()
@@ -107,17 +142,16 @@ private:
         }
         auto [used, fresh] = serialsUsed_.emplace(serial, &c);
         if (!fresh)
-            contactFinding(c, CheckSeverity::error,
-                           "sent serial " + paddedSerial(serial) + " already used by " + label(*used->second));
+            contactFinding(c, CheckSeverity::error, "sent serial ", paddedSerial(serial), " already used by ",
+                           LabelOf{*used->second});
         else if (serial < lastSerial_)
-            contactFinding(c, CheckSeverity::warning,
-                           "sent serial " + paddedSerial(serial) + " follows " + paddedSerial(lastSerial_));
+            contactFinding(c, CheckSeverity::warning, "sent serial ", paddedSerial(serial), " follows ",
+                           paddedSerial(lastSerial_));
         else if (serial == lastSerial_ + 2)
-            contactFinding(c, CheckSeverity::warning, "sent serial " + paddedSerial(lastSerial_ + 1) + " missing");
+            contactFinding(c, CheckSeverity::warning, "sent serial ", paddedSerial(lastSerial_ + 1), " missing");
         else if (serial > lastSerial_ + 2)
-            contactFinding(c, CheckSeverity::warning,
-                           "sent serials " + paddedSerial(lastSerial_ + 1) + " to " + paddedSerial(serial - 1) +
-                               " missing");
+            contactFinding(c, CheckSeverity::warning, "sent serials ", paddedSerial(lastSerial_ + 1), " to ",
+                           paddedSerial(serial - 1), " missing");
         lastSerial_ = std::max(lastSerial_, serial);
     }
 
@@ -132,12 +166,12 @@ private:
         if (loc.empty())
             contactFinding(c, CheckSeverity::error, "no locator");
         else if (code != LOC_OK)
-            contactFinding(c, CheckSeverity::error, "locator \"" + loc + "\" is not a complete locator");
+            contactFinding(c, CheckSeverity::error, "locator \"", loc, "\" is not a complete locator");
         if (c.isScored() && !isDuplicate(c)) {
             if (!c.country)
                 contactFinding(c, CheckSeverity::warning, "unknown country");
             else if (log_.districtMult && isUkCountry(*c.country) && !c.district && !(c.flags & cfDistrictWaived))
-                contactFinding(c, CheckSeverity::warning, "unknown district \"" + trimBoth(c.qth) + "\"");
+                contactFinding(c, CheckSeverity::warning, "unknown district \"", trimBothView(c.qth), "\"");
         }
         if (loc.empty())
             return;
@@ -154,15 +188,15 @@ private:
             contactFinding(c, CheckSeverity::error, fault);
             return;
         }
-        if (std::string outside = outsideContestDates(c.when.longDateText(), log_.station.contestDates);
-            !outside.empty())
+        std::string when = c.when.longDateText();
+        if (std::string outside = outsideContestDates(when, log_.station.contestDates); !outside.empty())
             contactFinding(c, CheckSeverity::warning, outside);
-        if (trimBoth(c.when.date).empty() || trimBoth(c.when.time).empty())
+        if (trimBothView(c.when.date).empty() || trimBothView(c.when.time).empty())
             return;
-        std::string when = c.when.longDateText().append(c.when.time);
+        when.append(c.when.time);
         if (!lastTime_.empty() && when < lastTime_)
-            contactFinding(c, CheckSeverity::warning, "time goes back from " + label(*lastTimed_));
-        lastTime_ = when;
+            contactFinding(c, CheckSeverity::warning, "time goes back from ", LabelOf{*lastTimed_});
+        lastTime_.swap(when);
         lastTimed_ = &c;
     }
 
@@ -174,9 +208,8 @@ private:
         auto [first, fresh] = locators_.emplace(std::move(call), std::make_pair(loc, &c));
         const std::string& firstLoc = first->second.first;
         if (!fresh && std::string_view(firstLoc).substr(0, 6) != std::string_view(loc).substr(0, 6))
-            contactFinding(c, CheckSeverity::warning,
-                           "locator " + loc + " differs from " + firstLoc + " at " + label(*first->second.second) +
-                               " (busted call or locator?)");
+            contactFinding(c, CheckSeverity::warning, "locator ", loc, " differs from ", firstLoc, " at ",
+                           LabelOf{*first->second.second}, " (busted call or locator?)");
     }
 
     void checkCountryPlace(const contest_contact& c, GeoPoint where, const std::string& loc)
@@ -186,14 +219,13 @@ private:
         const double limit = isUkCountry(*c.country) ? ukOutsideKm : countryOutsideKm;
         const double nearest = places_.distanceBeyond(*c.country, where, limit);
         if (nearest > limit)
-            contactFinding(c, CheckSeverity::warning,
-                           "locator " + loc + " is far outside " + c.country->prefix + " (" +
-                               std::to_string(int(nearest)) + " km)");
+            contactFinding(c, CheckSeverity::warning, "locator ", loc, " is far outside ", c.country->prefix, " (",
+                           std::to_string(int(nearest)), " km)");
     }
 
     void checkDistance(const contest_contact& c, GeoPoint where)
     {
-        const Band* band = parseBand(log_.band);
+        const Band* band = band_;
         if (!band || band->plausibleKm == 0 || !log_.homeValid)
             return;
         double km = 0;
@@ -201,20 +233,22 @@ private:
         distanceBearing(log_, log_.allowMicrowaveLocs, log_.context.sameSquareScore, where.longitude, where.latitude,
                         km, bearing);
         if (km > band->plausibleKm)
-            contactFinding(c, CheckSeverity::warning,
-                           std::to_string(int(km)) + " km is implausible on " + band->iaruName);
+            contactFinding(c, CheckSeverity::warning, std::to_string(int(km)), " km is implausible on ",
+                           band->iaruName);
     }
 
     contest& log_;
+    const Band* band_; // the contest's band, the same for every contact
     CountryPlaces places_;
     EntryCheck check_;
     // The contacts are labelled only for a finding: most never need it.
-    std::map<long, const contest_contact*> serialsUsed_;
+    std::unordered_map<long, const contest_contact*> serialsUsed_;
     long lastSerial_ = 0;
     int withoutSerial_ = 0;
     std::string lastTime_;
     const contest_contact* lastTimed_ = nullptr;
-    std::map<std::string, std::pair<std::string, const contest_contact*>> locators_; // call: first locator, contact
+    // call: its first locator and contact
+    std::unordered_map<std::string, std::pair<std::string, const contest_contact*>> locators_;
 };
 
 std::string counted(int n, const char* word)

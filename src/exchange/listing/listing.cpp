@@ -3,6 +3,7 @@
 #include "exchange/listing/listing.h"
 #include "base/number_text.h"
 #include "base/text.h"
+#include "exchange/contact_remark.h"
 #include "exchange/export_walk.h"
 #include "exchange/export_writers.h"
 #include "exchange/report.h"
@@ -22,29 +23,26 @@ constexpr int plainListingWidth = 79;
 // Room for a line before it is cut to its width; fields may run past the width.
 constexpr std::size_t lineRoom = 120;
 
-std::string trimmed(std::string_view text, int maxLen)
-{
-    std::string kept;
-    assignTrimmed(kept, text, maxLen);
-    return kept;
-}
-
 // The remark of a contact line: status, place or district, comment, and the new-multiplier marks.
-std::string listingRemark(const contest_contact& c, const std::string& status)
+void putListingRemark(LineField field, const contest_contact& c, std::string_view status)
 {
-    std::string place = c.district ? c.district->code.substr(0, 3) : std::string(c.qth);
-    std::string marks;
+    field << status << ' ';
+    putPlaceAndComment(field, c.district ? std::string_view(c.district->code).substr(0, 3) : std::string_view(c.qth),
+                       c.comments);
+    field << ' ';
+    const auto star = [&field](std::string_view text) {
+        field << '*';
+        field.addUntilNul(text) << "* ";
+    };
     if (c.multCount != 0) {
         if (c.newCountry && c.country)
-            appendStarred(marks, c.country->prefix, 255);
+            star(c.country->prefix);
         if (c.newDistrict && c.district)
-            appendStarred(marks, c.district->code, 255);
+            star(c.district->code);
         if (c.newSquare)
-            appendStarred(marks, c.locValue.loc, 4);
+            star(std::string_view(c.locValue.loc).substr(0, 4));
     }
-    std::string comment = trimmed(c.comments, 42);
-    std::string remark = comment.empty() ? trimmed(place, 42) : trimmed(place, 20) + " | " + comment;
-    return status + " " + remark + " " + marks;
+    field.close();
 }
 
 void writeTitleLines(writer& out)
@@ -85,19 +83,14 @@ int appendListingLine(const contest_contact& contact, std::string& out, int widt
         putField(line, contact.comments, 29, 60);
     } else {
         SerialTexts serials = formatSerials(contact, log->includeSerial);
-        std::string status;
-        std::string scoreText = "0";
+        std::string_view status;
         if (contact.flags & cfNonScoring) {
             status = "No Score Claimed ";
         } else if (isDuplicate(contact)) {
             status = "Duplicate ";
         } else {
-            if (contact.flags & cfBackpacker)
-                status += "BackPacker ";
-            if (contact.flags & cfDistrictWaived)
-                status += "No district code ";
+            status = waiverWords(contact);
             points = claimedPoints(contact, *log);
-            scoreText = alignedNumber(points, 5);
         }
         int locWidth = log->allowMicrowaveLocs ? 8 : 6;
         putField(line, contact.when.timeText(true), 4, 5);
@@ -107,8 +100,9 @@ int appendListingLine(const contest_contact& contact, std::string& out, int widt
         putField(line, contact.rstRcvd, 29, 3);
         putField(line, serials.received, 32, -4);
         int next = putField(line, contact.locValue.loc, 37, locWidth) + 1;
-        putField(line, listingRemark(contact, status), next, 30);
-        putField(line, scoreText, 75, -5);
+        putListingRemark(LineField(line, std::size_t(next), 30), contact, status);
+        char digits[24];
+        putField(line, decimalText(points, digits), 75, -5);
     }
     // A value from a file must not end the line or add one.
     appendOneLine(out, line.view().substr(0, std::size_t(std::max(width, 0))));

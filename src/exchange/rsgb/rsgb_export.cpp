@@ -4,6 +4,7 @@
 #include "base/input_file.h"
 #include "base/number_text.h"
 #include "base/text.h"
+#include "exchange/contact_remark.h"
 #include "exchange/export_walk.h"
 #include "exchange/export_writers.h"
 #include "exchange/report.h"
@@ -23,30 +24,17 @@ constexpr int rsgbWidth = 250;
 constexpr std::size_t lineRoom = 255;
 constexpr std::size_t commentLineWidth = 161;
 
-std::string trimmed(std::string_view text, int maxLen)
+void putRsgbRemark(LineField field, const contest_contact& c)
 {
-    std::string kept;
-    assignTrimmed(kept, text, maxLen);
-    return kept;
-}
-
-std::string rsgbRemark(const contest_contact& c)
-{
-    std::string status;
-    if (c.flags & cfNonScoring) {
-        status = "Non Scoring";
-    } else if (isDuplicate(c)) {
-        status = "Duplicate";
-    } else {
-        if (c.flags & cfBackpacker)
-            status += "BackPacker ";
-        if (c.flags & cfDistrictWaived)
-            status += "No district code ";
-    }
-    std::string place = c.district ? std::string() : std::string(c.qth);
-    std::string comment = trimmed(c.comments, 42);
-    std::string remark = comment.empty() ? trimmed(place, 42) : trimmed(place, 20) + " | " + comment;
-    return status + " " + remark;
+    if (c.flags & cfNonScoring)
+        field << "Non Scoring";
+    else if (isDuplicate(c))
+        field << "Duplicate";
+    else
+        field << waiverWords(c);
+    field << ' ';
+    putPlaceAndComment(field, c.district ? std::string_view() : std::string_view(c.qth), c.comments);
+    field.close();
 }
 
 CoverSheetValues coverSheetValues(contest& log)
@@ -92,17 +80,15 @@ bool appendRsgbLine(const contest_contact& contact, std::string& out, int width)
         return true;
     }
     SerialTexts serials = formatSerials(contact, log->includeSerial);
-    std::string scoreText = "0";
-    if (!(contact.flags & cfNonScoring) && !isDuplicate(contact))
-        scoreText = alignedNumber(claimedPoints(contact, *log), 5);
+    char digits[24];
     putField(line, contact.callText, 21, 15);
     putField(line, contact.rstSent, 37, 3);
     putField(line, serials.sent, 41, -4);
     putField(line, contact.rstRcvd, 46, 3);
     putField(line, serials.received, 50, -4);
     if (contact.multCount != 0)
-        putField(line, std::to_string(contact.multCount), 55, -3);
-    putField(line, scoreText, 59, -5);
+        putField(line, decimalText(contact.multCount, digits), 55, -3);
+    putField(line, decimalText(claimedPoints(contact, *log), digits), 59, -5);
     putField(line, contact.op1, 65, 6);
     putField(line, contact.locValue.loc, 72, log->allowMicrowaveLocs ? 8 : 6);
     if (contact.newSquare)
@@ -115,7 +101,7 @@ bool appendRsgbLine(const contest_contact& contact, std::string& out, int width)
         putField(line, contact.country->prefix, 87, -3);
     if (contact.newCountry)
         line.put(91, 'M');
-    putField(line, rsgbRemark(contact), 93, 80);
+    putRsgbRemark(LineField(line, 93, 80), contact);
     // A value from a file must not end the line or add one.
     appendOneLine(out, line.view().substr(0, std::size_t(std::max(width, 0))));
     return true;

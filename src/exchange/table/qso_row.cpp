@@ -92,5 +92,5 @@ void displayRow(const contest_contact& contact, const contest& owner, std::vecto
 
 SerialTexts formatSerials(const contest_contact& contact, bool includeReceived)
 {
-    return {serialText(contact.serialSent), includeReceived ? serialText(contact.serialRcvd) : std::string()};
+    return {serialField(contact.serialSent), includeReceived ? serialField(contact.serialRcvd) : FixedText<5>()};
 }

@@ -3,6 +3,7 @@
 #include "base/leading_number.h"
 #include "base/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -55,11 +56,25 @@ std::string paddedSerial(long long number)
 
 std::string serialText(std::string_view serial)
 {
-    long long value = leadingNumber(serial);
+    return serialField(serial);
+}
+
+FixedText<5> serialField(std::string_view serial)
+{
+    const long long value = leadingNumber(serial);
     if (value == 0)
         return {};
-    std::string text = paddedSerial(value);
-    if (text.size() > 5)
+    char buffer[24];
+    std::string_view digits = decimalText(value, buffer);
+    const std::size_t sign = value < 0 ? 1 : 0;
+    digits.remove_prefix(sign);
+    constexpr std::size_t leastDigits = 3;
+    const std::size_t zeros = digits.size() < leastDigits ? leastDigits - digits.size() : 0;
+    char text[5];
+    if (sign + zeros + digits.size() > sizeof text)
         return {};
-    return text;
+    char* end = std::fill_n(text, sign, '-');
+    end = std::fill_n(end, zeros, '0');
+    end = std::copy(digits.begin(), digits.end(), end);
+    return std::string_view(text, std::size_t(end - text));
 }

@@ -2,6 +2,8 @@
 // The QSO table: twenty fixed columns, each with a title and a width sample, shown by the
 // grid and reused by the plain listing. A contact's cells come from displayRow.
 
+#include "base/fixed_text.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +19,8 @@ void fillColumnLayout(std::vector<std::string>& titles, std::vector<std::string>
 // The serial numbers of a contact as its line builders print them (formatSerials), "%03.3d" or
 // empty.
 struct SerialTexts {
-    std::string sent;
-    std::string received;
+    FixedText<5> sent;
+    FixedText<5> received;
 };
 
 // The QSO table row of contact in its contest: twenty cells, refilled in place.
@@ -32,3 +34,5 @@ std::string paddedSerial(long long number);
 // least three digits, or empty for 0, for no number, and for a number longer than five characters,
 // which the columns could only show cut.
 std::string serialText(std::string_view serial);
+// The same held in place, for the line builders.
+FixedText<5> serialField(std::string_view serial);

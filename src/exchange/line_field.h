@@ -1,0 +1,51 @@
+#pragma once
+// A left-aligned field of an export line written piece by piece, as putField places one text:
+// cut at its width, the cells after the text filled with spaces. A remark made of a status, a
+// place, a comment and marks goes straight into the line instead of through a string of its own.
+
+#include "base/line_buffer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+class LineField {
+public:
+    // Cells beyond the line's capacity are left out.
+    LineField(LineBuffer& line, std::size_t column, int width)
+        : at_(line.data() + std::min(column, LineBuffer::capacity)),
+          room_(
+              std::min(std::size_t(std::max(width, 0)), LineBuffer::capacity - std::min(column, LineBuffer::capacity)))
+    {
+    }
+
+    // The pieces must hold no NUL: a whole text placed by putField would end at one.
+    LineField& operator<<(std::string_view piece)
+    {
+        const std::size_t count = std::min(piece.size(), room_);
+        std::memcpy(at_, piece.data(), count);
+        at_ += count;
+        room_ -= count;
+        return *this;
+    }
+    // A piece as a NUL-terminated text reads it: up to its first NUL.
+    LineField& addUntilNul(std::string_view piece) { return *this << piece.substr(0, piece.find('\0')); }
+    LineField& operator<<(char c)
+    {
+        if (room_ > 0) {
+            *at_++ = c;
+            --room_;
+        }
+        return *this;
+    }
+    // Fills the rest of the field with spaces.
+    void close()
+    {
+        std::memset(at_, ' ', room_);
+        room_ = 0;
+    }
+
+private:
+    char* at_;
+    std::size_t room_;
+};
