@@ -93,6 +93,7 @@ void addSquares(const MapFrame& frame, const MapContacts& contacts, ContestMap& 
 
 void addStations(const MapFrame& frame, const MapContacts& contacts, ContestMap& map)
 {
+    map.stations.reserve(contacts.stations.size());
     // The counted stations last, so a duplicate never hides the station it repeats.
     for (const StationKind kind : {StationKind::rejected, StationKind::duplicate, StationKind::counted})
         for (const StationSite& site : contacts.stations)

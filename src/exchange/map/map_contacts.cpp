@@ -46,6 +46,8 @@ int distanceFromHome(contest& log, GeoPoint position)
 MapContacts mapContacts(contest& log)
 {
     MapContacts found;
+    // Room for every contact at once: each regrowth would copy the stations into new pages.
+    found.stations.reserve(std::size_t(log.contactTotal()));
     const log_contact* best = log.bestDxContact();
     for (int i = 0; i < log.contactTotal(); ++i) {
         const log_contact& entry = *log.contactAt(i);
