@@ -158,6 +158,7 @@ bool contest::readContacts()
     int count = std::clamp(contactCount, 0, maxContactBlock);
     std::vector<int> damaged;
     contacts.reserve(contacts.size() + static_cast<std::size_t>(count) + 1); // the blank entry follows
+    readOnes_.reserve(static_cast<std::size_t>(count));
     beginReadAhead();
     for (int n = 1; n <= count; ++n) {
         log_contact& entry = readOnes_.emplace(*this, n, FilledFromBlock{});
