@@ -23,7 +23,8 @@ public:
     LineField& operator<<(std::string_view piece)
     {
         const std::size_t count = std::min(piece.size(), room_);
-        std::memcpy(at_, piece.data(), count);
+        if (count > 0) // an empty piece may have no data at all, which memcpy must not be given
+            std::memcpy(at_, piece.data(), count);
         at_ += count;
         room_ -= count;
         return *this;
