@@ -272,6 +272,7 @@ std::string EntryCheck::countsLine() const
 std::vector<const CheckFinding*> EntryCheck::inReportOrder() const
 {
     std::vector<const CheckFinding*> ordered;
+    ordered.reserve(findings.size());
     for (CheckSeverity severity : {CheckSeverity::error, CheckSeverity::warning})
         for (const CheckFinding& f : findings)
             if (f.severity == severity)
@@ -287,6 +288,7 @@ std::string findingLine(const CheckFinding& finding)
 std::vector<std::string> EntryCheck::lines() const
 {
     std::vector<std::string> report;
+    report.reserve(findings.size() + 1); // regrowths of thousands of lines would copy them all
     for (const CheckFinding* f : inReportOrder())
         report.push_back(findingLine(*f));
     report.push_back(countsLine());
