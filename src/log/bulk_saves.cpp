@@ -52,6 +52,8 @@ void BulkSaves::begin(int handle, bool readOnly)
     lost_ = false;
     first_ = 0;
     run_.clear();
+    // Room for a whole run at once: each regrowth would copy the blocks into new pages.
+    run_.reserve(runLimit);
     headerHeld_ = false;
 }
 
