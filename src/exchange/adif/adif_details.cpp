@@ -64,31 +64,21 @@ public:
     bool OnFieldDecode(std::string_view Fieldname, int, std::string_view, std::string_view content) override
     {
         // Only what decides whether the import takes the record, and its band.
-        switch (adifNameOf(Fieldname)) {
-        case AdifName::call:
+        const AdifName name = adifNameOf(Fieldname);
+        if (name == AdifName::call)
             callBlank_ = blankAsKept(content, contact_width::wCall);
-            break;
-        case AdifName::comment:
+        else if (name == AdifName::comment)
             commentBlank_ = blankAsKept(content, contact_width::wComments);
-            break;
-        case AdifName::band:
-            band_ = content;
-            break;
-        case AdifName::freq:
-            freq_ = content;
-            break;
-        default:
-            break;
-        }
+        else if (name == AdifName::band || name == AdifName::freq)
+            extras_.take(name, content);
         return true;
     }
     bool OnEndOfRecord() override
     {
         if (!pastEnd_ && !(callBlank_ && commentBlank_))
-            records_.noteBand(band_.empty() ? freq_ : band_);
+            records_.noteBand(extras_.bandText());
         callBlank_ = commentBlank_ = true;
-        band_.clear();
-        freq_.clear();
+        extras_.clear();
         pastEnd_ = false;
         return true;
     }
@@ -107,7 +97,7 @@ private:
 
     ImportRecords& records_;
     bool callBlank_ = true, commentBlank_ = true;
-    std::string band_, freq_;
+    AdifRecordExtras extras_; // the band and frequency only
     bool pastEnd_ = false;
 };
 
