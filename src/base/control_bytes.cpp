@@ -17,8 +17,7 @@ bool holdsControlByte(std::string_view text)
             return true;
     }
     for (; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x20 || byte == 0x7F)
+        if (isControlByte(static_cast<unsigned char>(text[i])))
             return true;
     }
     return false;

@@ -32,7 +32,7 @@ std::string printableText(std::string_view text, bool keepTabs)
     shown.reserve(text.size());
     for (char c : text) {
         unsigned char byte = static_cast<unsigned char>(c);
-        if ((byte < 0x20 && !(keepTabs && c == '\t')) || byte == 0x7F)
+        if (isControlByte(byte) && !(keepTabs && c == '\t'))
             shown += {'\\', 'x', hex[byte >> 4], hex[byte & 15]};
         else
             shown += c;

@@ -1,5 +1,7 @@
 #include "exchange/map/svg_text.h"
 
+#include "base/control_bytes.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -82,7 +84,7 @@ void appendXmlText(std::string& out, std::string_view text)
             out += "&quot;";
         else if (byte >= 0x80)
             out += "&#" + std::to_string(byte) + ";";
-        else if (byte < 0x20 || byte == 0x7F)
+        else if (isControlByte(byte))
             out += '?';
         else
             out += c;
