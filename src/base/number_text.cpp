@@ -16,18 +16,6 @@ std::string_view magnitudeDigits(long long value, char (&buffer)[24])
 
 } // namespace
 
-std::string alignedNumber(long long value, int width)
-{
-    char buffer[24];
-    const std::string_view digits = magnitudeDigits(value, buffer);
-    const std::size_t length = digits.size() + (value < 0 ? 1 : 0);
-    std::string text(
-        width > 0 && static_cast<std::size_t>(width) > length ? static_cast<std::size_t>(width) - length : 0, ' ');
-    if (value < 0)
-        text += '-';
-    return text.append(digits);
-}
-
 std::string zeroPaddedNumber(long long value, int digits)
 {
     char buffer[24];

@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-// value right-aligned in width with spaces before it, as "%*lld" writes it.
-std::string alignedNumber(long long value, int width);
 // value with at least digits digits, zeros before them and a sign before those, as "%.*lld"
 // writes it.
 std::string zeroPaddedNumber(long long value, int digits);

@@ -28,7 +28,8 @@ int lowered(char c)
 
 std::string_view trimmedWindow(std::string_view text, int maxLen)
 {
-    std::string_view window = untilNul(text).substr(0, maxLen > 0 ? std::size_t(maxLen) : 0);
+    // Cut first: a NUL is looked for only where it could end the window.
+    std::string_view window = untilNul(text.substr(0, maxLen > 0 ? std::size_t(maxLen) : 0));
     std::size_t first = window.find_first_not_of(' ');
     if (first == std::string_view::npos)
         return {};
@@ -73,7 +74,7 @@ void blankCells(LineBuffer& line, int column, int count)
 int putField(LineBuffer& line, std::string_view text, int column, int width)
 {
     if (width > 0) {
-        const std::string_view shown = untilNul(text).substr(0, std::size_t(width));
+        const std::string_view shown = untilNul(text.substr(0, std::size_t(width)));
         copyCells(line, column, shown);
         blankCells(line, column + int(shown.size()), width - int(shown.size()));
         return column + width;
@@ -201,15 +202,8 @@ void appendOneLine(std::string& destination, std::string_view text)
     const std::size_t count = destination.size() - start;
     for (std::size_t i = 0; i < count; ++i) {
         const auto byte = static_cast<unsigned char>(first[i]);
-        first[i] = byte < 0x20 || byte == 0x7F ? '?' : static_cast<char>(byte);
+        first[i] = isControlByte(byte) ? '?' : static_cast<char>(byte);
     }
-}
-
-void appendStarred(std::string& destination, std::string_view text, int maxLen)
-{
-    destination += '*';
-    destination += untilNul(text).substr(0, maxLen > 0 ? std::size_t(maxLen) : 0);
-    destination += "* ";
 }
 
 std::string dbToPowerText(std::string_view text)

@@ -56,9 +56,6 @@ std::string upperCase(std::string& text);
 int compareNoCase(std::string_view a, std::string_view b);
 int compareNoCaseN(std::string_view a, std::string_view b, int count);
 
-// Appends "*", at most maxLen characters of the text, then "* ".
-void appendStarred(std::string& destination, std::string_view text, int maxLen);
-
 // The power of a decibel figure: 10^(x/10) + 0.05 formatted "%.2f" (0.05 is always added).
 std::string dbToPowerText(std::string_view text);
 

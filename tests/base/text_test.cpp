@@ -121,12 +121,8 @@ TEST(TextHelpers, TrimCaseAndCompare)
     EXPECT_NE(compareNoCaseN("G4ABC", "g4xyz", 3), 0);
 }
 
-TEST(TextHelpers, StarsAndPower)
+TEST(TextHelpers, Power)
 {
-    std::string line = "G4ABC ";
-    appendStarred(line, "IO91WM", 4);
-    EXPECT_EQ(line, "G4ABC *IO91* ");
-
     for (const auto& [db, power] : std::vector<std::pair<std::string, std::string>>{
              {"10", "10.05"}, {"20", "100.05"}, {"0", "1.05"}, {"", "1.05"}, {"13dBW", "20.00"}}) {
         EXPECT_EQ(dbToPowerText(db), power) << db;

@@ -22,9 +22,7 @@ constexpr std::size_t maxLineLength = 254;
 // end of the line are blank.
 std::string_view column(std::string_view line, std::size_t at, int width)
 {
-    // Cut to the width first: the window is the same, and the rest of the line is not looked at.
-    return at < line.size() ? trimmedWindow(line.substr(at, static_cast<std::size_t>(std::max(width, 0))), width)
-                            : std::string_view();
+    return at < line.size() ? trimmedWindow(line.substr(at), width) : std::string_view();
 }
 
 bool isCode(char c)

@@ -54,11 +54,6 @@ std::string paddedSerial(long long number)
     return zeroPaddedNumber(number, 3);
 }
 
-std::string serialText(std::string_view serial)
-{
-    return serialField(serial);
-}
-
 FixedText<5> serialField(std::string_view serial)
 {
     const long long value = leadingNumber(serial);

@@ -16,8 +16,7 @@ constexpr int qsoColumnCount = 20;
 // Titles and width samples of the twenty columns, index = column; both lists are refilled.
 void fillColumnLayout(std::vector<std::string>& titles, std::vector<std::string>& samples);
 
-// The serial numbers of a contact as its line builders print them (formatSerials), "%03.3d" or
-// empty.
+// The serial numbers of a contact as its line builders print them (formatSerials, serialField).
 struct SerialTexts {
     FixedText<5> sent;
     FixedText<5> received;
@@ -32,7 +31,5 @@ SerialTexts formatSerials(const contest_contact& contact, bool includeReceived);
 std::string paddedSerial(long long number);
 // A serial as the exports print it: its leading number (blanks skipped, optional sign) with at
 // least three digits, or empty for 0, for no number, and for a number longer than five characters,
-// which the columns could only show cut.
-std::string serialText(std::string_view serial);
-// The same held in place, for the line builders.
+// which the columns could only show cut. Held in place, for the line builders.
 FixedText<5> serialField(std::string_view serial);

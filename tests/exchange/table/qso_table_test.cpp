@@ -25,7 +25,7 @@ TEST(QsoTable, SerialTexts)
         {"123456", ""}, {"-5", "-005"}, {"abc", ""}, {"+12", "012"},   {"00012", "012"}, {"-12345", ""},
     };
     for (const auto& [serial, text] : cases)
-        EXPECT_EQ(serialText(serial), text) << serial;
+        EXPECT_EQ(std::string_view(serialField(serial)), text) << serial;
 }
 
 TEST(AdifTables, BandsAndModes)
