@@ -173,7 +173,7 @@ void keySample(QPainter& painter, const MapKeyItem& item, double scale)
         break;
     }
     painter.setPen(qtColour(mapStyle::text));
-    painter.drawText(at + QPointF(14, 4.5), toQt(item.text));
+    painter.drawText(at + QPointF(14, 4.5), shownText(item.text));
 }
 
 } // namespace
@@ -264,7 +264,7 @@ void MapPicture::paintMap(QPainter& painter, const QRectF& shown, double scale) 
     painter.setPen(qtColour(mapStyle::fieldLabel));
     painter.setFont(pixelFont(20, true));
     for (const MapLabel& label : map_.fieldLabels)
-        painter.drawText(QRectF(label.at.x - 30, label.at.y - 15, 60, 30), Qt::AlignCenter, toQt(label.text));
+        painter.drawText(QRectF(label.at.x - 30, label.at.y - 15, 60, 30), Qt::AlignCenter, shownText(label.text));
     painter.setPen(screenPen(mapStyle::bestDx, 2));
     painter.drawPath(bestDxPath_);
 }
@@ -313,7 +313,7 @@ void MapPicture::paintLegend(QPainter& painter, double scale) const
     for (std::size_t i = 0; i < map_.legend.size(); ++i) {
         painter.setFont(pixelFont(i == 0 ? 15 : 13, i == 0));
         painter.setPen(qtColour(mapStyle::text));
-        painter.drawText(qtPoint(map_.legendAt[i]), toQt(map_.legend[i]));
+        painter.drawText(qtPoint(map_.legendAt[i]), shownText(map_.legend[i]));
     }
     painter.setFont(pixelFont(12));
     for (const MapKeyItem& item : map_.key)

@@ -106,9 +106,9 @@ const MapSquare* MapView::squareAt(QPointF at) const
 QString MapView::titleAt(QPointF at) const
 {
     if (const MapStation* station = stationAt(at))
-        return toQt(stationTitle(*station));
+        return shownText(stationTitle(*station));
     if (const MapSquare* square = squareAt(at))
-        return toQt(squareTitle(*square));
+        return shownText(squareTitle(*square));
     return {};
 }
 

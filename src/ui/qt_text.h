@@ -14,6 +14,14 @@ inline QString toQt(const std::string& text)
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A text that is only shown, never taken back into the contest (the map's legend and titles):
+// read as file names are, UTF-8 where it is well-formed UTF-8 (another program's entry), else
+// Latin-1 as toQt reads it. Edited texts keep toQt, so that fromQt gives back their very bytes.
+inline QString shownText(const std::string& text)
+{
+    return fileSystemText(text);
+}
+
 inline std::string fromQt(const QString& text)
 {
     return text.toLatin1().toStdString();

@@ -92,5 +92,6 @@ void TBaseAppForm::ExportMap1Click()
         showMessage(failedWriteText(target, error));
         return;
     }
-    statusBar()->showMessage(toQt("wrote " + pathFromQt(QFileInfo(path).fileName()) + ": " + mapSummary(map)));
+    statusBar()->showMessage(
+        fileSystemText("wrote " + pathFromQt(QFileInfo(path).fileName()) + ": " + mapSummary(map)));
 }

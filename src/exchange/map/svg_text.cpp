@@ -1,6 +1,7 @@
 #include "exchange/map/svg_text.h"
 
 #include "base/control_bytes.h"
+#include "base/utf8_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -72,6 +73,11 @@ void appendColour(std::string& out, MapColour colour)
 
 void appendXmlText(std::string& out, std::string_view text)
 {
+    // A UTF-8 text (an entry from another program, say) goes into the UTF-8 document as it is;
+    // read byte by byte as Latin-1 it would show as a row of accented letters. U+FFFE and U+FFFF
+    // are not XML characters: such a text is taken as Latin-1.
+    const bool utf8 = isWellFormedUtf8(text) && text.find("\xEF\xBF\xBE") == std::string_view::npos &&
+                      text.find("\xEF\xBF\xBF") == std::string_view::npos;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '&')
@@ -82,6 +88,8 @@ void appendXmlText(std::string& out, std::string_view text)
             out += "&gt;";
         else if (c == '"')
             out += "&quot;";
+        else if (byte >= 0x80 && utf8)
+            out += c;
         else if (byte >= 0x80)
             out += "&#" + std::to_string(byte) + ";";
         else if (isControlByte(byte))

@@ -11,8 +11,9 @@
 void appendNumber(std::string& out, double value);
 // "#rrggbb".
 void appendColour(std::string& out, MapColour colour);
-// Text as XML character data: markup characters escaped, 8-bit characters (the program's
-// texts are Latin-1) as character references, control characters as "?".
+// Text as XML character data: markup characters escaped, control characters as "?"; a
+// well-formed UTF-8 text is kept as UTF-8, any other's 8-bit characters are taken as Latin-1
+// and written as character references.
 void appendXmlText(std::string& out, std::string_view text);
 // Path data ("M x y L x y ..."), with Z after each line when closed.
 void appendPathData(std::string& out, const std::vector<MapLine>& lines, bool closed = false);

@@ -220,4 +220,27 @@ TEST(ContestMap, TextsAreEscapedForXml)
     EXPECT_NE(svg.find("R&amp;D &lt;test&gt; &#233;?t"), std::string::npos);
 }
 
+// An entry written by another program may name its contest in UTF-8: kept as it is, not read as
+// Latin-1 into accented letters; a text that is not UTF-8 is still read as Latin-1.
+TEST(ContestMap, UtfEightTextsStayUtfEight)
+{
+    ContestWorkspace workspace;
+    workspace.write("c.qzv", {}, contactsAt({"IO91AA"}));
+    contest& log = workspace.open("c.qzv");
+    const struct {
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {"\xD0\x94\xD0\xB5\xD0\xBD & Troph\xC3\xA9", "\xD0\x94\xD0\xB5\xD0\xBD &amp; Troph\xC3\xA9"},
+        {"Troph\xC3\xA9 Z\xFCrich", "Troph&#195;&#169; Z&#252;rich"},
+        {"\xEF\xBF\xBF", "&#239;&#191;&#191;"}, // not an XML character
+    };
+    for (const auto& c : cases) {
+        log.contestName = c.name;
+        const std::string svg = svgMap(contestMap(log, 600));
+        EXPECT_EQ(xmlFault(svg), "") << c.name;
+        EXPECT_NE(svg.find("<title>" + c.shown + "</title>"), std::string::npos) << c.name;
+    }
+}
+
 } // namespace
