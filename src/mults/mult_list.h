@@ -21,7 +21,7 @@ class mult_list {
 public:
     // The entries and their table are drawn from memory, which must outlive the list.
     explicit mult_list(std::pmr::memory_resource* memory = std::pmr::get_default_resource())
-        : blocks_(memory), slots_(memory)
+        : blocks_(memory), slots_(memory), lengths_(memory)
     {
     }
     virtual ~mult_list() = default;
@@ -47,6 +47,8 @@ public:
         Slot& slot = slots_[slotOf(key, hash)];
         if (slot.entry)
             return nullptr;
+        // Before make(): key may view the entry that make() moves into the list.
+        noteLength(key);
         slot = {hash, store(make())};
         ++size_;
         longestKey_ = std::max(longestKey_, key.size());
@@ -65,10 +67,36 @@ public:
     // The entry whose key equals the text, ignoring case; null when there is none.
     T* find(std::string_view key) const
     {
-        if (slots_.empty())
-            return nullptr;
         key = untilNul(key);
+        if (!mayHold(key))
+            return nullptr;
         return slots_[slotOf(key, hashOf(key))].entry;
+    }
+
+    // The entry of the longest key that the text (up to a NUL) starts with, ignoring case; null
+    // when no key is a start of it. The hashes of the text's starts are taken in one pass, and
+    // only the lengths that keys of the text's first two characters have are looked up.
+    T* findLongestStart(std::string_view text) const
+    {
+        text = untilNul(text);
+        const std::size_t longest = std::min(text.size(), longestKey_);
+        if (longest == 0)
+            return nullptr;
+        std::array<std::uint64_t, hashedStarts> hashes{};
+        std::uint64_t hash = fnvBasis;
+        for (std::size_t length = 1; length <= std::min(longest, hashedStarts); ++length)
+            hashes[length - 1] = hash = fnvStep(hash, text[length - 1]);
+        const std::uint32_t pairLengths = lengths_[pairOf(text)];
+        for (std::size_t length = longest; length >= 1; --length) {
+            const std::uint32_t lengths = length == 1 ? lengths_[pairOf(text.substr(0, 1))] : pairLengths;
+            if (!(lengths & lengthBit(length)))
+                continue;
+            const std::string_view start = text.substr(0, length);
+            const std::uint64_t startHash = length <= hashedStarts ? hashes[length - 1] : hashOf(start);
+            if (T* entry = slots_[slotOf(start, startHash)].entry)
+                return entry;
+        }
+        return nullptr;
     }
 
     // The length of the longest key: no longer text can be found.
@@ -83,6 +111,7 @@ public:
         decltype(blocks_)(blocks_.get_allocator()).swap(blocks_);
         size_ = 0;
         decltype(slots_)(slots_.get_allocator()).swap(slots_);
+        decltype(lengths_)(lengths_.get_allocator()).swap(lengths_);
         order_.clear();
         longestKey_ = 0;
         orderDirty_ = false;
@@ -129,12 +158,55 @@ private:
         return table[static_cast<unsigned char>(c)];
     }
 
+    // FNV-1a over the folded bytes, one step per byte, so that the hashes of a text's starts come
+    // out of one pass.
+    static constexpr std::uint64_t fnvBasis = 14695981039346656037ull;
+    static std::uint64_t fnvStep(std::uint64_t hash, char c) { return (hash ^ folded(c)) * 1099511628211ull; }
     static std::uint64_t hashOf(std::string_view key)
     {
-        std::uint64_t hash = 14695981039346656037ull; // FNV-1a
+        std::uint64_t hash = fnvBasis;
         for (char c : key)
-            hash = (hash ^ folded(c)) * 1099511628211ull;
+            hash = fnvStep(hash, c);
         return hash;
+    }
+
+    // The lengths of the keys, by their first two characters: a bit per length, the last bit for
+    // every length from 32 up. Characters of calls and prefixes have a class each, any other
+    // shares one, and a key of one character has a class of its own for the missing second;
+    // a key that shares another's class and length costs a look-up, never a wrong answer.
+    static constexpr std::size_t hashedStarts = 32;
+    static constexpr std::size_t classes = 39;
+    static std::size_t classOf(char c)
+    {
+        const unsigned char f = folded(c);
+        if (f >= 'a' && f <= 'z')
+            return 1 + (f - 'a');
+        if (f >= '0' && f <= '9')
+            return 27 + (f - '0');
+        return f == '/' ? 37 : 0;
+    }
+    static std::size_t pairOf(std::string_view key)
+    {
+        return classOf(key[0]) * classes + (key.size() > 1 ? classOf(key[1]) : classes - 1);
+    }
+    static std::uint32_t lengthBit(std::size_t length)
+    {
+        return std::uint32_t{1} << (std::min(length, hashedStarts) - 1);
+    }
+    void noteLength(std::string_view key)
+    {
+        if (key.empty())
+            return;
+        if (lengths_.empty())
+            lengths_.assign(classes * classes, 0);
+        lengths_[pairOf(key)] |= lengthBit(key.size());
+    }
+    // False when no key has the length and first characters of key; the empty key is looked up.
+    bool mayHold(std::string_view key) const
+    {
+        if (slots_.empty())
+            return false;
+        return key.empty() || (!lengths_.empty() && (lengths_[pairOf(key)] & lengthBit(key.size())));
     }
 
     static bool sameKey(std::string_view a, std::string_view b)
@@ -195,6 +267,7 @@ private:
     std::pmr::vector<Slot> slots_; // a power of two in size, at most half full
     unsigned shift_ = 64;
     std::size_t longestKey_ = 0;
+    std::pmr::vector<std::uint32_t> lengths_; // classes * classes once a key is in
     mutable std::vector<T*> order_;
     mutable bool orderDirty_ = false;
 };
