@@ -15,19 +15,37 @@ namespace {
 // The parser keeps the parts to 4, 3 and 4 characters, so it fits without a string.
 using BaseCall = std::array<char, 16>;
 
+// std::toupper of every byte, taken once: every contact of a pass is hashed.
+char upper(char c)
+{
+    static const std::array<char, 256> table = [] {
+        std::array<char, 256> upper{};
+        for (std::size_t i = 0; i < upper.size(); ++i)
+            upper[i] = static_cast<char>(std::toupper(static_cast<int>(i)));
+        return upper;
+    }();
+    return table[static_cast<unsigned char>(c)];
+}
+
+// Appends a part, read in place up to its NUL, then its separator.
+template <std::size_t Capacity>
+void appendPart(BaseCall& base, std::size_t& at, const FixedText<Capacity>& part)
+{
+    const char* chars = part.data();
+    for (std::size_t i = 0; i < Capacity && chars[i] != '\0' && at < base.size(); ++i)
+        base[at++] = upper(chars[i]);
+    if (at < base.size())
+        base[at++] = '\n';
+}
+
 BaseCall baseCallOf(const contest_contact& contact)
 {
     const callsign& call = contact.callParts;
     BaseCall base{};
     std::size_t at = 0;
-    for (const std::string_view part :
-         {std::string_view(call.prefixLetters), std::string_view(call.number), std::string_view(call.suffix)}) {
-        for (char c : part)
-            if (at < base.size())
-                base[at++] = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (at < base.size())
-            base[at++] = '\n';
-    }
+    appendPart(base, at, call.prefixLetters);
+    appendPart(base, at, call.number);
+    appendPart(base, at, call.suffix);
     return base;
 }
 
@@ -55,9 +73,12 @@ std::uint32_t dupsheet::keyAt(std::uint32_t link) const
 
 std::vector<std::uint32_t>::const_iterator dupsheet::firstNotBelow(std::uint32_t key) const
 {
-    // A pass adds in key order: past the last key there is nothing to search.
-    if (byKey_.empty() || keyAt(byKey_.back()) < key)
+    // A pass adds in key order: past the last key there is nothing to search, and its scoring
+    // asks again for the key it has just added.
+    if (byKey_.empty())
         return byKey_.end();
+    if (const std::uint32_t last = keyAt(byKey_.back()); last <= key)
+        return last == key ? byKey_.end() - 1 : byKey_.end();
     return std::lower_bound(byKey_.begin(), byKey_.end(), key,
                             [this](std::uint32_t link, std::uint32_t k) { return keyAt(link) < k; });
 }
