@@ -1,7 +1,6 @@
 #include "log/scoring.h"
 
 #include "base/text.h"
-#include "geo/distance.h"
 #include "geo/iaru_distance.h"
 #include "log/contest.h"
 #include "log/scoring_scheme.h"
@@ -116,7 +115,8 @@ void measureDistance(contest& log, contest_contact& contact)
         return;
     double km = 0;
     int bearing = 0;
-    distanceBearing(log, log.allowMicrowaveLocs, log.context.sameSquareScore, longitude, latitude, km, bearing);
+    log.distances.distanceBearing(log, log.allowMicrowaveLocs, log.context.sameSquareScore, longitude, latitude, km,
+                                  bearing);
     constexpr std::uint16_t keepsScore =
         cfLocalComment | cfNonScoring | cfAdjudicatorComment | cfManualScore | cfDeleted;
     // IARU Region 1 rules measure between locator centres at 111.2 km per degree of arc; the
