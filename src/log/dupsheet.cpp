@@ -4,49 +4,23 @@
 #include "log/contacts.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
-#include <cstring>
-#include <string_view>
+#include <bit>
 
 namespace {
 
-// A base call upper-cased, its parts ended by separators so that G4 AB C and G4A BC differ.
-// The parser keeps the parts to 4, 3 and 4 characters, so it fits without a string.
-using BaseCall = std::array<char, 16>;
-
-// std::toupper of every byte, taken once: every contact of a pass is hashed.
-char upper(char c)
-{
-    static const std::array<char, 256> table = [] {
-        std::array<char, 256> upper{};
-        for (std::size_t i = 0; i < upper.size(); ++i)
-            upper[i] = static_cast<char>(std::toupper(static_cast<int>(i)));
-        return upper;
-    }();
-    return table[static_cast<unsigned char>(c)];
-}
-
-// Appends a part, read in place up to its NUL, then its separator.
+// A part of the base call, its bytes up to the NUL in a word, letters upper-cased: a parsed call
+// holds letters and digits only, and a letter's case is its 0x20 bit (digits lack the 0x40 one).
 template <std::size_t Capacity>
-void appendPart(BaseCall& base, std::size_t& at, const FixedText<Capacity>& part)
+std::uint32_t foldedPart(const FixedText<Capacity>& part)
 {
-    const char* chars = part.data();
-    for (std::size_t i = 0; i < Capacity && chars[i] != '\0' && at < base.size(); ++i)
-        base[at++] = upper(chars[i]);
-    if (at < base.size())
-        base[at++] = '\n';
-}
-
-BaseCall baseCallOf(const contest_contact& contact)
-{
-    const callsign& call = contact.callParts;
-    BaseCall base{};
-    std::size_t at = 0;
-    appendPart(base, at, call.prefixLetters);
-    appendPart(base, at, call.number);
-    appendPart(base, at, call.suffix);
-    return base;
+    static_assert(Capacity <= 4);
+    std::uint32_t word = 0;
+    for (std::size_t i = 0; i < Capacity; ++i)
+        word |= std::uint32_t{static_cast<unsigned char>(part[i])} << (8 * i);
+    // The lowest byte flagged is the first NUL (the flags can be wrong only above it).
+    if (const std::uint32_t nuls = (word - 0x01010101u) & ~word & 0x80808080u)
+        word &= (std::uint32_t{1} << (std::countr_zero(nuls) & ~7)) - 1;
+    return word & ~((word & 0x40404040u) >> 1);
 }
 
 } // namespace
@@ -91,11 +65,10 @@ contest_contact* dupsheet::withKey(std::uint32_t key) const
 
 std::uint32_t dupsheet::hashOf(const contest_contact& contact)
 {
-    const BaseCall base = baseCallOf(contact);
-    std::uint64_t low = 0;
-    std::uint64_t high = 0;
-    std::memcpy(&low, base.data(), sizeof low);
-    std::memcpy(&high, base.data() + sizeof low, sizeof high);
+    // The parts sit at their own places in the words, so G4 AB C and G4A BC differ.
+    const callsign& call = contact.callParts;
+    const std::uint64_t low = foldedPart(call.prefixLetters) | std::uint64_t{foldedPart(call.number)} << 32;
+    const std::uint64_t high = foldedPart(call.suffix);
     std::uint64_t hash = (low * 0x9E3779B97F4A7C15ull ^ high) * 0xC2B2AE3D27D4EB4Full;
     hash ^= hash >> 29;
     return static_cast<std::uint32_t>(hash >> 32);
