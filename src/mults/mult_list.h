@@ -21,7 +21,7 @@ class mult_list {
 public:
     // The entries and their table are drawn from memory, which must outlive the list.
     explicit mult_list(std::pmr::memory_resource* memory = std::pmr::get_default_resource())
-        : blocks_(memory), slots_(memory), lengths_(memory)
+        : blocks_(memory), slots_(memory), lengths_(memory), singles_(memory)
     {
     }
     virtual ~mult_list() = default;
@@ -49,7 +49,13 @@ public:
             return nullptr;
         // Before make(): key may view the entry that make() moves into the list.
         noteLength(key);
+        const unsigned char single = key.size() == 1 ? folded(key[0]) : 0;
         slot = {hash, store(make())};
+        if (key.size() == 1) {
+            if (singles_.empty())
+                singles_.assign(256, nullptr);
+            singles_[single] = slot.entry;
+        }
         ++size_;
         longestKey_ = std::max(longestKey_, key.size());
         orderDirty_ = true;
@@ -70,33 +76,44 @@ public:
         key = untilNul(key);
         if (!mayHold(key))
             return nullptr;
-        return slots_[slotOf(key, hashOf(key))].entry;
+        return findHashed(key);
     }
 
     // The entry of the longest key that the text (up to a NUL) starts with, ignoring case; null
-    // when no key is a start of it. The hashes of the text's starts are taken in one pass, and
-    // only the lengths that keys of the text's first two characters have are looked up.
+    // when no key is a start of it. Only the lengths that keys of the text's first two characters
+    // have are looked up, their hashes taken in one pass, and a key of one character is found
+    // by its character.
     T* findLongestStart(std::string_view text) const
     {
         text = untilNul(text);
         const std::size_t longest = std::min(text.size(), longestKey_);
         if (longest == 0)
             return nullptr;
-        std::array<std::uint64_t, hashedStarts> hashes{};
-        std::uint64_t hash = fnvBasis;
-        for (std::size_t length = 1; length <= std::min(longest, hashedStarts); ++length)
-            hashes[length - 1] = hash = fnvStep(hash, text[length - 1]);
-        const std::uint32_t pairLengths = lengths_[pairOf(text)];
-        for (std::size_t length = longest; length >= 1; --length) {
-            const std::uint32_t lengths = length == 1 ? lengths_[pairOf(text.substr(0, 1))] : pairLengths;
-            if (!(lengths & lengthBit(length)))
-                continue;
-            const std::string_view start = text.substr(0, length);
-            const std::uint64_t startHash = length <= hashedStarts ? hashes[length - 1] : hashOf(start);
-            if (T* entry = slots_[slotOf(start, startHash)].entry)
-                return entry;
+        if (longest >= 2) {
+            const std::uint32_t pairLengths = lengths_[pairOf(text)];
+            // Lengths from the last bit's up, each looked up with its own hash.
+            if (pairLengths & lengthBit(hashedStarts))
+                for (std::size_t length = longest; length >= hashedStarts; --length)
+                    if (T* entry = findHashed(text.substr(0, length)))
+                        return entry;
+            // The others by their bits, longest first: 2 up to the text's length.
+            const std::size_t shortLongest = std::min(longest, hashedStarts - 1);
+            std::uint32_t candidates = pairLengths & (lengthBit(shortLongest + 1) - 1) & ~lengthBit(1);
+            if (candidates) {
+                std::array<std::uint64_t, hashedStarts> hashes; // of the starts, by length - 1
+                const std::size_t hashedUpTo = static_cast<std::size_t>(std::bit_width(candidates));
+                std::uint64_t hash = fnvBasis;
+                for (std::size_t length = 1; length <= hashedUpTo; ++length)
+                    hashes[length - 1] = hash = fnvStep(hash, text[length - 1]);
+                for (; candidates; candidates &= ~(std::uint32_t{1} << (std::bit_width(candidates) - 1))) {
+                    const auto length = static_cast<std::size_t>(std::bit_width(candidates));
+                    const std::string_view start = text.substr(0, length);
+                    if (T* entry = slots_[slotOf(start, hashes[length - 1])].entry)
+                        return entry;
+                }
+            }
         }
-        return nullptr;
+        return singles_.empty() ? nullptr : singles_[folded(text[0])];
     }
 
     // The length of the longest key: no longer text can be found.
@@ -112,6 +129,7 @@ public:
         size_ = 0;
         decltype(slots_)(slots_.get_allocator()).swap(slots_);
         decltype(lengths_)(lengths_.get_allocator()).swap(lengths_);
+        decltype(singles_)(singles_.get_allocator()).swap(singles_);
         order_.clear();
         longestKey_ = 0;
         orderDirty_ = false;
@@ -145,7 +163,15 @@ private:
         T* entry = nullptr;
     };
 
-    static std::string_view untilNul(std::string_view text) { return text.substr(0, text.find('\0')); }
+    // A loop rather than a search: keys and the texts looked up are a few characters long.
+    static std::string_view untilNul(std::string_view text)
+    {
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (text[i] == '\0')
+                return text.substr(0, i);
+        return text;
+    }
+    T* findHashed(std::string_view key) const { return slots_[slotOf(key, hashOf(key))].entry; }
     // std::tolower of every byte, taken once: the country file alone folds hundreds of thousands.
     static unsigned char folded(char c)
     {
@@ -268,6 +294,7 @@ private:
     unsigned shift_ = 64;
     std::size_t longestKey_ = 0;
     std::pmr::vector<std::uint32_t> lengths_; // classes * classes once a key is in
+    std::pmr::vector<T*> singles_;            // by folded character, once a key of one is in
     mutable std::vector<T*> order_;
     mutable bool orderDirty_ = false;
 };
