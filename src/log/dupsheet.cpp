@@ -92,9 +92,8 @@ void dupsheet::grow()
             byBase_[slotOf(filed.hash)] = filed;
 }
 
-std::uint32_t dupsheet::indexBase(contest_contact& contact)
+std::uint32_t dupsheet::indexBase(contest_contact& contact, std::uint32_t hash)
 {
-    const std::uint32_t hash = hashOf(contact);
     Filed& filed = byBase_[slotOf(hash)];
     const auto link = static_cast<std::uint32_t>(links_.size());
     if (filed.first == none) {
@@ -131,9 +130,17 @@ std::uint32_t dupsheet::indexBase(contest_contact& contact)
     return link;
 }
 
+std::uint32_t dupsheet::hashFor(const contest_contact& contact) const
+{
+    const bool kept = &contact == added_;
+    added_ = nullptr;
+    return kept ? addedHash_ : hashOf(contact);
+}
+
 void dupsheet::add(contest_contact& contact)
 {
     lastDup = nullptr;
+    added_ = nullptr;
     if (contact.callParts.valRes != CS_OK)
         return;
     if (contest_contact* holder = withKey(contact.key)) {
@@ -143,26 +150,31 @@ void dupsheet::add(contest_contact& contact)
         }
         return;
     }
-    insert(contact);
+    const std::uint32_t hash = hashOf(contact);
+    byKey_.insert(firstNotBelow(contact.key), indexBase(contact, hash));
+    added_ = &contact;
+    addedHash_ = hash;
 }
 
 void dupsheet::insert(contest_contact& contact)
 {
+    added_ = nullptr;
     auto at = firstNotBelow(contact.key);
     if (at != byKey_.end() && keyAt(*at) == contact.key)
         return;
-    byKey_.insert(at, indexBase(contact));
+    byKey_.insert(at, indexBase(contact, hashOf(contact)));
 }
 
 void dupsheet::refresh(contest_contact& contact)
 {
+    added_ = nullptr;
     if (withKey(contact.key) == &contact)
-        indexBase(contact);
+        indexBase(contact, hashOf(contact));
 }
 
 contest_contact* dupsheet::earlierWithSameBase(const contest_contact& contact, const contest_contact* limit) const
 {
-    const Filed& filed = byBase_[slotOf(hashOf(contact))];
+    const Filed& filed = byBase_[slotOf(hashFor(contact))];
     for (std::uint32_t i = filed.first; i != none; i = links_[i].next) {
         contest_contact* entry = links_[i].entry;
         if (limit && entry->key >= limit->key)
