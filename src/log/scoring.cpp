@@ -150,7 +150,8 @@ void addPoints(contest& log, const contest_contact& contact)
 
 void countSquare(contest& log, contest_contact& contact)
 {
-    const std::string_view text = std::string_view(contact.locValue.loc).substr(0, 4);
+    const auto& loc = contact.locValue.loc;
+    const std::string_view text = leadingCharacters({loc.data(), loc.capacity()}, 4);
     loc_square* square = log.squares.findOrAdd(text);
     if (text.size() < 4 || !isDigit(text[2]) || !isDigit(text[3]) || !contact.valid)
         return;
