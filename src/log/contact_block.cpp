@@ -10,6 +10,9 @@
 #include "log/copy_target.h"
 #include "log/scoring.h"
 
+#include <array>
+#include <cctype>
+
 using namespace contact_width;
 
 std::string fullFileText()
@@ -25,6 +28,18 @@ bool refuseFullFile()
 
 namespace {
 
+// std::toupper of every byte, taken once: every call of a file is upper-cased as it is read.
+char upper(char c)
+{
+    static const std::array<char, 256> table = [] {
+        std::array<char, 256> upper{};
+        for (std::size_t i = 0; i < upper.size(); ++i)
+            upper[i] = static_cast<char>(std::toupper(static_cast<int>(i)));
+        return upper;
+    }();
+    return table[static_cast<unsigned char>(c)];
+}
+
 // Fills contact from the contact block in block, as a reading of the file gives it: the call
 // upper-cased, nothing of the last scoring kept. False when the block carries another number.
 bool decodeBlock(log_contact& contact, BlockBuffer& block)
@@ -38,7 +53,10 @@ bool decodeBlock(log_contact& contact, BlockBuffer& block)
     contact.op2 = block.field(wOp);
     contact.when.setDate(block.field(wDate), true);
     contact.when.setTime(block.field(wTime), true);
-    contact.setCall(upperCase(block.field(wCall)));
+    // Upper-cased where it is kept: the cut to the field's width does not depend on case.
+    contact.setCall(block.field(wCall));
+    for (char& c : contact.callText)
+        c = upper(c);
     contact.rstSent = block.field(wRst);
     contact.serialSent = block.field(wSerial);
     contact.rstRcvd = block.field(wRst);
