@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace {
 
@@ -14,9 +15,12 @@ template <std::size_t Capacity>
 std::uint32_t foldedPart(const FixedText<Capacity>& part)
 {
     static_assert(Capacity <= 4);
-    std::uint32_t word = 0;
-    for (std::size_t i = 0; i < Capacity; ++i)
-        word |= std::uint32_t{static_cast<unsigned char>(part[i])} << (8 * i);
+    std::uint32_t word = 0; // the first character in the low byte
+    if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(&word, part.data(), Capacity);
+    else
+        for (std::size_t i = 0; i < Capacity; ++i)
+            word |= std::uint32_t{static_cast<unsigned char>(part[i])} << (8 * i);
     // The lowest byte flagged is the first NUL (the flags can be wrong only above it).
     if (const std::uint32_t nuls = (word - 0x01010101u) & ~word & 0x80808080u)
         word &= (std::uint32_t{1} << (std::countr_zero(nuls) & ~7)) - 1;
