@@ -40,15 +40,43 @@ char upper(char c)
     return table[static_cast<unsigned char>(c)];
 }
 
+// The value of a field of one to eighteen digits and nothing else, as the program writes every
+// number of a block but a negative score: exact, with no sign, blank or overflow to weigh. False
+// for any other field, which the general readers take.
+bool plainDigits(std::string_view text, long& value)
+{
+    if (text.empty() || text.size() > 18)
+        return false;
+    value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    return true;
+}
+
+long numberField(std::string_view text)
+{
+    long value = 0;
+    return plainDigits(text, value) ? value : leadingNumber(text);
+}
+
+std::uint32_t keyField(std::string_view text)
+{
+    long value = 0;
+    return plainDigits(text, value) ? static_cast<std::uint32_t>(value) : leadingNumberLow32(text);
+}
+
 // Fills contact from the contact block in block, as a reading of the file gives it: the call
 // upper-cased, nothing of the last scoring kept. False when the block carries another number.
 bool decodeBlock(log_contact& contact, BlockBuffer& block)
 {
     block.cursor = 0;
-    if (leadingNumber(block.field(wBlock)) != contact.blockNo)
+    if (numberField(block.field(wBlock)) != contact.blockNo)
         return false;
-    contact.key = leadingNumberLow32(block.field(wKey));
-    contact.flags = static_cast<std::uint16_t>(leadingNumber(block.field(wFlags)));
+    contact.key = keyField(block.field(wKey));
+    contact.flags = static_cast<std::uint16_t>(numberField(block.field(wFlags)));
     contact.op1 = block.field(wOp);
     contact.op2 = block.field(wOp);
     contact.when.setDate(block.field(wDate), true);
@@ -67,7 +95,7 @@ bool decodeBlock(log_contact& contact, BlockBuffer& block)
     contact.comments = block.field(wComments);
     block.field(wSpare);
     contact.mode = block.field(wMode);
-    contact.score = static_cast<int>(leadingNumber(block.field(wScore)));
+    contact.score = static_cast<int>(numberField(block.field(wScore)));
     contact.manualCountry = block.field(wManualCountry);
     contact.bearing = -1;
     return true;
