@@ -51,8 +51,25 @@ int setHome(home_position& home, const std::string& myLocator)
     return code;
 }
 
+angle_trig latitudeTrig(double latitude)
+{
+    return {std::cos(latitude), std::sin(latitude)};
+}
+
+angle_trig longitudeTrig(const home_position& home, double longitude)
+{
+    return {std::cos(home.homeLongitude - longitude), std::sin(longitude - home.homeLongitude)};
+}
+
 void distanceBearing(const home_position& home, bool allowMicrowaveLocs, int sameSquareScore, double longitude,
                      double latitude, double& km, int& bearing)
+{
+    distanceBearing(home, allowMicrowaveLocs, sameSquareScore, longitude, latitude,
+                    {latitudeTrig(latitude), longitudeTrig(home, longitude)}, km, bearing);
+}
+
+void distanceBearing(const home_position& home, bool allowMicrowaveLocs, int sameSquareScore, double longitude,
+                     double latitude, const point_trig& trig, double& km, int& bearing)
 {
     if (longitude == home.homeLongitude && latitude == home.homeLatitude) {
         km = allowMicrowaveLocs ? 1 : sameSquareScore;
@@ -60,16 +77,16 @@ void distanceBearing(const home_position& home, bool allowMicrowaveLocs, int sam
         return;
     }
 
-    const double x = home.homeCosLat * std::cos(latitude);
-    const double cosD = std::cos(home.homeLongitude - longitude) * x + home.homeSinLat * std::sin(latitude);
+    const double x = home.homeCosLat * trig.latitude.cos;
+    const double cosD = trig.longitude.cos * x + home.homeSinLat * trig.latitude.sin;
     // Rounding can push cos d a hair past 1 for nearly equal points; the root must stay real.
     const double sinD = std::sqrt(std::fmax(0.0, 1.0 - cosD * cosD));
     double d = cosD == 0 ? PI / 2 : std::atan(std::fabs(sinD / cosD));
     if (cosD < 0)
         d = PI - d;
 
-    const double y = std::sin(longitude - home.homeLongitude) * x;
-    const double z = std::sin(latitude) - cosD * home.homeSinLat;
+    const double y = trig.longitude.sin * x;
+    const double z = trig.latitude.sin - cosD * home.homeSinLat;
     double theta = z == 0 ? PI / 2 : std::atan(std::fabs(y / z));
     if (z < 0)
         theta = PI - theta;

@@ -33,5 +33,24 @@ int setHome(home_position& home, const std::string& myLocator);
 void distanceBearing(const home_position& home, bool allowMicrowaveLocs, int sameSquareScore, double longitude,
                      double latitude, double& km, int& bearing);
 
+// The cosine and sine of an angle that distanceBearing takes of a point.
+struct angle_trig {
+    double cos = 0;
+    double sin = 0;
+};
+// Of the point's latitude.
+angle_trig latitudeTrig(double latitude);
+// Of the longitude's difference from the home's: home minus point for the cosine, point minus
+// home for the sine.
+angle_trig longitudeTrig(const home_position& home, double longitude);
+struct point_trig {
+    angle_trig latitude;
+    angle_trig longitude;
+};
+// distanceBearing with the point's sines and cosines already taken: the same doubles for the
+// same inputs.
+void distanceBearing(const home_position& home, bool allowMicrowaveLocs, int sameSquareScore, double longitude,
+                     double latitude, const point_trig& trig, double& km, int& bearing);
+
 // A bearing corrected by the magnetic variation, folded back into 0..360.
 int applyMagVar(int bearing, int magVar);

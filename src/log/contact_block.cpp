@@ -10,6 +10,9 @@
 #include "log/copy_target.h"
 #include "log/scoring.h"
 
+#include <array>
+#include <cctype>
+
 using namespace contact_width;
 
 std::string fullFileText()
@@ -25,20 +28,63 @@ bool refuseFullFile()
 
 namespace {
 
+// std::toupper of every byte, taken once: every call of a file is upper-cased as it is read.
+char upper(char c)
+{
+    static const std::array<char, 256> table = [] {
+        std::array<char, 256> upper{};
+        for (std::size_t i = 0; i < upper.size(); ++i)
+            upper[i] = static_cast<char>(std::toupper(static_cast<int>(i)));
+        return upper;
+    }();
+    return table[static_cast<unsigned char>(c)];
+}
+
+// The value of a field of one to eighteen digits and nothing else, as the program writes every
+// number of a block but a negative score: exact, with no sign, blank or overflow to weigh. False
+// for any other field, which the general readers take.
+bool plainDigits(std::string_view text, long& value)
+{
+    if (text.empty() || text.size() > 18)
+        return false;
+    value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    return true;
+}
+
+long numberField(std::string_view text)
+{
+    long value = 0;
+    return plainDigits(text, value) ? value : leadingNumber(text);
+}
+
+std::uint32_t keyField(std::string_view text)
+{
+    long value = 0;
+    return plainDigits(text, value) ? static_cast<std::uint32_t>(value) : leadingNumberLow32(text);
+}
+
 // Fills contact from the contact block in block, as a reading of the file gives it: the call
 // upper-cased, nothing of the last scoring kept. False when the block carries another number.
 bool decodeBlock(log_contact& contact, BlockBuffer& block)
 {
     block.cursor = 0;
-    if (leadingNumber(block.field(wBlock)) != contact.blockNo)
+    if (numberField(block.field(wBlock)) != contact.blockNo)
         return false;
-    contact.key = leadingNumberLow32(block.field(wKey));
-    contact.flags = static_cast<std::uint16_t>(leadingNumber(block.field(wFlags)));
+    contact.key = keyField(block.field(wKey));
+    contact.flags = static_cast<std::uint16_t>(numberField(block.field(wFlags)));
     contact.op1 = block.field(wOp);
     contact.op2 = block.field(wOp);
     contact.when.setDate(block.field(wDate), true);
     contact.when.setTime(block.field(wTime), true);
-    contact.setCall(upperCase(block.field(wCall)));
+    // Upper-cased where it is kept: the cut to the field's width does not depend on case.
+    contact.setCall(block.field(wCall));
+    for (char& c : contact.callText)
+        c = upper(c);
     contact.rstSent = block.field(wRst);
     contact.serialSent = block.field(wSerial);
     contact.rstRcvd = block.field(wRst);
@@ -49,7 +95,7 @@ bool decodeBlock(log_contact& contact, BlockBuffer& block)
     contact.comments = block.field(wComments);
     block.field(wSpare);
     contact.mode = block.field(wMode);
-    contact.score = static_cast<int>(leadingNumber(block.field(wScore)));
+    contact.score = static_cast<int>(numberField(block.field(wScore)));
     contact.manualCountry = block.field(wManualCountry);
     contact.bearing = -1;
     return true;

@@ -3,6 +3,7 @@
 // of the last scoring pass. It lives in a contest file: block 0 the header, blocks 1..n one
 // contact each (log/contacts.h).
 
+#include "geo/distance_memo.h"
 #include "log/bulk_saves.h"
 #include "log/chunk_store.h"
 #include "log/contacts.h"
@@ -38,6 +39,7 @@ public:
     std::vector<int> countryCounts;            // per country index: times worked in the last pass
     loc_list squares;                          // locator squares worked in the last pass
     std::unique_ptr<dupsheet> dups;            // duplicate index of the pass; kept while contacts can arrive
+    distance_memo distances;                   // the scoring's distances and bearings from the home
     std::string profileSection = "427";        // "Contest.ini" section of the RSGB export; never stored
     std::string myCall;                        // "Callsign"
     std::string power;                         // "Power", as entered

@@ -50,13 +50,16 @@ void contest::continueRescore()
         entry->callParts.valRes = CS_NOT_PARSED;
         entry->callParts.parse(entry->callText);
         entry->bearing = -1;
-        entry->locValue.validate();
+        // The check's position serves the distance too.
+        checked_locator locator;
+        locator.code = locToLatLong(entry->locValue.loc, locator.longitude, locator.latitude);
+        entry->locValue.valRes = static_cast<std::int8_t>(locator.code);
         if (dups)
             dups->add(*entry);
         entry->multCount = 0;
         entry->newDistrict = false;
         entry->newCountry = false;
         entry->newSquare = false;
-        scoreContact(*this, *entry, true);
+        scoreContact(*this, *entry, true, locator);
     }
 }

@@ -4,31 +4,27 @@
 #include "log/contacts.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
+#include <bit>
 #include <cstring>
-#include <string_view>
 
 namespace {
 
-// A base call upper-cased, its parts ended by separators so that G4 AB C and G4A BC differ.
-// The parser keeps the parts to 4, 3 and 4 characters, so it fits without a string.
-using BaseCall = std::array<char, 16>;
-
-BaseCall baseCallOf(const contest_contact& contact)
+// A part of the base call, its bytes up to the NUL in a word, letters upper-cased: a parsed call
+// holds letters and digits only, and a letter's case is its 0x20 bit (digits lack the 0x40 one).
+template <std::size_t Capacity>
+std::uint32_t foldedPart(const FixedText<Capacity>& part)
 {
-    const callsign& call = contact.callParts;
-    BaseCall base{};
-    std::size_t at = 0;
-    for (const std::string_view part :
-         {std::string_view(call.prefixLetters), std::string_view(call.number), std::string_view(call.suffix)}) {
-        for (char c : part)
-            if (at < base.size())
-                base[at++] = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (at < base.size())
-            base[at++] = '\n';
-    }
-    return base;
+    static_assert(Capacity <= 4);
+    std::uint32_t word = 0; // the first character in the low byte
+    if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(&word, part.data(), Capacity);
+    else
+        for (std::size_t i = 0; i < Capacity; ++i)
+            word |= std::uint32_t{static_cast<unsigned char>(part[i])} << (8 * i);
+    // The lowest byte flagged is the first NUL (the flags can be wrong only above it).
+    if (const std::uint32_t nuls = (word - 0x01010101u) & ~word & 0x80808080u)
+        word &= (std::uint32_t{1} << (std::countr_zero(nuls) & ~7)) - 1;
+    return word & ~((word & 0x40404040u) >> 1);
 }
 
 } // namespace
@@ -55,9 +51,12 @@ std::uint32_t dupsheet::keyAt(std::uint32_t link) const
 
 std::vector<std::uint32_t>::const_iterator dupsheet::firstNotBelow(std::uint32_t key) const
 {
-    // A pass adds in key order: past the last key there is nothing to search.
-    if (byKey_.empty() || keyAt(byKey_.back()) < key)
+    // A pass adds in key order: past the last key there is nothing to search, and its scoring
+    // asks again for the key it has just added.
+    if (byKey_.empty())
         return byKey_.end();
+    if (const std::uint32_t last = keyAt(byKey_.back()); last <= key)
+        return last == key ? byKey_.end() - 1 : byKey_.end();
     return std::lower_bound(byKey_.begin(), byKey_.end(), key,
                             [this](std::uint32_t link, std::uint32_t k) { return keyAt(link) < k; });
 }
@@ -70,11 +69,10 @@ contest_contact* dupsheet::withKey(std::uint32_t key) const
 
 std::uint32_t dupsheet::hashOf(const contest_contact& contact)
 {
-    const BaseCall base = baseCallOf(contact);
-    std::uint64_t low = 0;
-    std::uint64_t high = 0;
-    std::memcpy(&low, base.data(), sizeof low);
-    std::memcpy(&high, base.data() + sizeof low, sizeof high);
+    // The parts sit at their own places in the words, so G4 AB C and G4A BC differ.
+    const callsign& call = contact.callParts;
+    const std::uint64_t low = foldedPart(call.prefixLetters) | std::uint64_t{foldedPart(call.number)} << 32;
+    const std::uint64_t high = foldedPart(call.suffix);
     std::uint64_t hash = (low * 0x9E3779B97F4A7C15ull ^ high) * 0xC2B2AE3D27D4EB4Full;
     hash ^= hash >> 29;
     return static_cast<std::uint32_t>(hash >> 32);
@@ -98,9 +96,8 @@ void dupsheet::grow()
             byBase_[slotOf(filed.hash)] = filed;
 }
 
-std::uint32_t dupsheet::indexBase(contest_contact& contact)
+std::uint32_t dupsheet::indexBase(contest_contact& contact, std::uint32_t hash)
 {
-    const std::uint32_t hash = hashOf(contact);
     Filed& filed = byBase_[slotOf(hash)];
     const auto link = static_cast<std::uint32_t>(links_.size());
     if (filed.first == none) {
@@ -137,9 +134,17 @@ std::uint32_t dupsheet::indexBase(contest_contact& contact)
     return link;
 }
 
+std::uint32_t dupsheet::hashFor(const contest_contact& contact) const
+{
+    const bool kept = &contact == added_;
+    added_ = nullptr;
+    return kept ? addedHash_ : hashOf(contact);
+}
+
 void dupsheet::add(contest_contact& contact)
 {
     lastDup = nullptr;
+    added_ = nullptr;
     if (contact.callParts.valRes != CS_OK)
         return;
     if (contest_contact* holder = withKey(contact.key)) {
@@ -149,26 +154,31 @@ void dupsheet::add(contest_contact& contact)
         }
         return;
     }
-    insert(contact);
+    const std::uint32_t hash = hashOf(contact);
+    byKey_.insert(firstNotBelow(contact.key), indexBase(contact, hash));
+    added_ = &contact;
+    addedHash_ = hash;
 }
 
 void dupsheet::insert(contest_contact& contact)
 {
+    added_ = nullptr;
     auto at = firstNotBelow(contact.key);
     if (at != byKey_.end() && keyAt(*at) == contact.key)
         return;
-    byKey_.insert(at, indexBase(contact));
+    byKey_.insert(at, indexBase(contact, hashOf(contact)));
 }
 
 void dupsheet::refresh(contest_contact& contact)
 {
+    added_ = nullptr;
     if (withKey(contact.key) == &contact)
-        indexBase(contact);
+        indexBase(contact, hashOf(contact));
 }
 
 contest_contact* dupsheet::earlierWithSameBase(const contest_contact& contact, const contest_contact* limit) const
 {
-    const Filed& filed = byBase_[slotOf(hashOf(contact))];
+    const Filed& filed = byBase_[slotOf(hashFor(contact))];
     for (std::uint32_t i = filed.first; i != none; i = links_[i].next) {
         contest_contact* entry = links_[i].entry;
         if (limit && entry->key >= limit->key)

@@ -46,6 +46,10 @@ private:
     };
 
     static std::uint32_t hashOf(const contest_contact& contact);
+    // The hash that add kept for the contact it filed, if this is that contact, else hashOf; a
+    // pass asks about a contact right after adding it, and the sheet forgets the hash at any
+    // other use.
+    std::uint32_t hashFor(const contest_contact& contact) const;
     // The slot of the hash, or the empty slot where it would go.
     std::size_t slotOf(std::uint32_t hash) const;
     std::uint32_t keyAt(std::uint32_t link) const;
@@ -53,8 +57,8 @@ private:
     std::vector<std::uint32_t>::const_iterator firstNotBelow(std::uint32_t key) const;
     // The entry with this key, or null.
     contest_contact* withKey(std::uint32_t key) const;
-    // Files the contact under its base call; returns its link.
-    std::uint32_t indexBase(contest_contact& contact);
+    // Files the contact under its base call, whose hash is given; returns its link.
+    std::uint32_t indexBase(contest_contact& contact, std::uint32_t hash);
     void grow();
 
     // The link of every entry, in key order; a pass adds in key order, so new ones go to the end.
@@ -63,6 +67,8 @@ private:
     std::vector<Filed> byBase_;
     std::size_t bases_ = 0;
     std::vector<Link> links_;
+    mutable const contest_contact* added_ = nullptr; // with addedHash_, kept by add
+    std::uint32_t addedHash_ = 0;
 };
 
 // True when both calls have the same prefix letters, number and suffix, ignoring case.

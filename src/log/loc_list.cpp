@@ -8,7 +8,7 @@ namespace {
 // The first two characters, as a NUL-terminated field holds them.
 std::string_view fieldOf(std::string_view text)
 {
-    return text.substr(0, std::min<std::size_t>(2, text.find('\0')));
+    return leadingCharacters(text, 2);
 }
 
 // The place of a field of two letters in the table of letter pairs; -1 for any other field.
@@ -24,6 +24,14 @@ int letterSlot(std::string_view field)
 }
 
 } // namespace
+
+std::string_view leadingCharacters(std::string_view text, std::size_t count)
+{
+    std::size_t length = 0;
+    while (length < std::min(count, text.size()) && text[length] != '\0')
+        ++length;
+    return text.substr(0, length);
+}
 
 loc_square::loc_square(std::string_view fieldText)
 {

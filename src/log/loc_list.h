@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+// Up to count characters of a NUL-terminated field, as far as its NUL; nothing after them is
+// read, so the text may be the field's whole room.
+std::string_view leadingCharacters(std::string_view text, std::size_t count);
+
 class loc_square {
 public:
     explicit loc_square(std::string_view fieldText);

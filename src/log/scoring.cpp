@@ -1,7 +1,6 @@
 #include "log/scoring.h"
 
 #include "base/text.h"
-#include "geo/distance.h"
 #include "geo/iaru_distance.h"
 #include "log/contest.h"
 #include "log/scoring_scheme.h"
@@ -36,7 +35,9 @@ int validate(contest& log, contest_contact& contact, bool withCountry)
     const reference_lists& lists = log.context;
     contact.valid = false;
     int result = SCORE_VALID;
-    if (contact.callParts.parse(contact.callText) != CS_OK)
+    // A pass has parsed the call already: its text is not even measured then.
+    const callsign& parts = contact.callParts;
+    if ((parts.parsed() ? parts.valRes : contact.callParts.parse(contact.callText)) != CS_OK)
         result = SCORE_BAD_CALL;
 
     if (result == SCORE_VALID && log.dups) {
@@ -62,13 +63,16 @@ int validate(contest& log, contest_contact& contact, bool withCountry)
     }
 
     // Stored back only when there is something to cut: most contacts need no new text.
-    if (const std::string_view qth = contact.qth; trimRightView(qth).size() != qth.size())
+    std::string_view qth = contact.qth;
+    if (trimRightView(qth).size() != qth.size()) {
         contact.qth = trimRight(qth);
+        qth = contact.qth;
+    }
 
     if (log.districtMult && contact.country) {
         // Only the UK countries have districts; a contact from elsewhere is never rejected for one.
         if (isUkCountry(*contact.country)) {
-            contact.district = findDistrict(lists, contact.qth);
+            contact.district = findDistrict(lists, qth);
             if (!(contact.flags & cfDistrictWaived)) {
                 if (!contact.district)
                     result = SCORE_BAD_DISTRICT;
@@ -79,7 +83,7 @@ int validate(contest& log, contest_contact& contact, bool withCountry)
         }
     } else if (result == SCORE_VALID) {
         contact.district = nullptr;
-        if (log.descriptiveLocation && startsWithBlank(log.districtMult ? contact.comments : contact.qth))
+        if (log.descriptiveLocation && startsWithBlank(log.districtMult ? std::string_view(contact.comments) : qth))
             result = SCORE_BAD_LOCATION;
     }
     return result;
@@ -108,15 +112,24 @@ void countMultipliers(contest& log, contest_contact& contact)
     }
 }
 
-void measureDistance(contest& log, contest_contact& contact)
+// locator: the contact's locator as checked already; null to check it here.
+void measureDistance(contest& log, contest_contact& contact, const checked_locator* locator)
 {
-    double longitude = 0;
-    double latitude = 0;
-    if (contact.bearing >= 0 || !log.homeValid || locToLatLong(contact.locValue.loc, longitude, latitude) != LOC_OK)
+    if (contact.bearing >= 0 || !log.homeValid)
         return;
+    checked_locator checked;
+    if (!locator) {
+        checked.code = locToLatLong(contact.locValue.loc, checked.longitude, checked.latitude);
+        locator = &checked;
+    }
+    if (locator->code != LOC_OK)
+        return;
+    const double longitude = locator->longitude;
+    const double latitude = locator->latitude;
     double km = 0;
     int bearing = 0;
-    distanceBearing(log, log.allowMicrowaveLocs, log.context.sameSquareScore, longitude, latitude, km, bearing);
+    log.distances.distanceBearing(log, log.allowMicrowaveLocs, log.context.sameSquareScore, longitude, latitude, km,
+                                  bearing);
     constexpr std::uint16_t keepsScore =
         cfLocalComment | cfNonScoring | cfAdjudicatorComment | cfManualScore | cfDeleted;
     // IARU Region 1 rules measure between locator centres at 111.2 km per degree of arc; the
@@ -137,7 +150,8 @@ void addPoints(contest& log, const contest_contact& contact)
 
 void countSquare(contest& log, contest_contact& contact)
 {
-    const std::string_view text = std::string_view(contact.locValue.loc).substr(0, 4);
+    const auto& loc = contact.locValue.loc;
+    const std::string_view text = leadingCharacters({loc.data(), loc.capacity()}, 4);
     loc_square* square = log.squares.findOrAdd(text);
     if (text.size() < 4 || !isDigit(text[2]) || !isDigit(text[3]) || !contact.valid)
         return;
@@ -174,7 +188,9 @@ int check(contest& log, contest_contact& contact, bool withCountry)
 
 } // namespace
 
-int scoreContact(contest& log, contest_contact& contact, bool count)
+namespace {
+
+int score(contest& log, contest_contact& contact, bool count, const checked_locator* locator)
 {
     const int result = check(log, contact, true);
     if (result != SCORE_VALID || !count || log.isList)
@@ -183,10 +199,22 @@ int scoreContact(contest& log, contest_contact& contact, bool count)
     countMultipliers(log, contact);
     if (log.dups)
         log.dups->insert(contact);
-    measureDistance(log, contact);
+    measureDistance(log, contact, locator);
     addPoints(log, contact);
     countSquare(log, contact);
     return SCORE_VALID;
+}
+
+} // namespace
+
+int scoreContact(contest& log, contest_contact& contact, bool count)
+{
+    return score(log, contact, count, nullptr);
+}
+
+int scoreContact(contest& log, contest_contact& contact, bool count, const checked_locator& locator)
+{
+    return score(log, contact, count, &locator);
 }
 
 int screenContact(contest& log, contest_contact& contact)

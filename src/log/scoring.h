@@ -2,6 +2,8 @@
 // Validation and scoring of contacts against a contest: duplicates, country and district,
 // points by the contest's scheme, new multipliers, and the contest's running totals.
 
+#include "base/locator.h"
+
 class contest;
 class contest_contact;
 
@@ -18,6 +20,15 @@ constexpr int SCORE_COMMENT = 25;
 // unknown-country flag; with count, a valid contact also gets its new-multiplier marks, score
 // and bearing, and is added to the log's totals. Returns one of the codes above.
 int scoreContact(contest& log, contest_contact& contact, bool count);
+// A contact's locator as a scoring pass has just checked it: the code, and for a complete
+// locator the position it denotes (radians).
+struct checked_locator {
+    int code = LOC_BLANK;
+    double longitude = 0;
+    double latitude = 0;
+};
+// scoreContact, measuring the distance from the locator's check instead of checking it again.
+int scoreContact(contest& log, contest_contact& contact, bool count, const checked_locator& locator);
 // The code scoreContact gives, for a contact that a scoring pass will score again: the call is
 // parsed and checked against the duplicate index as there, but the country is looked up only
 // where a rule needs it for the code, so the contact's country and flags are left to that pass.

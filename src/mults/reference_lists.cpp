@@ -89,16 +89,9 @@ country_entry* findCountry(const reference_lists& lists, const callsign& parts, 
     if (const country_synonym* whole = lists.wholeCalls.find(callText))
         return whole->country;
     // The longest listed prefix wins, down to a single letter: GX4ABC is England's by "G", while
-    // EA8ABC stays the Canaries' by "EA8" even when their continent is not counted. Keys are
-    // stored trimmed, so a part ending in a blank is the same lookup as the shorter part, and no
-    // part longer than the longest key can be listed.
-    const std::string_view call = callText.substr(0, callText.find('\0'));
-    for (std::size_t length = std::min(call.size(), lists.countrySynonyms.longestKey()); length >= 1; --length) {
-        if (isBlank(call[length - 1]))
-            continue;
-        if (const country_synonym* synonym = lists.countrySynonyms.find(call.substr(0, length)))
-            return synonym->country;
-    }
+    // EA8ABC stays the Canaries' by "EA8" even when their continent is not counted.
+    if (const country_synonym* synonym = lists.countrySynonyms.findLongestStart(callText))
+        return synonym->country;
     return nullptr;
 }
 
@@ -108,6 +101,8 @@ district_entry* findDistrict(const reference_lists& lists, std::string_view text
         return district;
     if (district_synonym* synonym = lists.districtSynonyms.find(text))
         return synonym->district;
+    if (text.empty())
+        return nullptr; // no start of a name is empty
     for (district_entry* district : lists.districts) {
         const std::string_view name = district->name;
         const std::string_view lead = name.substr(0, name.find('('));

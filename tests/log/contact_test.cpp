@@ -1,3 +1,5 @@
+#include "base/leading_number.h"
+#include "log/contact_widths.h"
 #include "log/copy_target.h"
 #include "support/file_size_limit.h"
 #include "support/log_fixture.h"
@@ -269,6 +271,40 @@ TEST_F(Contacts, LoadingUpperCasesTheCallAndResetsTheChecks)
     EXPECT_EQ(c.when.date, "031214");
     EXPECT_EQ(c.when.time, "0905");
     EXPECT_EQ(c.serialRcvd, "012");
+}
+
+TEST_F(Contacts, NumberFieldsReadAsTheGeneralReaderReadsThem)
+{
+    // Plain digits, as the program writes them, and what a hand-edited or damaged file holds:
+    // each as the flags of one block and as the score of another, whose score is kept as entered.
+    const char* const texts[] = {"32896", "0", " 12", "+8", "-1", "0x10", "128ab", "", "7 ", "6553x", "00042", "-0"};
+    const std::size_t count = std::size(texts);
+    std::vector<Strings> blocks;
+    for (std::size_t i = 0; i < 2 * count; ++i) {
+        Strings fields = contactFields(static_cast<int>(i) + 1, std::to_string((i + 1) * 65536), "G1AAA");
+        if (i < count) {
+            fields[2] = texts[i];
+        } else {
+            fields[2] = std::to_string(cfManualScore);
+            fields[17] = texts[i - count];
+        }
+        blocks.push_back(fields);
+    }
+    contest* log = openCurrent(writeFile("n.qzv", headerFields(static_cast<int>(blocks.size())), blocks));
+    ASSERT_NE(log, nullptr);
+    // Within their widths, the fields' whole texts.
+    const auto read = [](std::string_view text, std::size_t width) {
+        EXPECT_LE(text.size(), width);
+        return leadingNumber(text);
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        EXPECT_EQ(log->contactAt(static_cast<int>(i))->flags,
+                  static_cast<std::uint16_t>(read(texts[i], contact_width::wFlags)))
+            << texts[i];
+        EXPECT_EQ(log->contactAt(static_cast<int>(count + i))->score,
+                  static_cast<int>(read(texts[i], contact_width::wScore)))
+            << texts[i];
+    }
 }
 
 TEST_F(Contacts, ASaveThatCannotBeWrittenFailsAndTheHeaderClaimsOnlyWhatWasWritten)

@@ -40,3 +40,17 @@ TEST(LocList, FieldsOtherThanTwoLettersAreFoundIgnoringTheCaseOfTheirLetters)
     EXPECT_EQ(squares.find("ZZ"), nullptr);
     EXPECT_EQ(squares.find("1a"), nullptr);
 }
+
+TEST(LeadingCharacters, StopAtTheCountOrTheNul)
+{
+    const struct {
+        std::string_view text;
+        std::size_t count;
+        std::string_view start;
+    } cases[] = {
+        {"IO91WM", 4, "IO91"},   {std::string_view("IO\0X1", 5), 4, "IO"}, {"I", 2, "I"}, {"", 2, ""},
+        {"IO91WM", 8, "IO91WM"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(leadingCharacters(c.text, c.count), c.start) << c.text;
+}

@@ -60,3 +60,31 @@ TEST(MultList, ManyKeysStayFoundAndOrdered)
     EXPECT_EQ(list.find("0xy"), nullptr);
     ASSERT_NE(add(list, "0xy", 1), nullptr);
 }
+
+TEST(MultList, TheLongestKeyThatStartsATextIsFound)
+{
+    // Keys of one character, of a character without a class of its own, and longer than the
+    // lengths the search hashes in one pass.
+    mult_list<Keyed> list;
+    const std::string longKey = "LONG" + std::string(36, 'X');
+    for (const auto& [key, id] : std::vector<std::pair<std::string, int>>{
+             {"G", 1}, {"GB", 2}, {"GB2", 3}, {"EA8", 4}, {"#", 5}, {"#A", 6}, {longKey, 7}, {"LONG", 8}})
+        ASSERT_NE(add(list, key, id), nullptr) << key;
+    const struct {
+        std::string text;
+        int id; // 0: none
+    } cases[] = {
+        {"G4ABC", 1}, {"gb2xyz", 3}, {"GB3ABC", 2}, {"GB", 2}, {"EA8ABC", 4},      {"EA5ABC", 0},
+        {"", 0},      {"#", 5},      {"#ab", 6},    {"$A", 0}, {longKey + "Y", 7}, {longKey.substr(0, 39), 8},
+        {"G\0B2", 1}, {"XG", 0},
+    };
+    for (const auto& c : cases) {
+        const Keyed* found = list.findLongestStart(c.text);
+        EXPECT_EQ(found ? found->id : 0, c.id) << c.text;
+        // A whole key is found by find as well, and nothing else is.
+        const Keyed* exact = list.find(c.text);
+        EXPECT_TRUE(!exact || exact == found) << c.text;
+    }
+    list.clear();
+    EXPECT_EQ(list.findLongestStart("G4ABC"), nullptr);
+}
