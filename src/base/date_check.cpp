@@ -1,7 +1,5 @@
 #include "base/date_check.h"
 
-#include "base/dtg.h"
-
 #include <algorithm>
 #include <cctype>
 
@@ -29,6 +27,12 @@ bool blank(std::string_view text)
     return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
+// A two-digit year as dtg::century widens it.
+int widenedYear(int twoDigits)
+{
+    return twoDigits + (twoDigits >= 30 ? 1900 : 2000);
+}
+
 bool realDate(int year, int month, int day)
 {
     static constexpr int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -47,9 +51,7 @@ std::string dateFault(std::string_view date)
     if ((date.size() != 6 && date.size() != 8) || !allDigits(date))
         return notADate();
     const std::string_view shortDate = date.substr(date.size() - 6);
-    dtg widened;
-    widened.setDate(shortDate, false);
-    const int year = number(date.size() == 8 ? date.substr(0, 4) : widened.century() + std::string(date.substr(0, 2)));
+    const int year = date.size() == 8 ? number(date.substr(0, 4)) : widenedYear(number(date.substr(0, 2)));
     if (year < firstYear || year > lastYear)
         return "date " + std::string(date) + " is outside the years " + std::to_string(firstYear) + " to " +
                std::to_string(lastYear);

@@ -1,7 +1,9 @@
 #include "log/block_codec.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <charconv>
 #include <cstring>
 
 const char blockMarker[32] = "\r\n!!BINARY FILE DO NOT EDIT!!\r\n";
@@ -12,14 +14,20 @@ namespace {
 // The last offset a field's NUL may take: byte 255 is always 0.
 constexpr int lastNulOffset = blockSize - 2;
 
-std::string_view trimSpaces(std::string_view text)
+// Text without leading and trailing spaces, as far as its first NUL, cut to limit: the NUL is
+// looked for within the characters kept only, not over the whole text.
+std::string_view trimmedWithin(std::string_view text, std::size_t limit)
 {
-    text = text.substr(0, text.find('\0'));
-    auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
+    std::size_t first = 0;
+    while (first < text.size() && text[first] == ' ')
+        ++first;
+    std::size_t length = std::min(text.size() - first, limit);
+    const char* start = text.data() + first;
+    if (const void* nul = length > 0 ? std::memchr(start, '\0', length) : nullptr)
+        length = static_cast<std::size_t>(static_cast<const char*>(nul) - start);
+    while (length > 0 && start[length - 1] == ' ')
+        --length;
+    return {start, length};
 }
 
 } // namespace
@@ -30,19 +38,17 @@ void BlockBuffer::begin()
     bytes_[blockSize] = '\0';
 }
 
-void BlockBuffer::putField(std::string_view text, int maxChars)
+std::string_view BlockBuffer::putField(std::string_view text, int maxChars)
 {
     if (cursor < 0 || cursor > lastNulOffset)
-        return;
-    std::string_view value = trimSpaces(text);
-    std::size_t room = static_cast<std::size_t>(lastNulOffset - cursor);
-    std::size_t keep = std::min({value.size(), static_cast<std::size_t>(std::max(maxChars, 0)), room});
-    if (keep < value.size())
-        value = trimSpaces(value.substr(0, keep));
+        return {};
+    const std::size_t room = static_cast<std::size_t>(lastNulOffset - cursor);
+    const std::string_view value = trimmedWithin(text, std::min(static_cast<std::size_t>(std::max(maxChars, 0)), room));
     char* at = bytes_ + cursor;
-    std::copy(value.begin(), value.end(), at);
+    std::copy_n(value.data(), value.size(), at);
     at[value.size()] = '\0';
     cursor += static_cast<int>(value.size()) + 1;
+    return {at, value.size()};
 }
 
 void BlockBuffer::putFlag(bool value)
@@ -50,14 +56,28 @@ void BlockBuffer::putFlag(bool value)
     putField(value ? "Y" : "N");
 }
 
+namespace {
+
+// The decimal digits of value, in digits.
+template <typename Number>
+std::string_view decimal(Number value, std::array<char, 24>& digits)
+{
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    return {digits.data(), static_cast<std::size_t>(end - digits.data())};
+}
+
+} // namespace
+
 void BlockBuffer::putNumber(long value)
 {
-    putField(std::to_string(value));
+    std::array<char, 24> digits;
+    putField(decimal(value, digits));
 }
 
 void BlockBuffer::putUnsigned(std::uint32_t value)
 {
-    putField(std::to_string(value));
+    std::array<char, 24> digits;
+    putField(decimal(value, digits));
 }
 
 void BlockBuffer::end()

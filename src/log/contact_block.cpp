@@ -10,6 +10,8 @@
 #include "log/copy_target.h"
 #include "log/scoring.h"
 
+#include <cctype>
+
 using namespace contact_width;
 
 std::string fullFileText()
@@ -55,6 +57,37 @@ bool decodeBlock(log_contact& contact, BlockBuffer& block)
     return true;
 }
 
+// The texts a contact was saved with, as the block keeps them (views into the block): what a
+// reading of the block gives, with no field looked for again.
+struct StoredTexts {
+    std::string_view op1, op2, date, time, call, rstSent, serialSent, rstRcvd, serialRcvd, locator, qth, comments, mode,
+        manualCountry;
+};
+
+// Makes contact what decodeBlock would read from the block it was just saved to; the numbers
+// (key, flags, score) are stored exactly and so stay as they are.
+void takeStored(log_contact& contact, const StoredTexts& stored)
+{
+    contact.op1 = stored.op1;
+    contact.op2 = stored.op2;
+    contact.when.setDate(stored.date, true);
+    contact.when.setTime(stored.time, true);
+    contact.setCall(stored.call);
+    for (char& c : contact.callText)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    contact.rstSent = stored.rstSent;
+    contact.serialSent = stored.serialSent;
+    contact.rstRcvd = stored.rstRcvd;
+    contact.serialRcvd = stored.serialRcvd;
+    contact.locValue.loc = stored.locator;
+    contact.locValue.valRes = -1;
+    contact.qth = stored.qth;
+    contact.comments = stored.comments;
+    contact.mode = stored.mode;
+    contact.manualCountry = stored.manualCountry;
+    contact.bearing = -1;
+}
+
 } // namespace
 
 bool log_contact::save(QZVParams* target)
@@ -89,27 +122,31 @@ bool log_contact::save(QZVParams* target)
         handle = target->handle;
     }
 
-    bool comment = isComment();
-    auto put = [comment, &block](const std::string& text, int width) { block.putField(comment ? "" : text, width); };
+    // The texts as the block keeps them, to become the contact's own once the block is written.
+    StoredTexts stored;
+    const bool comment = isComment();
+    auto put = [comment, &block](std::string_view text, int width) {
+        return block.putField(comment ? std::string_view() : text, width);
+    };
     block.putNumber(number);
     block.putUnsigned(key);
     block.putNumber(flags);
-    block.putField(op1, wOp);
-    block.putField(op2, wOp);
-    block.putField(when.dateText(true), wDate);
-    block.putField(when.timeText(true), wTime);
-    put(callText, wCall);
-    put(rstSent, wRst);
-    put(serialSent, wSerial);
-    put(rstRcvd, wRst);
-    put(serialRcvd, wSerial);
-    put(locValue.loc, wLoc);
-    put(qth, wQth);
-    block.putField(comments, wComments);
+    stored.op1 = block.putField(op1, wOp);
+    stored.op2 = block.putField(op2, wOp);
+    stored.date = block.putField(when.dateText(true), wDate);
+    stored.time = block.putField(when.timeText(true), wTime);
+    stored.call = put(callText, wCall);
+    stored.rstSent = put(rstSent, wRst);
+    stored.serialSent = put(serialSent, wSerial);
+    stored.rstRcvd = put(rstRcvd, wRst);
+    stored.serialRcvd = put(serialRcvd, wSerial);
+    stored.locator = put(locValue.loc, wLoc);
+    stored.qth = put(qth, wQth);
+    stored.comments = block.putField(comments, wComments);
     block.putField("0");
-    block.putField(mode, wMode);
+    stored.mode = block.putField(mode, wMode);
     block.putNumber(score);
-    block.putField(manualCountry, wManualCountry);
+    stored.manualCountry = block.putField(manualCountry, wManualCountry);
     block.end();
 
     // A contact that did not reach the file is not announced by the header, and gives its block back.
@@ -127,7 +164,7 @@ bool log_contact::save(QZVParams* target)
     // block reads as. A run of bulk saves writes the header once, at its end, and leaves the
     // scoring to the pass that follows it; until then the contact is only checked and filed,
     // so that a later record can ask whether an earlier one has its base call.
-    decodeBlock(*this, block);
+    takeStored(*this, stored);
     if (log.bulkSavesRunning()) {
         if (screenContact(log, *this) == SCORE_VALID && log.dups)
             log.dups->insert(*this);
