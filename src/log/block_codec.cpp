@@ -14,20 +14,20 @@ namespace {
 // The last offset a field's NUL may take: byte 255 is always 0.
 constexpr int lastNulOffset = blockSize - 2;
 
-// Text without leading and trailing spaces, as far as its first NUL, cut to limit: the NUL is
-// looked for within the characters kept only, not over the whole text.
+// Text without leading and trailing spaces, as far as its first NUL, cut to limit. Fields are
+// short: one pass over the characters kept finds both the NUL and the last one that is no space.
 std::string_view trimmedWithin(std::string_view text, std::size_t limit)
 {
     std::size_t first = 0;
     while (first < text.size() && text[first] == ' ')
         ++first;
-    std::size_t length = std::min(text.size() - first, limit);
-    const char* start = text.data() + first;
-    if (const void* nul = length > 0 ? std::memchr(start, '\0', length) : nullptr)
-        length = static_cast<std::size_t>(static_cast<const char*>(nul) - start);
-    while (length > 0 && start[length - 1] == ' ')
-        --length;
-    return {start, length};
+    const char* const start = text.data() + first;
+    const char* const end = start + std::min(text.size() - first, limit);
+    const char* kept = start; // just past the last character that is no space
+    for (const char* at = start; at < end && *at != '\0'; ++at)
+        if (*at != ' ')
+            kept = at + 1;
+    return {start, static_cast<std::size_t>(kept - start)};
 }
 
 } // namespace

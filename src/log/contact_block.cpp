@@ -64,6 +64,14 @@ struct StoredTexts {
         manualCountry;
 };
 
+// The whole room of a contact's text, its NUL and what follows included: putField stops at the
+// NUL itself, so the text's length is not looked for first.
+template <std::size_t Capacity>
+std::string_view room(const FixedText<Capacity>& text)
+{
+    return {text.data(), Capacity};
+}
+
 // Makes contact what decodeBlock would read from the block it was just saved to; the numbers
 // (key, flags, score) are stored exactly and so stay as they are.
 void takeStored(log_contact& contact, const StoredTexts& stored)
@@ -131,22 +139,22 @@ bool log_contact::save(QZVParams* target)
     block.putNumber(number);
     block.putUnsigned(key);
     block.putNumber(flags);
-    stored.op1 = block.putField(op1, wOp);
-    stored.op2 = block.putField(op2, wOp);
+    stored.op1 = block.putField(room(op1), wOp);
+    stored.op2 = block.putField(room(op2), wOp);
     stored.date = block.putField(when.dateText(true), wDate);
     stored.time = block.putField(when.timeText(true), wTime);
-    stored.call = put(callText, wCall);
-    stored.rstSent = put(rstSent, wRst);
-    stored.serialSent = put(serialSent, wSerial);
-    stored.rstRcvd = put(rstRcvd, wRst);
-    stored.serialRcvd = put(serialRcvd, wSerial);
-    stored.locator = put(locValue.loc, wLoc);
-    stored.qth = put(qth, wQth);
-    stored.comments = block.putField(comments, wComments);
+    stored.call = put(room(callText), wCall);
+    stored.rstSent = put(room(rstSent), wRst);
+    stored.serialSent = put(room(serialSent), wSerial);
+    stored.rstRcvd = put(room(rstRcvd), wRst);
+    stored.serialRcvd = put(room(serialRcvd), wSerial);
+    stored.locator = put(room(locValue.loc), wLoc);
+    stored.qth = put(room(qth), wQth);
+    stored.comments = block.putField(room(comments), wComments);
     block.putField("0");
-    stored.mode = block.putField(mode, wMode);
+    stored.mode = block.putField(room(mode), wMode);
     block.putNumber(score);
-    stored.manualCountry = block.putField(manualCountry, wManualCountry);
+    stored.manualCountry = block.putField(room(manualCountry), wManualCountry);
     block.end();
 
     // A contact that did not reach the file is not announced by the header, and gives its block back.
