@@ -4,6 +4,7 @@
 #include "base/date_check.h"
 #include "base/input_file.h"
 #include "base/messages.h"
+#include "base/source_bytes.h"
 #include "exchange/band_names.h"
 #include "exchange/import_formats.h"
 #include "log/contest.h"
@@ -113,6 +114,11 @@ std::string problemsText(std::string_view heading, const std::vector<ImportProbl
 }
 
 bool readImportSource(const std::string& path, std::string& bytes)
+{
+    return readNamedInput(path, "import file", bytes);
+}
+
+bool readImportSource(const std::string& path, SourceBytes& bytes)
 {
     return readNamedInput(path, "import file", bytes);
 }

@@ -10,6 +10,7 @@
 
 class contest;
 class log_contact;
+class SourceBytes;
 struct ImportFormat;
 
 struct ImportProblem {
@@ -102,6 +103,8 @@ std::string problemsText(std::string_view heading, const std::vector<ImportProbl
 // The whole of the source at path, opened as every input is (only a regular file, nothing
 // waited on); false after a message with the platform's reason when it cannot be read.
 bool readImportSource(const std::string& path, std::string& bytes);
+// The same into memory held for parsing (base/source_bytes.h), as an import reads its source.
+bool readImportSource(const std::string& path, SourceBytes& bytes);
 
 // The bands the records of the source name, in its order, as contest band texts; read without
 // storing anything or saying a word.
