@@ -21,8 +21,12 @@ constexpr std::size_t listedProblems = 20;
 ImportRecords::ImportRecords(contest& target, ImportPass pass) : target_(target), pass_(pass)
 {
     // No system call per block while the records are stored; flushed to disk at the end.
-    if (pass_ == ImportPass::store)
+    if (pass_ == ImportPass::store) {
         target_.beginBulkSaves();
+        // The records are not counted before they are read: room for as many as the file holds
+        // costs only the pages the contacts use.
+        target_.reserveAppends(maxContactBlock);
+    }
 }
 
 ImportRecords::~ImportRecords()

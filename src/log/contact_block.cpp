@@ -10,6 +10,7 @@
 #include "log/copy_target.h"
 #include "log/scoring.h"
 
+#include <algorithm>
 #include <cctype>
 
 using namespace contact_width;
@@ -193,6 +194,14 @@ bool log_contact::load()
     block.begin();
     owner->readBlock(blockNo);
     return decodeBlock(*this, block);
+}
+
+void contest::reserveAppends(int count)
+{
+    const int left = std::max(0, maxContactBlock + 1 - nextBlock);
+    const auto room = static_cast<std::size_t>(std::min(std::max(count, 0), left));
+    readOnes_.reserve(readOnes_.size() + room);
+    contacts.reserve(contacts.size() + room);
 }
 
 log_contact* contest::appendContact(const log_contact& entry)
