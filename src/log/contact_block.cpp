@@ -11,7 +11,6 @@
 #include "log/scoring.h"
 
 #include <algorithm>
-#include <cctype>
 
 using namespace contact_width;
 
@@ -81,9 +80,7 @@ void takeStored(log_contact& contact, const StoredTexts& stored)
     contact.op2 = stored.op2;
     contact.when.setDate(stored.date, true);
     contact.when.setTime(stored.time, true);
-    contact.setCall(stored.call);
-    for (char& c : contact.callText)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    contact.setCall(upperCase(stored.call));
     contact.rstSent = stored.rstSent;
     contact.serialSent = stored.serialSent;
     contact.rstRcvd = stored.rstRcvd;
