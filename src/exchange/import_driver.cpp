@@ -40,10 +40,15 @@ ImportRecords::~ImportRecords()
 
 void ImportRecords::renew(std::unique_ptr<log_contact>& contact) const
 {
+    // A copy of one blank costs a fraction of making each contact afresh.
+    if (!blank_.contact || blank_.operator1 != target_.operator1 || blank_.operator2 != target_.operator2 ||
+        blank_.mode != target_.mode || blank_.maxSerialSent != target_.maxSerialSent)
+        blank_ = {std::make_unique<log_contact>(target_), target_.operator1, target_.operator2, target_.mode,
+                  target_.maxSerialSent};
     if (contact)
-        *contact = log_contact(target_);
+        *contact = *blank_.contact;
     else
-        contact = std::make_unique<log_contact>(target_);
+        contact = std::make_unique<log_contact>(*blank_.contact);
 }
 
 const std::string& ImportRecords::noteBand(std::string_view bandAsRead)

@@ -83,6 +83,14 @@ private:
     std::vector<ImportProblem> doubtful_;
     std::vector<ImportProblem> notes_;
     int leftOutWhenFull_ = 0;
+    // A blank contact of the target, copied into each one renewed; made again when the target's
+    // values it took its defaults from (operators, mode, the highest serial sent) changed.
+    struct Blank {
+        std::unique_ptr<log_contact> contact;
+        std::string operator1, operator2, mode;
+        int maxSerialSent = 0;
+    };
+    mutable Blank blank_;
 };
 
 enum class ImportOutcome {

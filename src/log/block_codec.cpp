@@ -14,22 +14,6 @@ namespace {
 // The last offset a field's NUL may take: byte 255 is always 0.
 constexpr int lastNulOffset = blockSize - 2;
 
-// Text without leading and trailing spaces, as far as its first NUL, cut to limit. Fields are
-// short: one pass over the characters kept finds both the NUL and the last one that is no space.
-std::string_view trimmedWithin(std::string_view text, std::size_t limit)
-{
-    std::size_t first = 0;
-    while (first < text.size() && text[first] == ' ')
-        ++first;
-    const char* const start = text.data() + first;
-    const char* const end = start + std::min(text.size() - first, limit);
-    const char* kept = start; // just past the last character that is no space
-    for (const char* at = start; at < end && *at != '\0'; ++at)
-        if (*at != ' ')
-            kept = at + 1;
-    return {start, static_cast<std::size_t>(kept - start)};
-}
-
 } // namespace
 
 void BlockBuffer::begin()
@@ -42,13 +26,25 @@ std::string_view BlockBuffer::putField(std::string_view text, int maxChars)
 {
     if (cursor < 0 || cursor > lastNulOffset)
         return {};
+    std::size_t first = 0;
+    while (first < text.size() && text[first] == ' ')
+        ++first;
+    const char* const from = text.data() + first;
     const std::size_t room = static_cast<std::size_t>(lastNulOffset - cursor);
-    const std::string_view value = trimmedWithin(text, std::min(static_cast<std::size_t>(std::max(maxChars, 0)), room));
-    char* at = bytes_ + cursor;
-    std::copy_n(value.data(), value.size(), at);
-    at[value.size()] = '\0';
-    cursor += static_cast<int>(value.size()) + 1;
-    return {at, value.size()};
+    const std::size_t count = std::min({text.size() - first, static_cast<std::size_t>(std::max(maxChars, 0)), room});
+    // Fields are short: one pass copies the text, stops at a NUL and finds the last character
+    // that is no space, where the field's NUL goes. What it copied past that lies beyond the
+    // cursor, for the next field or end() to cover.
+    char* const at = bytes_ + cursor;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count && from[i] != '\0'; ++i) {
+        at[i] = from[i];
+        if (from[i] != ' ')
+            kept = i + 1;
+    }
+    at[kept] = '\0';
+    cursor += static_cast<int>(kept) + 1;
+    return {at, kept};
 }
 
 void BlockBuffer::putFlag(bool value)
