@@ -78,6 +78,8 @@ public:
 
     void onSection(std::string_view, std::string_view, int) override {}
     void onRemark(std::string_view, int) override {}
+    // Without records to take, the header is all it reads.
+    bool readsRecords() const override { return records_ != nullptr; }
 
     void onHeaderValue(std::string_view key, std::string_view value, int) override
     {

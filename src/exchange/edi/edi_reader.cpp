@@ -62,6 +62,8 @@ void readLine(std::string_view line, int number, Part& part, EdiHandler& handler
             start = at + 1;
         }
         handler.onRecord(fields, number);
+        if (!handler.readsRecords())
+            part = Part::end;
     }
 }
 
