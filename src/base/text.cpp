@@ -28,8 +28,21 @@ int lowered(char c)
 
 std::string_view trimmedWindow(std::string_view text, int maxLen)
 {
+    const std::size_t width = std::min(text.size(), maxLen > 0 ? std::size_t(maxLen) : 0);
+    // Most windows are a field's few characters: one pass finds the NUL and both ends, where a
+    // search would cost more than the bytes. A wide one is searched, its blanks from the end.
+    if (constexpr std::size_t narrow = 16; width <= narrow) {
+        std::size_t first = 0;
+        while (first < width && text[first] == ' ')
+            ++first;
+        std::size_t kept = first; // just past the last character that is no space
+        for (std::size_t i = first; i < width && text[i] != '\0'; ++i)
+            if (text[i] != ' ')
+                kept = i + 1;
+        return text.substr(first, kept - first);
+    }
     // Cut first: a NUL is looked for only where it could end the window.
-    std::string_view window = untilNul(text.substr(0, maxLen > 0 ? std::size_t(maxLen) : 0));
+    std::string_view window = untilNul(text.substr(0, width));
     std::size_t first = window.find_first_not_of(' ');
     if (first == std::string_view::npos)
         return {};
