@@ -1,7 +1,6 @@
 #include "base/date_check.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -11,7 +10,8 @@ constexpr int lastYear = 2029;
 
 bool allDigits(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    // The decimal digits are the same in every locale: no library call for each character.
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 int number(std::string_view digits)

@@ -54,26 +54,34 @@ void BlockBuffer::putFlag(bool value)
 
 namespace {
 
-// The decimal digits of value, in digits.
+// Puts the decimal digits of value. They hold no space and no NUL: they go straight into
+// place when they fit, and are cut as any field when they do not.
 template <typename Number>
-std::string_view decimal(Number value, std::array<char, 24>& digits)
+void putDecimal(BlockBuffer& block, Number value)
 {
+    if (block.cursor >= 0 && block.cursor <= lastNulOffset) {
+        char* const at = block.bytes() + block.cursor;
+        if (const auto [end, fault] = std::to_chars(at, block.bytes() + lastNulOffset, value); fault == std::errc()) {
+            *end = '\0';
+            block.cursor = static_cast<int>(end - block.bytes()) + 1;
+            return;
+        }
+    }
+    std::array<char, 24> digits;
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    return {digits.data(), static_cast<std::size_t>(end - digits.data())};
+    block.putField(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
 }
 
 } // namespace
 
 void BlockBuffer::putNumber(long value)
 {
-    std::array<char, 24> digits;
-    putField(decimal(value, digits));
+    putDecimal(*this, value);
 }
 
 void BlockBuffer::putUnsigned(std::uint32_t value)
 {
-    std::array<char, 24> digits;
-    putField(decimal(value, digits));
+    putDecimal(*this, value);
 }
 
 void BlockBuffer::end()
