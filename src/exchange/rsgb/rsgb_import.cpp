@@ -35,10 +35,22 @@ bool isBlankAt(std::string_view line, std::size_t at)
     return at >= line.size() || line[at] == ' ';
 }
 
-// The comment record line the export writes: no call, "COMMENT" at column 93.
-bool isCommentLine(std::string_view line)
+// The call column of a line.
+std::string_view callOf(std::string_view line)
 {
-    return column(line, 21, 15).empty() && column(line, 93, 7) == "COMMENT";
+    return column(line, 21, 15);
+}
+
+// The comment record line the export writes: no call (call, the line's), "COMMENT" at column 93.
+bool isCommentLine(std::string_view line, std::string_view call)
+{
+    return call.empty() && column(line, 93, 7) == "COMMENT";
+}
+
+// The points column: a contact that claims some is no duplicate to the log.
+long pointsOf(std::string_view line)
+{
+    return leadingNumber(column(line, 59, 5));
 }
 
 // A contact line whose date is blank (a contest kept without dates) begins with blanks, not a
@@ -53,14 +65,16 @@ bool isUndatedContactLine(std::string_view line)
     const std::string_view time = column(line, 7, 4);
     if (time.find_first_not_of("0123456789") != std::string::npos)
         return false;
-    return isCommentLine(line) || (!column(line, 21, 15).empty() && isBlankAt(line, 36));
+    const std::string_view call = callOf(line);
+    return isCommentLine(line, call) || (!call.empty() && isBlankAt(line, 36));
 }
 
-void fillFromRemark(log_contact& contact, std::string_view line)
+// points: the line's, as pointsOf reads them.
+void fillFromRemark(log_contact& contact, std::string_view line, long points)
 {
     const RsgbRemark remark = splitRsgbRemark(column(line, 93, 80));
     contact.flags |= remark.flags;
-    if (!remark.duplicate && leadingNumber(column(line, 59, 5)) == 0)
+    if (!remark.duplicate && points == 0)
         contact.flags |= cfNonScoring;
     // The export writes district codes of up to three letters at column 81; two present
     // characters there mark one, and the remark then holds no place.
@@ -73,7 +87,8 @@ void fillFromRemark(log_contact& contact, std::string_view line)
     }
 }
 
-void fillFromLine(log_contact& contact, std::string_view line)
+// points: the line's, as pointsOf reads them.
+void fillFromLine(log_contact& contact, std::string_view line, long points)
 {
     contact.comments.clear();
     contact.when.setDate(column(line, 0, 6), false);
@@ -81,19 +96,20 @@ void fillFromLine(log_contact& contact, std::string_view line)
     // The mode column; a blank one leaves the contest's mode.
     if (const std::string_view mode = column(line, 17, 3); !mode.empty())
         contact.mode = mode;
-    if (isCommentLine(line)) {
+    const std::string_view call = callOf(line);
+    if (isCommentLine(line, call)) {
         contact.flags |= cfAdjudicatorComment;
         contact.comments = column(line, 101, 60);
         return;
     }
-    contact.setCall(column(line, 21, 15));
+    contact.setCall(call);
     contact.rstSent = column(line, 37, 3);
     contact.serialSent = column(line, 41, 4);
     contact.rstRcvd = column(line, 46, 3);
     contact.serialRcvd = column(line, 50, 4);
     contact.op1 = column(line, 65, 6);
     contact.locValue.loc = column(line, 72, 6);
-    fillFromRemark(contact, line);
+    fillFromRemark(contact, line, points);
 }
 
 // Hands each contact line after the cover sheet to take, with its number; a line too long is
@@ -130,8 +146,9 @@ void readRsgbLog(std::string_view bytes, ImportRecords& records)
     std::unique_ptr<log_contact> entry;
     forEachContactLine(bytes, records, [&](std::string_view line, int number) {
         records.renew(entry);
-        fillFromLine(*entry, line);
-        if (leadingNumber(column(line, 59, 5)) != 0)
+        const long points = pointsOf(line);
+        fillFromLine(*entry, line, points);
+        if (points != 0)
             records.keepNotDuplicate(*entry); // points claimed: not a duplicate to the log
         records.take(*entry, number, {column(line, 12, 4), {}});
     });
