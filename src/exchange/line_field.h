@@ -18,6 +18,8 @@ public:
               std::min(std::size_t(std::max(width, 0)), LineBuffer::capacity - std::min(column, LineBuffer::capacity)))
     {
     }
+    // room cells from at on.
+    LineField(char* at, std::size_t room) : at_(at), room_(room) {}
 
     // The pieces must hold no NUL: a whole text placed by putField would end at one.
     LineField& operator<<(std::string_view piece)

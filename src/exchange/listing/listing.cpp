@@ -1,8 +1,8 @@
 // The paged print listing (.PRN), the plain listing, and the page headers and footers they share.
 
 #include "exchange/listing/listing.h"
-#include "base/number_text.h"
 #include "base/text.h"
+#include "exchange/column_line.h"
 #include "exchange/contact_remark.h"
 #include "exchange/export_walk.h"
 #include "exchange/export_writers.h"
@@ -11,6 +11,7 @@
 #include "log/contest.h"
 #include "mults/mult_entries.h"
 
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -20,8 +21,6 @@ constexpr int contactsPerGroup = 5;
 constexpr int bodyLinesPerPage = 55;
 constexpr int listingWidth = 80;
 constexpr int plainListingWidth = 79;
-// Room for a line before it is cut to its width; fields may run past the width.
-constexpr std::size_t lineRoom = 120;
 
 // The remark of a contact line: status, place or district, comment, and the new-multiplier marks.
 void putListingRemark(LineField field, const contest_contact& c, std::string_view status)
@@ -73,16 +72,14 @@ int appendListingLine(const contest_contact& contact, std::string& out, int widt
     const contest* log = contact.owner;
     if (!log || log->isList || (contact.flags & (cfDeleted | cfLocalComment)))
         return 0;
-    LineBuffer line;
-    line.fill(' ', lineRoom);
+    ColumnLine line;
     int points = 0;
+    line.putDisplayTime(4, contact.when);
     if (contact.flags & cfAdjudicatorComment) {
         // The label is cut to "COMMENT" so that it ends before the comment's column.
-        putField(line, contact.when.timeText(true), 4, 5);
-        putField(line, "COMMENT", 21, 7);
-        putField(line, contact.comments, 29, 60);
+        line.put(21, "COMMENT", 7);
+        line.put<60>(29, contact.comments);
     } else {
-        SerialTexts serials = formatSerials(contact, log->includeSerial);
         std::string_view status;
         if (contact.flags & cfNonScoring) {
             status = "No Score Claimed ";
@@ -92,20 +89,24 @@ int appendListingLine(const contest_contact& contact, std::string& out, int widt
             status = waiverWords(contact);
             points = claimedPoints(contact, *log);
         }
-        int locWidth = log->allowMicrowaveLocs ? 8 : 6;
-        putField(line, contact.when.timeText(true), 4, 5);
-        putField(line, contact.callText, 10, 10);
-        putField(line, contact.rstSent, 21, 3);
-        putField(line, serials.sent, 24, -4);
-        putField(line, contact.rstRcvd, 29, 3);
-        putField(line, serials.received, 32, -4);
-        int next = putField(line, contact.locValue.loc, 37, locWidth) + 1;
-        putListingRemark(LineField(line, std::size_t(next), 30), contact, status);
-        char digits[24];
-        putField(line, decimalText(points, digits), 75, -5);
+        line.put<10>(10, contact.callText);
+        line.put<3>(21, contact.rstSent);
+        line.putSerial(24, contact.serialSent);
+        line.put<3>(29, contact.rstRcvd);
+        if (log->includeSerial)
+            line.putSerial(32, contact.serialRcvd);
+        std::size_t next = 37 + 1;
+        if (log->allowMicrowaveLocs) {
+            line.put<8>(37, contact.locValue.loc);
+            next += 8;
+        } else {
+            line.put<6>(37, contact.locValue.loc);
+            next += 6;
+        }
+        putListingRemark(line.field(next, 30), contact, status);
+        line.putNumber(75, 5, points);
     }
-    // A value from a file must not end the line or add one.
-    appendOneLine(out, line.view().substr(0, std::size_t(std::max(width, 0))));
+    line.appendTo(out, std::size_t(std::max(width, 0)));
     return contact.score < 0 ? 0 : points;
 }
 
@@ -156,19 +157,20 @@ void writePages(contest& log, int handle)
     const int pageCount = pageCountOf(log);
     int onPage = 0, lines = 0, pages = 0;
     long long subtotal = 0;
-    std::string lastDate;
+    std::uint64_t lastDate = 0; // a date's display text; 0, which none is, before the page's first
     forEachListedContact(log, [&](const log_contact& c) {
         if (onPage == 0) {
             writePageHeader(log, out, ++pages, pageCount, true, {});
-            lastDate.clear();
+            lastDate = 0;
             lines = 0;
         }
         std::string& text = out.text();
-        const std::string date = c.when.dateText(true);
+        const std::uint64_t date = displayDateWord(c.when);
         if (date != lastDate) {
             lastDate = date;
-            text += "    ";
-            text += date;
+            char shown[4 + sizeof date] = {' ', ' ', ' ', ' '};
+            std::memcpy(shown + 4, &date, sizeof date);
+            text.append(shown, sizeof shown);
         }
         text += "\r\n";
         ++lines;
