@@ -26,8 +26,12 @@ constexpr int plainListingWidth = 79;
 void putListingRemark(LineField field, const contest_contact& c, std::string_view status)
 {
     field << status << ' ';
-    putPlaceAndComment(field, c.district ? std::string_view(c.district->code).substr(0, 3) : std::string_view(c.qth),
-                       c.comments);
+    std::string_view place = textOf(c.qth);
+    if (c.district) {
+        place = std::string_view(c.district->code).substr(0, 3);
+        place = place.substr(0, place.find('\0'));
+    }
+    putPlaceAndComment(field, place, textOf(c.comments));
     field << ' ';
     const auto star = [&field](std::string_view text) {
         field << '*';
@@ -44,14 +48,14 @@ void putListingRemark(LineField field, const contest_contact& c, std::string_vie
     field.close();
 }
 
-void writeTitleLines(writer& out)
+void appendTitleLines(std::string& body)
 {
-    LineBuffer& line = out.buffer;
+    LineBuffer line;
     line.fill(' ', listingWidth);
     putField(line, "Date", 4, 5);
     putField(line, "Sent", 21, 4);
     putField(line, "Received", 29, 9);
-    out.writeBuffer();
+    body.append(line.view()).append("\r\n");
     line.fill(' ', listingWidth);
     putField(line, "UTC", 4, 5);
     putField(line, "Callsign", 10, 10);
@@ -62,7 +66,39 @@ void writeTitleLines(writer& out)
     putField(line, "LOC", 37, 6);
     putField(line, "Comments", 44, 30);
     putField(line, "Score", 75, -5);
-    out.writeBuffer();
+    body.append(line.view()).append("\r\n");
+}
+
+// The lines of a page header after its first: the same on every page, so a listing of
+// thousands of pages makes them once.
+std::string pageHeaderBody(contest& log, bool withTitles)
+{
+    std::string body;
+    LineBuffer line;
+    line.format("    Band %s MHz Call %s LOC %s QTH %s\r\n", oneLineText(log.band).c_str(),
+                oneLineText(log.myCall).c_str(), oneLineText(log.myLocator.loc).c_str(),
+                oneLineText(log.location).c_str());
+    body.append(line.view()).append("\r\n");
+    if (withTitles)
+        appendTitleLines(body);
+    else
+        body.append("\r\n");
+    line.fill('_', 80);
+    body.append(line.view()).append("\r\n");
+    return body.append("\r\n");
+}
+
+// The first line of a page header: the title, or the contest and the page number.
+void writePageTitle(contest& log, writer& out, int page, int pageCount, const std::string& title)
+{
+    LineBuffer& line = out.buffer;
+    if (!title.empty()) {
+        line.format(" %s for Contest %-37.37s", title.c_str(), oneLineText(log.contestName).c_str());
+        out.writeBuffer();
+    } else if (page != 0) {
+        line.format("    Contest %-53.53s Page %2d of %2d", oneLineText(log.contestName).c_str(), page, pageCount);
+        out.writeBuffer();
+    }
 }
 
 } // namespace
@@ -112,24 +148,8 @@ int appendListingLine(const contest_contact& contact, std::string& out, int widt
 
 void writePageHeader(contest& log, writer& out, int page, int pageCount, bool withTitles, const std::string& title)
 {
-    LineBuffer& line = out.buffer;
-    if (!title.empty()) {
-        line.format(" %s for Contest %-37.37s", title.c_str(), oneLineText(log.contestName).c_str());
-        out.writeBuffer();
-    } else if (page != 0) {
-        line.format("    Contest %-53.53s Page %2d of %2d", oneLineText(log.contestName).c_str(), page, pageCount);
-        out.writeBuffer();
-    }
-    line.format("    Band %s MHz Call %s LOC %s QTH %s\r\n", oneLineText(log.band).c_str(),
-                oneLineText(log.myCall).c_str(), oneLineText(log.myLocator.loc).c_str(),
-                oneLineText(log.location).c_str());
-    out.writeBuffer();
-    if (withTitles)
-        writeTitleLines(out);
-    else
-        out.writeNewLine();
-    out.writeRule();
-    out.writeNewLine();
+    writePageTitle(log, out, page, pageCount, title);
+    out.writeBytes(pageHeaderBody(log, withTitles));
 }
 
 void writePageFooter(writer& out, long long subtotal)
@@ -155,12 +175,14 @@ void writePages(contest& log, int handle)
 {
     writer out(handle);
     const int pageCount = pageCountOf(log);
+    const std::string headerBody = pageHeaderBody(log, true);
     int onPage = 0, lines = 0, pages = 0;
     long long subtotal = 0;
     std::uint64_t lastDate = 0; // a date's display text; 0, which none is, before the page's first
     forEachListedContact(log, [&](const log_contact& c) {
         if (onPage == 0) {
-            writePageHeader(log, out, ++pages, pageCount, true, {});
+            writePageTitle(log, out, ++pages, pageCount, {});
+            out.writeBytes(headerBody);
             lastDate = 0;
             lines = 0;
         }
