@@ -9,6 +9,28 @@
 #include <cstring>
 #include <string_view>
 
+// Copies text to at and returns the end of the copy. Texts of export fields are short, and a
+// library call for each cost more than the copy: up to sixteen bytes are moved as two words
+// that may overlap, each of a size the compiler knows.
+inline char* copyShortText(char* at, std::string_view text)
+{
+    const std::size_t n = text.size();
+    const char* from = text.data();
+    if (n >= 8 && n <= 16) {
+        std::memcpy(at, from, 8);
+        std::memcpy(at + n - 8, from + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+        std::memcpy(at, from, 4);
+        std::memcpy(at + n - 4, from + n - 4, 4);
+    } else if (n > 16) {
+        std::memcpy(at, from, n);
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            at[i] = from[i];
+    }
+    return at + n;
+}
+
 class LineField {
 public:
     // Cells beyond the line's capacity are left out.
@@ -25,9 +47,7 @@ public:
     LineField& operator<<(std::string_view piece)
     {
         const std::size_t count = std::min(piece.size(), room_);
-        if (count > 0) // an empty piece may have no data at all, which memcpy must not be given
-            std::memcpy(at_, piece.data(), count);
-        at_ += count;
+        at_ = copyShortText(at_, piece.substr(0, count));
         room_ -= count;
         return *this;
     }

@@ -128,3 +128,14 @@ TEST(ColumnLine, TextOfEndsAtTheNulOrTheCapacity)
         EXPECT_EQ(textOf(loc), full.substr(0, std::min<std::size_t>(length, 8)));
     }
 }
+
+TEST(CopyShortText, EveryLengthAroundTheWordSizes)
+{
+    const std::string text = "0123456789abcdefghijklmnopqrstuvwxyz";
+    for (std::size_t length = 0; length <= text.size(); ++length) {
+        std::string target(text.size() + 2, '.');
+        char* end = copyShortText(target.data() + 1, std::string_view(text).substr(0, length));
+        EXPECT_EQ(end, target.data() + 1 + length);
+        EXPECT_EQ(target, "." + text.substr(0, length) + std::string(text.size() - length + 1, '.')) << length;
+    }
+}
