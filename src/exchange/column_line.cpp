@@ -33,3 +33,15 @@ void ColumnLine::appendTo(std::string& out, std::size_t count)
         if (isControlByte(static_cast<unsigned char>(out[i])))
             out[i] = '?';
 }
+
+std::string_view longDateOf(const dtg& when, char (&buffer)[8])
+{
+    const std::string_view date = textOf(when.date);
+    const bool digits =
+        date.size() == 6 && std::all_of(date.begin(), date.end(), [](char c) { return c >= '0' && c <= '9'; });
+    // Six digits from 300000 up are a year from 30 on, of the last century.
+    const std::string century = digits ? (date[0] >= '3' ? "19" : "20") : when.century();
+    char* end = std::copy(century.begin(), century.end(), buffer);
+    end = std::copy(date.begin(), date.end(), end);
+    return {buffer, std::size_t(end - buffer)};
+}

@@ -91,6 +91,15 @@ std::size_t fixedLength(const char* text)
     }
 }
 
+// A fixed text of at most eight characters as a word, zeros from its NUL on: equal texts, equal
+// words.
+template <std::size_t N>
+std::uint64_t textWord(const FixedText<N>& text)
+{
+    const std::uint64_t word = column_words::loadWord<N>(text.data());
+    return word & column_words::beforeNul(word);
+}
+
 // A fixed text as a view, without a library call to find its end.
 template <std::size_t N>
 std::string_view textOf(const FixedText<N>& text)
@@ -115,6 +124,10 @@ inline std::uint64_t displayDateWord(const dtg& when)
     return byte(4) | byte(5) << 8 | std::uint64_t('/') << 16 | byte(2) << 24 | byte(3) << 32 |
            std::uint64_t('/') << 40 | byte(0) << 48 | byte(1) << 56;
 }
+
+// when's date with its year widened to four digits, yyyymmdd, as dtg::longDateText makes it,
+// held in buffer.
+std::string_view longDateOf(const dtg& when, char (&buffer)[8]);
 
 class ColumnLine {
 public:

@@ -139,3 +139,14 @@ TEST(CopyShortText, EveryLengthAroundTheWordSizes)
         EXPECT_EQ(target, "." + text.substr(0, length) + std::string(text.size() - length + 1, '.')) << length;
     }
 }
+
+TEST(ColumnLine, LongDatesAsDtgMakesThem)
+{
+    for (const char* date : {"031214", "291231", "300101", "991231", "000101", "      ", "", "0312", " 31214", "3x1214",
+                             "-31214", "+91214"}) {
+        dtg when;
+        when.date = overwritten<6>(date);
+        char buffer[8];
+        EXPECT_EQ(longDateOf(when, buffer), when.longDateText()) << date;
+    }
+}

@@ -11,7 +11,6 @@
 #include "log/contest.h"
 #include "mults/mult_entries.h"
 
-#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -88,27 +87,14 @@ private:
     std::size_t count_ = 0;
 };
 
-// The date with its year widened to four digits, yyyymmdd, as dtg::longDateText makes it.
-std::string_view longDate(const dtg& when, char (&buffer)[8 + contact_width::wDate])
-{
-    const std::string_view date = textOf(when.date);
-    const bool digits =
-        date.size() == 6 && std::all_of(date.begin(), date.end(), [](char c) { return c >= '0' && c <= '9'; });
-    // Six digits from 300000 up are a year from 30 on: the last century.
-    const std::string century = digits ? (date[0] >= '3' ? "19" : "20") : when.century();
-    char* end = std::copy(century.begin(), century.end(), buffer);
-    end = std::copy(date.begin(), date.end(), end);
-    return {buffer, std::size_t(end - buffer)};
-}
-
 bool appendRecord(std::string& out, const log_contact& contact, ContestValues& shared)
 {
     const contest* log = contact.owner;
     if (!log || contact.blockNo == -1 || (contact.flags & (cfDeleted | cfLocalComment)))
         return false;
     RecordFields record;
-    char date[8 + contact_width::wDate];
-    record.add("QSO_DATE", longDate(contact.when, date));
+    char date[8];
+    record.add("QSO_DATE", longDateOf(contact.when, date));
     record.add("TIME_ON", textOf(contact.when.time));
     record.add("BAND", shared.band);
     record.add("MODE", shared.modeOf(textOf(contact.mode)));
