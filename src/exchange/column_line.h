@@ -125,6 +125,15 @@ inline std::uint64_t displayDateWord(const dtg& when)
            std::uint64_t('/') << 40 | byte(0) << 48 | byte(1) << 56;
 }
 
+// when's time as timeText(true) shows it, hh:mm, copied to at; returns the end of the copy.
+inline char* copyDisplayTime(char* at, const dtg& when)
+{
+    const std::uint64_t t = shownCells<4>(when.time);
+    const char text[5] = {char(t), char(t >> 8), ':', char(t >> 16), char(t >> 24)};
+    std::memcpy(at, text, sizeof text);
+    return at + sizeof text;
+}
+
 // when's date with its year widened to four digits, yyyymmdd, as dtg::longDateText makes it,
 // held in buffer.
 std::string_view longDateOf(const dtg& when, char (&buffer)[8]);
@@ -168,12 +177,7 @@ public:
     template <std::size_t N>
     void putSerial(std::size_t column, const FixedText<N>& serial);
     // when's time as timeText(true) shows it, hh:mm, in five cells.
-    void putDisplayTime(std::size_t column, const dtg& when)
-    {
-        const std::uint64_t t = shownCells<4>(when.time);
-        const char text[5] = {char(t), char(t >> 8), ':', char(t >> 16), char(t >> 24)};
-        std::memcpy(cells_ + column, text, sizeof text);
-    }
+    void putDisplayTime(std::size_t column, const dtg& when) { copyDisplayTime(cells_ + column, when); }
     // A field whose text is written piece by piece.
     LineField field(std::size_t column, std::size_t cells) { return LineField(cells_ + column, cells); }
 

@@ -217,22 +217,45 @@ void writePages(contest& log, int handle)
     }
 }
 
+// The cells of the QSO table that a plain listing shows, as displayRow makes them, joined by
+// spaces and cut to the width: time, call, serial and report sent, serial and report received,
+// locator, QTH, score and bearing. A comment shows its time alone.
+void appendPlainLine(std::string& out, const contest& log, const contest_contact& c)
+{
+    constexpr std::size_t shownCells = 10;
+    // The widest cells, and room for the spaces between them.
+    char text[5 + contact_width::wCall + 2 * (contact_width::wSerial + contact_width::wRst) + contact_width::wLoc +
+              contact_width::wQth + 2 * 24 + shownCells];
+    char* at = copyDisplayTime(text, c.when);
+    const auto cell = [&at](std::string_view shown) {
+        *at++ = ' ';
+        at = copyShortText(at, shown);
+    };
+    if (c.flags & (cfDeleted | cfLocalComment | cfAdjudicatorComment)) {
+        for (std::size_t k = 1; k < shownCells; ++k)
+            cell({});
+    } else {
+        cell(textOf(c.callText));
+        cell(textOf(c.serialSent));
+        cell(textOf(c.rstSent));
+        cell(log.includeSerial ? textOf(c.serialRcvd) : std::string_view());
+        cell(textOf(c.rstRcvd));
+        cell(textOf(c.locValue.loc).substr(0, log.allowMicrowaveLocs ? 8 : 6));
+        cell(log.includeQth ? textOf(c.qth) : std::string_view());
+        cell(scoreCell(c, log).substr(0, 24));
+        cell(bearingCell(c, log).substr(0, 24));
+    }
+    appendOneLine(out, std::string_view(text, std::size_t(at - text)).substr(0, plainListingWidth));
+    out += "\r\n";
+}
+
 void writeListingLines(contest& log, int handle)
 {
-    static constexpr int shownCells[] = {1, 6, 9, 8, 11, 10, 12, 16, 14, 13};
     writer out(handle);
     writePageHeader(log, out, 0, 0, false, {});
-    std::vector<std::string> cells;
-    std::string text;
     forEachListedContact(log, [&](const log_contact& c) {
-        displayRow(c, log, cells);
-        text.clear();
-        for (std::size_t k = 0; k < std::size(shownCells); ++k) {
-            if (k > 0)
-                text += ' ';
-            text += cells[std::size_t(shownCells[k])];
-        }
-        out.writeLine(oneLineText(std::string_view(text).substr(0, plainListingWidth)));
+        appendPlainLine(out.text(), log, c);
+        out.recordDone();
     });
 }
 
