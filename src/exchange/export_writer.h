@@ -14,7 +14,7 @@ struct writer {
     int handle;
     LineBuffer buffer; // where a line is built before writeBuffer
 
-    explicit writer(int fileHandle) : handle(fileHandle) {}
+    explicit writer(int fileHandle) : handle(fileHandle) { pending_.reserve(chunk + reserve); }
     ~writer() { flush(); }
     writer(const writer&) = delete;
     writer& operator=(const writer&) = delete;
@@ -42,8 +42,11 @@ struct writer {
     }
 
 private:
-    // Large enough that a long export takes few system calls, small enough to stay in the caches.
-    static constexpr std::size_t chunk = 1 << 16;
+    // Large enough that a long export takes few system calls and the file system takes its pages
+    // in large pieces, small enough to stay in the caches.
+    static constexpr std::size_t chunk = 1 << 18;
+    // Room past a chunk for the record that fills it, so that the output is never copied to grow.
+    static constexpr std::size_t reserve = 1 << 12;
 
     std::string pending_;
     bool failed_ = false;
