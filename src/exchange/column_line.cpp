@@ -40,8 +40,14 @@ std::string_view longDateOf(const dtg& when, char (&buffer)[8])
     const bool digits =
         date.size() == 6 && std::all_of(date.begin(), date.end(), [](char c) { return c >= '0' && c <= '9'; });
     // Six digits from 300000 up are a year from 30 on, of the last century.
-    const std::string century = digits ? (date[0] >= '3' ? "19" : "20") : when.century();
-    char* end = std::copy(century.begin(), century.end(), buffer);
+    char* end = buffer;
+    if (digits) {
+        *end++ = date[0] >= '3' ? '1' : '2';
+        *end++ = date[0] >= '3' ? '9' : '0';
+    } else {
+        const std::string century = when.century();
+        end = std::copy(century.begin(), century.end(), end);
+    }
     end = std::copy(date.begin(), date.end(), end);
     return {buffer, std::size_t(end - buffer)};
 }

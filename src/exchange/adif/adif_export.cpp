@@ -45,14 +45,14 @@ public:
     void add(std::string_view name, std::string_view value)
     {
         if (!value.empty())
-            fields_[count_++] = {name.data(), name.size(), value.data(), value.size()};
+            fields_[count_++] = {name.data(), name.size(), value.data(), value.size(), digitCount(value.size())};
     }
 
     void appendTo(std::string& out) const
     {
         std::size_t total = 0;
         for (std::size_t i = 0; i < count_; ++i)
-            total += fields_[i].nameSize + fields_[i].valueSize + 3 + digitCount(fields_[i].valueSize);
+            total += fields_[i].nameSize + fields_[i].valueSize + 3 + fields_[i].lengthDigits;
         const std::size_t start = out.size();
         out.resize(start + total);
         char* at = out.data() + start;
@@ -61,7 +61,7 @@ public:
             *at++ = '<';
             at = copyShortText(at, {field.name, field.nameSize});
             *at++ = ':';
-            at = std::to_chars(at, at + digitCount(field.valueSize), field.valueSize).ptr;
+            at = std::to_chars(at, at + field.lengthDigits, field.valueSize).ptr;
             *at++ = '>';
             at = copyShortText(at, {field.value, field.valueSize});
         }
@@ -82,6 +82,7 @@ private:
         std::size_t nameSize;
         const char* value;
         std::size_t valueSize;
+        std::size_t lengthDigits; // of valueSize, as the tag writes it
     };
     Field fields_[16];
     std::size_t count_ = 0;
