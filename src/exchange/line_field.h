@@ -47,7 +47,9 @@ public:
     LineField& operator<<(std::string_view piece)
     {
         const std::size_t count = std::min(piece.size(), room_);
-        at_ = copyShortText(at_, piece.substr(0, count));
+        if (count > 0) // an empty piece may have no data at all, which memcpy must not be given
+            std::memcpy(at_, piece.data(), count);
+        at_ += count;
         room_ -= count;
         return *this;
     }
