@@ -34,3 +34,13 @@ void putPlaceAndComment(LineField& field, std::string_view place, std::string_vi
     else
         field << spaceTrimmed(place, 20) << " | " << comment;
 }
+
+std::size_t putLocator(ColumnLine& line, std::size_t column, const contest_contact& contact, bool microwave)
+{
+    if (microwave) {
+        line.put<8>(column, contact.locValue.loc);
+        return 8;
+    }
+    line.put<6>(column, contact.locValue.loc);
+    return 6;
+}

@@ -125,20 +125,8 @@ int appendListingLine(const contest_contact& contact, std::string& out, int widt
             status = waiverWords(contact);
             points = claimedPoints(contact, *log);
         }
-        line.put<10>(10, contact.callText);
-        line.put<3>(21, contact.rstSent);
-        line.putSerial(24, contact.serialSent);
-        line.put<3>(29, contact.rstRcvd);
-        if (log->includeSerial)
-            line.putSerial(32, contact.serialRcvd);
-        std::size_t next = 37 + 1;
-        if (log->allowMicrowaveLocs) {
-            line.put<8>(37, contact.locValue.loc);
-            next += 8;
-        } else {
-            line.put<6>(37, contact.locValue.loc);
-            next += 6;
-        }
+        putExchange<10>(line, contact, {10, 21, 24, 29, 32}, log->includeSerial);
+        const std::size_t next = 37 + putLocator(line, 37, contact, log->allowMicrowaveLocs) + 1;
         putListingRemark(line.field(next, 30), contact, status);
         line.putNumber(75, 5, points);
     }

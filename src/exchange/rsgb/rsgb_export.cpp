@@ -76,20 +76,12 @@ bool appendRsgbLine(const contest_contact& contact, std::string& out, int width)
         line.appendTo(out, commentLineWidth);
         return true;
     }
-    line.put<15>(21, contact.callText);
-    line.put<3>(37, contact.rstSent);
-    line.putSerial(41, contact.serialSent);
-    line.put<3>(46, contact.rstRcvd);
-    if (log->includeSerial)
-        line.putSerial(50, contact.serialRcvd);
+    putExchange<15>(line, contact, {21, 37, 41, 46, 50}, log->includeSerial);
     if (contact.multCount != 0)
         line.putNumber(55, 3, contact.multCount);
     line.putNumber(59, 5, claimedPoints(contact, *log));
     line.put<6>(65, contact.op1);
-    if (log->allowMicrowaveLocs)
-        line.put<8>(72, contact.locValue.loc);
-    else
-        line.put<6>(72, contact.locValue.loc);
+    putLocator(line, 72, contact, log->allowMicrowaveLocs);
     if (contact.newSquare)
         line.put(79, 'M');
     if (contact.district)
