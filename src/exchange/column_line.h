@@ -145,7 +145,15 @@ public:
     // The line and the words that may run past its last field.
     static constexpr std::size_t room = 304;
 
-    ColumnLine() { std::memset(cells_, ' ', sizeof cells_); }
+    // A line whose fields, with the words that run past them, lie in its first cells cells (a
+    // multiple of 16, at most room): only those are blanked, sixteen at a time.
+    explicit ColumnLine(std::size_t cells = room)
+    {
+        static constexpr char blank[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                           ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+        for (std::size_t i = 0; i < cells; i += sizeof blank)
+            std::memcpy(cells_ + i, blank, sizeof blank);
+    }
 
     // A fixed text left-aligned in Cells cells from column, cut at the width and at its NUL.
     template <std::size_t Cells, std::size_t N>
@@ -181,8 +189,8 @@ public:
     // A field whose text is written piece by piece.
     LineField field(std::size_t column, std::size_t cells) { return LineField(cells_ + column, cells); }
 
-    // The first count cells (at most width), a "?" for each control byte so that a value from a file can neither
-    // end the line nor add one, appended to out.
+    // The first count cells (at most width, within the cells blanked), a "?" for each control byte so that a value from
+    // a file can neither end the line nor add one, appended to out.
     void appendTo(std::string& out, std::size_t count);
 
 private:

@@ -21,6 +21,10 @@ constexpr int contactsPerGroup = 5;
 constexpr int bodyLinesPerPage = 55;
 constexpr int listingWidth = 80;
 constexpr int plainListingWidth = 79;
+// Room for a line before it is cut to its width; fields may run past the width.
+constexpr std::size_t lineRoom = 120;
+// The cells a listing line is built in: the room and the words that run past its fields.
+constexpr std::size_t lineCells = 128;
 
 // The remark of a contact line: status, place or district, comment, and the new-multiplier marks.
 void putListingRemark(LineField field, const contest_contact& c, std::string_view status)
@@ -108,7 +112,7 @@ int appendListingLine(const contest_contact& contact, std::string& out, int widt
     const contest* log = contact.owner;
     if (!log || log->isList || (contact.flags & (cfDeleted | cfLocalComment)))
         return 0;
-    ColumnLine line;
+    ColumnLine line(lineCells);
     int points = 0;
     line.putDisplayTime(4, contact.when);
     if (contact.flags & cfAdjudicatorComment) {
@@ -130,7 +134,7 @@ int appendListingLine(const contest_contact& contact, std::string& out, int widt
         putListingRemark(line.field(next, 30), contact, status);
         line.putNumber(75, 5, points);
     }
-    line.appendTo(out, std::size_t(std::max(width, 0)));
+    line.appendTo(out, std::min(std::size_t(std::max(width, 0)), lineRoom));
     return contact.score < 0 ? 0 : points;
 }
 
