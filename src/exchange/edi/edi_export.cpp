@@ -17,6 +17,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -85,8 +86,35 @@ std::string_view trimmedField(std::string_view text)
     return trimBothView(text);
 }
 
+// A record built in place and appended whole, instead of piece by piece into the output: the
+// contact's widths bound its fields, so that it never needs more than its room.
+class RecordText {
+public:
+    RecordText& operator+=(std::string_view text)
+    {
+        if (!text.empty()) // an empty text may have no data at all, which memcpy must not be given
+            std::memcpy(at_, text.data(), text.size());
+        at_ += text.size();
+        return *this;
+    }
+    RecordText& operator+=(char c)
+    {
+        *at_++ = c;
+        return *this;
+    }
+    void append(std::size_t count, char c) { at_ = std::fill_n(at_, count, c); }
+    std::size_t size() const { return std::size_t(at_ - text_); }
+    char* data() { return text_; }
+    std::string_view view() const { return {text_, std::size_t(at_ - text_)}; }
+
+private:
+    char text_[256];
+    char* at_ = text_;
+};
+
 // A record field: trimmed, ASCII, no ";" that would split it, at most limit characters.
-std::size_t appendField(std::string& line, std::string_view text, std::size_t limit = std::string_view::npos)
+template <class Line>
+std::size_t appendField(Line& line, std::string_view text, std::size_t limit = std::string_view::npos)
 {
     text = trimmedField(text).substr(0, limit);
     const std::size_t start = line.size();
@@ -107,7 +135,8 @@ std::string field(std::string_view text)
 }
 
 // A serial of digits with at least three of them; anything else as it stands.
-void appendSerial(std::string& line, std::string_view text)
+template <class Line>
+void appendSerial(Line& line, std::string_view text)
 {
     std::string_view serial = trimmedField(text);
     if (serial.empty() || serial.size() > 9 ||
@@ -122,15 +151,17 @@ void appendSerial(std::string& line, std::string_view text)
     line += serial;
 }
 
-void appendLocator(std::string& line, std::string_view text)
+template <class Line>
+void appendLocator(Line& line, std::string_view text)
 {
     const std::size_t start = line.size();
     appendField(line, text, 6);
+    char* const first = line.data();
     for (std::size_t i = start; i < line.size(); ++i) {
-        const char c = line[i];
+        const char c = first[i];
         // Capitals and digits, nearly all of a locator, are their own upper case in every locale.
         if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
-            line[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            first[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
 }
 
@@ -141,10 +172,10 @@ std::string locatorField(std::string_view text)
     return loc;
 }
 
-void appendNumber(std::string& line, long long value)
+void appendNumber(RecordText& line, long long value)
 {
     char digits[24];
-    line.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    line += std::string_view(digits, std::size_t(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
 }
 
 // The EDI code of each run of contacts in one mode, found once a run.
@@ -166,8 +197,8 @@ private:
     bool known_ = false;
 };
 
-// Appends the record of a contact to line: 15 fields separated by ";".
-void appendRecord(std::string& line, const contest& log, const contest_contact& c, ModeCodes& modes)
+// The record of a contact: 15 fields separated by ";".
+void fillRecord(RecordText& line, const contest& log, const contest_contact& c, ModeCodes& modes)
 {
     appendField(line, textOf(c.when.date));
     line += ';';
@@ -201,10 +232,23 @@ void appendRecord(std::string& line, const contest& log, const contest_contact& 
     appendLocator(line, textOf(c.locValue.loc));
     line += ';';
     appendNumber(line, claimedPoints(c, log));
-    line += c.newDistrict ? ";N" : ";";
-    line += c.newSquare ? ";N" : ";";
-    line += c.newCountry ? ";N" : ";";
-    line += isDuplicate(c) ? ";D" : ";";
+    const auto mark = [&line](bool set, char letter) {
+        line += ';';
+        if (set)
+            line += letter;
+    };
+    mark(c.newDistrict, 'N');
+    mark(c.newSquare, 'N');
+    mark(c.newCountry, 'N');
+    mark(isDuplicate(c), 'D');
+}
+
+// Appends the record of a contact to line.
+void appendRecord(std::string& line, const contest& log, const contest_contact& c, ModeCodes& modes)
+{
+    RecordText record;
+    fillRecord(record, log, c, modes);
+    line += record.view();
 }
 
 // Calls visit for each contact that has a record: every stored one but the comments.
