@@ -1,6 +1,7 @@
 #include "exchange/report.h"
 
 #include "exchange/column_line.h"
+#include "exchange/export_walk.h"
 #include "log/contest.h"
 #include "log/scoring_scheme.h"
 
@@ -29,7 +30,9 @@ void OperatorNames::add(const contest_contact& entry)
 OperatorNames operatorNames(contest& log)
 {
     OperatorNames names;
-    for (int i = 0; i < log.contactTotal(); ++i)
+    for (int i = 0; i < log.contactTotal(); ++i) {
+        prefetchContact(log, i);
         names.add(*log.contactAt(i));
+    }
     return names;
 }
