@@ -1,7 +1,9 @@
 #pragma once
 
 #include "base/line_buffer.h"
+#include "exchange/direct_output.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,7 +16,7 @@ struct writer {
     int handle;
     LineBuffer buffer; // where a line is built before writeBuffer
 
-    explicit writer(int fileHandle) : handle(fileHandle) {}
+    explicit writer(int fileHandle) : handle(fileHandle) { pending_.reserve(chunk + reserve); }
     ~writer() { flush(); }
     writer(const writer&) = delete;
     writer& operator=(const writer&) = delete;
@@ -38,13 +40,20 @@ struct writer {
     void recordDone()
     {
         if (pending_.size() >= chunk)
-            flush();
+            flushBlocks();
     }
 
 private:
-    // Large enough that a long export takes few system calls, small enough to stay in the caches.
-    static constexpr std::size_t chunk = 1 << 16;
+    // Large enough that a long export takes few system calls and the file system takes its pages
+    // in large pieces, small enough to stay in the caches.
+    static constexpr std::size_t chunk = 1 << 18;
+    // Room past a chunk for the record that fills it, so that the output is never copied to grow.
+    static constexpr std::size_t reserve = 1 << 12;
+
+    // Writes the whole blocks gathered past the page cache where it may, the rest as flush does.
+    void flushBlocks();
 
     std::string pending_;
     bool failed_ = false;
+    std::unique_ptr<DirectOutput> direct_; // from the first chunk written until a flush
 };

@@ -9,6 +9,28 @@
 #include <cstring>
 #include <string_view>
 
+// Copies text to at and returns the end of the copy. Texts of export fields are short, and a
+// library call for each cost more than the copy: up to sixteen bytes are moved as two words
+// that may overlap, each of a size the compiler knows.
+inline char* copyShortText(char* at, std::string_view text)
+{
+    const std::size_t n = text.size();
+    const char* from = text.data();
+    if (n >= 8 && n <= 16) {
+        std::memcpy(at, from, 8);
+        std::memcpy(at + n - 8, from + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+        std::memcpy(at, from, 4);
+        std::memcpy(at + n - 4, from + n - 4, 4);
+    } else if (n > 16) {
+        std::memcpy(at, from, n);
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            at[i] = from[i];
+    }
+    return at + n;
+}
+
 class LineField {
 public:
     // Cells beyond the line's capacity are left out.
@@ -18,6 +40,8 @@ public:
               std::min(std::size_t(std::max(width, 0)), LineBuffer::capacity - std::min(column, LineBuffer::capacity)))
     {
     }
+    // room cells from at on.
+    LineField(char* at, std::size_t room) : at_(at), room_(room) {}
 
     // The pieces must hold no NUL: a whole text placed by putField would end at one.
     LineField& operator<<(std::string_view piece)

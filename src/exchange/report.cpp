@@ -1,5 +1,7 @@
 #include "exchange/report.h"
 
+#include "exchange/column_line.h"
+#include "exchange/export_walk.h"
 #include "log/contest.h"
 #include "log/scoring_scheme.h"
 
@@ -15,13 +17,22 @@ int claimedPoints(const contest_contact& contact, const contest& log)
     return schemePoints(log.scoring, contact);
 }
 
+void OperatorNames::add(const contest_contact& entry)
+{
+    const std::string_view op1 = textOf(entry.op1), op2 = textOf(entry.op2);
+    if (added_ && lastFirst_ == op1 && lastSecond_ == op2)
+        return;
+    added_ = true;
+    lastFirst_ = *first.emplace(op1).first;
+    lastSecond_ = *second.emplace(op2).first;
+}
+
 OperatorNames operatorNames(contest& log)
 {
     OperatorNames names;
     for (int i = 0; i < log.contactTotal(); ++i) {
-        const log_contact& entry = *log.contactAt(i);
-        names.first.insert(entry.op1);
-        names.second.insert(entry.op2);
+        prefetchContact(log, i);
+        names.add(*log.contactAt(i));
     }
     return names;
 }

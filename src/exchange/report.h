@@ -19,6 +19,14 @@ bool isDuplicate(const contest_contact& contact);
 // The distinct first and second operators over every entry, the blank entry included.
 struct OperatorNames {
     std::set<std::string> first, second;
+
+    // Adds the entry's operators. Contacts come in runs by the same operators, so an entry whose
+    // operators are those added last costs two comparisons instead of two searches of the sets.
+    void add(const contest_contact& entry);
+
+private:
+    bool added_ = false;
+    std::string lastFirst_, lastSecond_;
 };
 OperatorNames operatorNames(contest& log);
 

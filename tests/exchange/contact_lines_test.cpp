@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "exchange/adif/adif_export.h"
 #include "exchange/export_formats.h"
 #include "exchange/listing/listing.h"
@@ -5,6 +6,7 @@
 #include "exchange/rsgb/rsgb_export.h"
 #include "exchange/table/qso_table.h"
 #include "support/memory_contest.h"
+#include "support/output_file.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -414,5 +416,52 @@ TEST(ClaimedPoints, ByScoringMethod)
         contact.callParts.valRes = c.callResult;
         EXPECT_EQ(claimedPoints(contact, m.log), c.points)
             << c.scoring << " " << c.score << " " << (c.country ? c.country : "-");
+    }
+}
+
+TEST(PlainListing, EachLineJoinsTheShownCellsOfItsRow)
+{
+    // The grid's cells the listing shows: time, call, serials and reports, locator, QTH, score, bearing.
+    const std::size_t shown[] = {1, 6, 9, 8, 11, 10, 12, 16, 14, 13};
+    const Change changes[] = {
+        asIs,
+        [](MemoryContest&, log_contact& c) { c.flags = cfLocalComment; },
+        [](MemoryContest&, log_contact& c) {
+            c.flags = cfAdjudicatorComment;
+            c.comments = "hidden";
+        },
+        [](MemoryContest&, log_contact& c) { c.flags = cfManualScore; },
+        [](MemoryContest&, log_contact& c) { c.callParts.valRes = CS_DUPLICATE; },
+        [](MemoryContest&, log_contact& c) { c.flags = cfNonScoring; },
+        [](MemoryContest&, log_contact& c) {
+            c.qth = std::string(27, 'q'); // the line is cut at 79 characters
+            c.setCall("G4ABC/P\r");
+            c.bearing = 359;
+        },
+        [](MemoryContest&, log_contact& c) {
+            c.locValue.loc = "IO91VL12";
+            c.serialRcvd = "";
+            c.rstSent = "5";
+        },
+    };
+    for (bool optionsOn : {true, false}) {
+        SCOPED_TRACE(optionsOn);
+        MemoryContest m;
+        m.log.includeSerial = m.log.includeQth = m.log.allowMicrowaveLocs = optionsOn;
+        std::string expected;
+        std::vector<std::string> cells;
+        for (const Change& change : changes) {
+            log_contact& contact = m.add();
+            change(m, contact);
+            displayRow(contact, m.log, cells);
+            std::string line;
+            for (std::size_t index : shown)
+                line += (line.empty() ? "" : " ") + cells[index];
+            expected += oneLineText(line.substr(0, 79)) + "\r\n";
+        }
+        m.log.contacts.insert(new log_contact(m.log, true));
+        OutputFile file;
+        ASSERT_EQ(exportLog(m.log, file.handle(), ekListing), 0);
+        EXPECT_NE(file.contents().find(expected), std::string::npos) << file.contents();
     }
 }

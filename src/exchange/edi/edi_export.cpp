@@ -1,9 +1,9 @@
 // The EDI (REG1TEST) entry (.EDI): the header, the remarks, one record per contact, the end.
 
-#include "base/number_text.h"
 #include "base/text.h"
 #include "base/version.h"
 #include "exchange/band_table.h"
+#include "exchange/column_line.h"
 #include "exchange/edi/edi_entry.h"
 #include "exchange/edi/edi_tables.h"
 #include "exchange/export_walk.h"
@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -40,16 +42,21 @@ struct Claims {
 Claims claimsOf(contest& log)
 {
     Claims claims;
+    // Contacts come in runs of one date, which can change neither the first nor the last.
+    std::uint64_t lastDate = ~std::uint64_t(0); // no date's word
     forEachStoredContact(log, [&](const log_contact& c) {
         if (c.isComment())
             return;
         ++claims.records;
-        if (!trimBothView(c.when.dateText(false)).empty()) {
-            std::string longDate = c.when.longDateText();
+        const std::uint64_t date = textWord(c.when.date);
+        if (date != lastDate && !trimBothView(textOf(c.when.date)).empty()) {
+            lastDate = date;
+            char buffer[8];
+            const std::string_view longDate = longDateOf(c.when, buffer);
             if (claims.firstDate.empty() || longDate < claims.firstDate)
                 claims.firstDate = longDate;
             if (longDate > claims.lastDate)
-                claims.lastDate = std::move(longDate);
+                claims.lastDate = longDate;
         }
         if (c.flags & cfDeleted)
             return;
@@ -70,12 +77,52 @@ char ediByte(char c)
     return static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 126 ? '?' : c;
 }
 
-// A record field: trimmed, ASCII, no ";" that would split it, at most limit characters.
-std::size_t appendField(std::string& line, std::string_view text, std::size_t limit = std::string_view::npos)
+// trimBothView without a call for a field with no blank at either end, as nearly all are.
+std::string_view trimmedField(std::string_view text)
 {
-    text = trimBothView(text).substr(0, limit);
-    for (char c : text)
-        line += c == ';' ? '?' : ediByte(c);
+    const auto printable = [](char c) { return c > ' ' && c < 0x7F; };
+    if (text.empty() || (printable(text.front()) && printable(text.back())))
+        return text;
+    return trimBothView(text);
+}
+
+// A record built in place and appended whole, instead of piece by piece into the output: the
+// contact's widths bound its fields, so that it never needs more than its room.
+class RecordText {
+public:
+    RecordText& operator+=(std::string_view text)
+    {
+        if (!text.empty()) // an empty text may have no data at all, which memcpy must not be given
+            std::memcpy(at_, text.data(), text.size());
+        at_ += text.size();
+        return *this;
+    }
+    RecordText& operator+=(char c)
+    {
+        *at_++ = c;
+        return *this;
+    }
+    void append(std::size_t count, char c) { at_ = std::fill_n(at_, count, c); }
+    std::size_t size() const { return std::size_t(at_ - text_); }
+    char* data() { return text_; }
+    std::string_view view() const { return {text_, std::size_t(at_ - text_)}; }
+
+private:
+    char text_[256];
+    char* at_ = text_;
+};
+
+// A record field: trimmed, ASCII, no ";" that would split it, at most limit characters.
+template <class Line>
+std::size_t appendField(Line& line, std::string_view text, std::size_t limit = std::string_view::npos)
+{
+    text = trimmedField(text).substr(0, limit);
+    const std::size_t start = line.size();
+    line += text;
+    // Bounds held in locals, so that the compiler tests many bytes at a time.
+    char* const first = line.data() + start;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        first[i] = first[i] == ';' ? '?' : ediByte(first[i]);
     return text.size();
 }
 
@@ -88,25 +135,34 @@ std::string field(std::string_view text)
 }
 
 // A serial of digits with at least three of them; anything else as it stands.
-void appendSerial(std::string& line, std::string_view text)
+template <class Line>
+void appendSerial(Line& line, std::string_view text)
 {
-    const std::string_view serial = trimBothView(text);
-    long value = 0;
-    if (!serial.empty() && serial.size() <= 9 &&
-        std::all_of(serial.begin(), serial.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) &&
-        std::from_chars(serial.data(), serial.data() + serial.size(), value).ec == std::errc()) {
-        line += zeroPaddedNumber(value, 3);
+    std::string_view serial = trimmedField(text);
+    if (serial.empty() || serial.size() > 9 ||
+        !std::all_of(serial.begin(), serial.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        appendField(line, serial);
         return;
     }
-    appendField(line, serial);
+    // The number's digits without their leading zeros, then zeros before them up to three.
+    serial.remove_prefix(std::min(serial.find_first_not_of('0'), serial.size()));
+    if (serial.size() < 3)
+        line.append(3 - serial.size(), '0');
+    line += serial;
 }
 
-void appendLocator(std::string& line, std::string_view text)
+template <class Line>
+void appendLocator(Line& line, std::string_view text)
 {
     const std::size_t start = line.size();
     appendField(line, text, 6);
-    for (std::size_t i = start; i < line.size(); ++i)
-        line[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[i])));
+    char* const first = line.data();
+    for (std::size_t i = start; i < line.size(); ++i) {
+        const char c = first[i];
+        // Capitals and digits, nearly all of a locator, are their own upper case in every locale.
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            first[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
 }
 
 std::string locatorField(std::string_view text)
@@ -116,50 +172,83 @@ std::string locatorField(std::string_view text)
     return loc;
 }
 
-void appendNumber(std::string& line, long long value)
+void appendNumber(RecordText& line, long long value)
 {
     char digits[24];
-    line.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    line += std::string_view(digits, std::size_t(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
 }
 
-// Appends the record of a contact to line: 15 fields separated by ";".
-void appendRecord(std::string& line, const contest& log, const contest_contact& c)
+// The EDI code of each run of contacts in one mode, found once a run.
+class ModeCodes {
+public:
+    int of(std::string_view mode)
+    {
+        if (!known_ || mode != last_) {
+            last_ = mode;
+            code_ = ediModeCode(mode);
+            known_ = true;
+        }
+        return code_;
+    }
+
+private:
+    std::string last_;
+    int code_ = 0;
+    bool known_ = false;
+};
+
+// The record of a contact: 15 fields separated by ";".
+void fillRecord(RecordText& line, const contest& log, const contest_contact& c, ModeCodes& modes)
 {
-    appendField(line, c.when.dateText(false));
+    appendField(line, textOf(c.when.date));
     line += ';';
-    appendField(line, c.when.timeText(false));
+    appendField(line, textOf(c.when.time));
     line += ';';
+    const int mode = modes.of(textOf(c.mode));
     // A mistaken contact keeps its place in the serial flow.
     if (c.flags & cfDeleted) {
         line += "ERROR;";
-        appendNumber(line, ediModeCode(c.mode));
+        appendNumber(line, mode);
         line += ";;";
-        appendSerial(line, c.serialSent);
+        appendSerial(line, textOf(c.serialSent));
         line += ";;;;;0;;;;";
         return;
     }
-    appendField(line, c.callText);
+    appendField(line, textOf(c.callText));
     line += ';';
-    appendNumber(line, ediModeCode(c.mode));
+    appendNumber(line, mode);
     line += ';';
-    appendField(line, c.rstSent);
+    appendField(line, textOf(c.rstSent));
     line += ';';
-    appendSerial(line, c.serialSent);
+    appendSerial(line, textOf(c.serialSent));
     line += ';';
-    appendField(line, c.rstRcvd);
+    appendField(line, textOf(c.rstRcvd));
     line += ';';
-    appendSerial(line, c.serialRcvd);
+    appendSerial(line, textOf(c.serialRcvd));
     line += ';';
     // The received exchange, whenever the contact has one: the district found for it, else as entered.
-    appendField(line, c.district ? std::string_view(c.district->code) : std::string_view(c.qth), 6);
+    appendField(line, c.district ? std::string_view(c.district->code) : textOf(c.qth), 6);
     line += ';';
-    appendLocator(line, c.locValue.loc);
+    appendLocator(line, textOf(c.locValue.loc));
     line += ';';
     appendNumber(line, claimedPoints(c, log));
-    line += c.newDistrict ? ";N" : ";";
-    line += c.newSquare ? ";N" : ";";
-    line += c.newCountry ? ";N" : ";";
-    line += isDuplicate(c) ? ";D" : ";";
+    const auto mark = [&line](bool set, char letter) {
+        line += ';';
+        if (set)
+            line += letter;
+    };
+    mark(c.newDistrict, 'N');
+    mark(c.newSquare, 'N');
+    mark(c.newCountry, 'N');
+    mark(isDuplicate(c), 'D');
+}
+
+// Appends the record of a contact to line.
+void appendRecord(std::string& line, const contest& log, const contest_contact& c, ModeCodes& modes)
+{
+    RecordText record;
+    fillRecord(record, log, c, modes);
+    line += record.view();
 }
 
 // Calls visit for each contact that has a record: every stored one but the comments.
@@ -295,7 +384,8 @@ EdiEntry ediHeader(contest& log)
 EdiEntry ediEntry(contest& log)
 {
     EdiEntry entry = ediHeader(log);
-    forEachRecordContact(log, [&](const log_contact& c) { appendRecord(entry.records.emplace_back(), log, c); });
+    ModeCodes modes;
+    forEachRecordContact(log, [&](const log_contact& c) { appendRecord(entry.records.emplace_back(), log, c, modes); });
     return entry;
 }
 
@@ -308,8 +398,9 @@ int writeEdi(contest& log, int handle)
         out.writeLine(key + "=" + value);
     out.writeLine("[Remarks]");
     out.writeLine("[QSORecords;" + std::to_string(claims.records) + "]");
+    ModeCodes modes;
     forEachRecordContact(log, [&](const log_contact& c) {
-        appendRecord(out.text(), log, c);
+        appendRecord(out.text(), log, c, modes);
         out.text() += "\r\n";
         out.recordDone();
     });

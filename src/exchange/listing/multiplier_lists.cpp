@@ -4,6 +4,7 @@
 
 #include "base/leading_number.h"
 #include "base/text.h"
+#include "exchange/column_line.h"
 #include "exchange/export_walk.h"
 #include "exchange/export_writers.h"
 #include "exchange/report.h"
@@ -13,6 +14,7 @@
 #include "mults/mult_entries.h"
 
 #include <cctype>
+#include <cstdint>
 #include <unordered_map>
 
 namespace {
@@ -28,32 +30,57 @@ struct ListEntry {
     const ContactList* contacts;
 };
 
-// The first `limit` contacts per index, in contest order, of those with a positive score.
-template <class IndexOf, class LimitOf>
-std::vector<ContactList> gather(contest& log, std::size_t size, IndexOf indexOf, LimitOf limitOf)
+// The first four characters of a locator, lower-cased, as one number: the key of its square,
+// hashed and compared without a string.
+std::uint32_t squareKey(std::string_view loc)
 {
-    std::vector<ContactList> lists(size);
+    std::uint32_t key = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        key = key << 8 | static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(loc[i])));
+    return key;
+}
+
+// The first contacts of each multiplier, in contest order, of those with a positive score:
+// gathered for every list in one walk, since a large contest does not fit the caches.
+struct Gathered {
+    std::vector<ContactList> countries, districts;
+    std::unordered_map<std::uint32_t, ContactList> squares; // by squareKey
+};
+
+void addTo(ContactList& list, std::size_t limit, const contest_contact& c)
+{
+    if (list.size() < limit)
+        list.push_back(&c);
+}
+
+Gathered gather(contest& log)
+{
+    Gathered lists;
+    const auto& districts = log.context.districts;
+    if (log.countryMult)
+        lists.countries.resize(log.context.countries.size());
+    std::vector<std::size_t> districtLimits;
+    if (log.districtMult) {
+        lists.districts.resize(districts.size());
+        for (const auto* district : districts)
+            districtLimits.push_back(std::size_t((district->country ? ukCountryCount(*district->country) : 0) + 2));
+    }
     for (int i = 0; i < log.contactTotal(); ++i) {
         prefetchContact(log, i);
         const contest_contact& c = *log.contactAt(i);
         if (c.score <= 0)
             continue;
-        long index = indexOf(c);
-        if (index < 0 || std::size_t(index) >= size)
-            continue;
-        ContactList& list = lists[std::size_t(index)];
-        if (list.size() < std::size_t(limitOf(index)))
-            list.push_back(&c);
+        if (c.country && c.country->index >= 0 && std::size_t(c.country->index) < lists.countries.size())
+            addTo(lists.countries[std::size_t(c.country->index)], listedPerCountry, c);
+        if (c.district && c.district->index >= 0 && std::size_t(c.district->index) < lists.districts.size())
+            addTo(lists.districts[std::size_t(c.district->index)], districtLimits[std::size_t(c.district->index)], c);
+        if (log.locatorMult) {
+            const std::string_view loc = textOf(c.locValue.loc);
+            if (loc.size() >= 4)
+                addTo(lists.squares[squareKey(loc)], listedPerLocator, c);
+        }
     }
     return lists;
-}
-
-std::string lowered(std::string_view text)
-{
-    std::string result(text);
-    for (char& ch : result)
-        ch = char(std::tolower(static_cast<unsigned char>(ch)));
-    return result;
 }
 
 // One line per multiplier: its name at column 4, then one field per contact; the line ends
@@ -78,51 +105,28 @@ void writeList(contest& log, writer& out, const std::string& kind, int nameWidth
     out.writePageBreak();
 }
 
-void writeCountryList(contest& log, writer& out)
+void writeCountryList(contest& log, writer& out, const Gathered& lists)
 {
     const auto& countries = log.context.countries;
-    auto lists = gather(
-        log, countries.size(), [](const contest_contact& c) { return c.country ? long(c.country->index) : -1L; },
-        [](long) { return listedPerCountry; });
     std::vector<ListEntry> entries;
     for (std::size_t i = 0; i < countries.size(); ++i)
         if (i < log.countryCounts.size() && log.countryCounts[i] != 0)
-            entries.push_back({countries[i]->prefix, &lists[i]});
+            entries.push_back({countries[i]->prefix, &lists.countries[i]});
     writeList(log, out, "Country", 12, entries, log.countryTotal);
 }
 
-void writeDistrictList(contest& log, writer& out)
+void writeDistrictList(contest& log, writer& out, const Gathered& lists)
 {
     const auto& districts = log.context.districts;
-    auto limitOf = [&](long index) {
-        const country_entry* country = districts[std::size_t(index)]->country;
-        return (country ? ukCountryCount(*country) : 0) + 2;
-    };
-    auto lists = gather(
-        log, districts.size(), [](const contest_contact& c) { return c.district ? long(c.district->index) : -1L; },
-        limitOf);
     std::vector<ListEntry> entries;
     for (std::size_t i = 0; i < districts.size(); ++i)
         if (i < log.districtCounts.size() && log.districtCounts[i] != 0)
-            entries.push_back({districts[i]->code, &lists[i]});
+            entries.push_back({districts[i]->code, &lists.districts[i]});
     writeList(log, out, "District", 10, entries, log.districtTotal);
 }
 
-void writeLocatorList(contest& log, writer& out)
+void writeLocatorList(contest& log, writer& out, const Gathered& lists)
 {
-    // Contacts by the first four characters of their locator, case ignored.
-    std::unordered_map<std::string, ContactList> bySquare;
-    for (int i = 0; i < log.contactTotal(); ++i) {
-        prefetchContact(log, i);
-        const contest_contact& c = *log.contactAt(i);
-        std::string_view loc = c.locValue.loc;
-        loc = loc.substr(0, loc.find('\0'));
-        if (c.score <= 0 || loc.size() < 4)
-            continue;
-        ContactList& list = bySquare[lowered(loc.substr(0, 4))];
-        if (list.size() < listedPerLocator)
-            list.push_back(&c);
-    }
     static const ContactList none;
     std::vector<ListEntry> entries;
     for (std::size_t s = 0; s < log.squares.size(); ++s) {
@@ -132,8 +136,9 @@ void writeLocatorList(contest& log, writer& out)
                 if (square->counts[first][second] == 0)
                     continue;
                 std::string name = std::string(square->fieldText()) + char('0' + first) + char('0' + second);
-                auto found = bySquare.find(lowered(name));
-                entries.push_back({name, found == bySquare.end() ? &none : &found->second});
+                // Only a name of four characters can be the key of a square.
+                auto found = name.size() == 4 ? lists.squares.find(squareKey(name)) : lists.squares.end();
+                entries.push_back({name, found == lists.squares.end() ? &none : &found->second});
             }
     }
     writeList(log, out, "Locator", 12, entries, log.squareTotal);
@@ -143,12 +148,13 @@ void writeLocatorList(contest& log, writer& out)
 
 int writeMultiplierLists(contest& log, int handle)
 {
+    const Gathered lists = gather(log);
     writer out(handle);
     if (log.countryMult)
-        writeCountryList(log, out);
+        writeCountryList(log, out, lists);
     if (log.districtMult)
-        writeDistrictList(log, out);
+        writeDistrictList(log, out, lists);
     if (log.locatorMult)
-        writeLocatorList(log, out);
+        writeLocatorList(log, out, lists);
     return 0;
 }

@@ -70,8 +70,7 @@ SummaryFacts gatherFacts(contest& log)
     for (int i = 0; i < log.contactTotal(); ++i) {
         prefetchContact(log, i);
         const log_contact& entry = *log.contactAt(i);
-        facts.operators.first.insert(entry.op1);
-        facts.operators.second.insert(entry.op2);
+        facts.operators.add(entry);
         if (listUnknown && !unknownEntryLabel(log, entry).empty())
             facts.unknown.push_back(&entry);
         if (entry.isScored() && entry.callParts.valRes == CS_OK && (!facts.bestDx || entry.score > facts.bestDx->score))

@@ -2,15 +2,14 @@
 
 #include "exchange/rsgb/rsgb_export.h"
 #include "base/input_file.h"
-#include "base/number_text.h"
 #include "base/text.h"
+#include "exchange/column_line.h"
 #include "exchange/contact_remark.h"
 #include "exchange/export_walk.h"
 #include "exchange/export_writers.h"
 #include "exchange/report.h"
 #include "exchange/rsgb/cover_sheet.h"
 #include "exchange/station_settings.h"
-#include "exchange/table/qso_table.h"
 #include "exchange/working_set.h"
 #include "log/contest.h"
 #include "log/scoring.h"
@@ -21,7 +20,6 @@
 namespace {
 
 constexpr int rsgbWidth = 250;
-constexpr std::size_t lineRoom = 255;
 constexpr std::size_t commentLineWidth = 161;
 
 void putRsgbRemark(LineField field, const contest_contact& c)
@@ -33,7 +31,7 @@ void putRsgbRemark(LineField field, const contest_contact& c)
     else
         field << waiverWords(c);
     field << ' ';
-    putPlaceAndComment(field, c.district ? std::string_view() : std::string_view(c.qth), c.comments);
+    putPlaceAndComment(field, c.district ? std::string_view() : textOf(c.qth), textOf(c.comments));
     field.close();
 }
 
@@ -67,43 +65,35 @@ bool appendRsgbLine(const contest_contact& contact, std::string& out, int width)
     const contest* log = contact.owner;
     if (!log || log->isList || (contact.flags & (cfDeleted | cfLocalComment)))
         return false;
-    LineBuffer line;
-    line.fill(' ', lineRoom);
-    putField(line, contact.when.dateText(false), 0, 6);
-    putField(line, contact.when.timeText(false), 7, 4);
-    putField(line, log->band, 12, 4);
-    putField(line, contact.mode, 17, 3);
+    ColumnLine line;
+    line.put<6>(0, contact.when.date);
+    line.put<4>(7, contact.when.time);
+    line.put(12, log->band, 4);
+    line.put<3>(17, contact.mode);
     if (contact.flags & cfAdjudicatorComment) {
-        putField(line, "COMMENT", 93, 7);
-        putField(line, contact.comments, 101, 60);
-        appendOneLine(out, line.view().substr(0, commentLineWidth));
+        line.put(93, "COMMENT", 7);
+        line.put<60>(101, contact.comments);
+        line.appendTo(out, commentLineWidth);
         return true;
     }
-    SerialTexts serials = formatSerials(contact, log->includeSerial);
-    char digits[24];
-    putField(line, contact.callText, 21, 15);
-    putField(line, contact.rstSent, 37, 3);
-    putField(line, serials.sent, 41, -4);
-    putField(line, contact.rstRcvd, 46, 3);
-    putField(line, serials.received, 50, -4);
+    putExchange<15>(line, contact, {21, 37, 41, 46, 50}, log->includeSerial);
     if (contact.multCount != 0)
-        putField(line, decimalText(contact.multCount, digits), 55, -3);
-    putField(line, decimalText(claimedPoints(contact, *log), digits), 59, -5);
-    putField(line, contact.op1, 65, 6);
-    putField(line, contact.locValue.loc, 72, log->allowMicrowaveLocs ? 8 : 6);
+        line.putNumber(55, 3, contact.multCount);
+    line.putNumber(59, 5, claimedPoints(contact, *log));
+    line.put<6>(65, contact.op1);
+    putLocator(line, 72, contact, log->allowMicrowaveLocs);
     if (contact.newSquare)
         line.put(79, 'M');
     if (contact.district)
-        putField(line, contact.district->code, 81, 3);
+        line.put(81, contact.district->code, 3);
     if (contact.newDistrict)
         line.put(85, 'M');
     if (contact.country)
-        putField(line, contact.country->prefix, 87, -3);
+        line.putRight(87, 3, contact.country->prefix);
     if (contact.newCountry)
         line.put(91, 'M');
-    putRsgbRemark(LineField(line, 93, 80), contact);
-    // A value from a file must not end the line or add one.
-    appendOneLine(out, line.view().substr(0, std::size_t(std::max(width, 0))));
+    putRsgbRemark(line.field(93, 80), contact);
+    line.appendTo(out, std::size_t(std::max(width, 0)));
     return true;
 }
 

@@ -23,16 +23,6 @@ std::string countryCell(const contest_contact& c)
     return c.flags & cfUnknownCountry ? "(UnC) " : "";
 }
 
-// A bearing is shown only once scoring computed it; rejected contacts keep -1.
-std::string bearingCell(const contest_contact& c, const contest& owner)
-{
-    if (c.flags & cfManualScore)
-        return "MAN";
-    if (c.locValue.valRes != LOC_OK || c.bearing < 0)
-        return {};
-    return std::to_string(applyMagVar(c.bearing, owner.context.magVar));
-}
-
 // The grid shows points the way the exports claim them when located contacts alone count, and
 // under IARU km, whose points are not the km.
 int shownPoints(const contest_contact& c, const contest& owner)
@@ -40,6 +30,17 @@ int shownPoints(const contest_contact& c, const contest& owner)
     if (owner.scoring == scoringByIaruKm || (owner.includeLoc && owner.scoring != scoringByKm))
         return schemePoints(owner.scoring, c);
     return c.score < 1 ? 0 : c.score;
+}
+
+} // namespace
+
+std::string bearingCell(const contest_contact& c, const contest& owner)
+{
+    if (c.flags & cfManualScore)
+        return "MAN";
+    if (c.locValue.valRes != LOC_OK || c.bearing < 0)
+        return {};
+    return std::to_string(applyMagVar(c.bearing, owner.context.magVar));
 }
 
 std::string scoreCell(const contest_contact& c, const contest& owner)
@@ -50,8 +51,6 @@ std::string scoreCell(const contest_contact& c, const contest& owner)
         return "DUP";
     return std::to_string(shownPoints(c, owner));
 }
-
-} // namespace
 
 void displayRow(const contest_contact& contact, const contest& owner, std::vector<std::string>& cells)
 {

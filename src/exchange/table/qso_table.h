@@ -24,6 +24,11 @@ struct SerialTexts {
 
 // The QSO table row of contact in its contest: twenty cells, refilled in place.
 void displayRow(const contest_contact& contact, const contest& owner, std::vector<std::string>& cells);
+// Two cells of the row on their own, for the plain listing: the points the grid shows ("N/S"
+// and "DUP" for contacts that claim none), and the bearing, shown only once scoring computed it
+// ("MAN" with a score set by hand; rejected contacts keep -1 and show nothing).
+std::string scoreCell(const contest_contact& contact, const contest& owner);
+std::string bearingCell(const contest_contact& contact, const contest& owner);
 // The serial texts of contact; the received one only with includeReceived.
 SerialTexts formatSerials(const contest_contact& contact, bool includeReceived);
 

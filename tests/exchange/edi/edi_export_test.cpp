@@ -66,6 +66,12 @@ TEST(EdiExport, RecordsOfEachKindOfContact)
              c.mode = "";
          },
          "031214;1205;G4ABC;0;59;007;57;1234;Bristo;IO91VL;123;;;;"},
+        {"serials of zeros before their digits",
+         [](MemoryContest&, log_contact& c) {
+             c.serialSent = "0000";
+             c.serialRcvd = "0012";
+         },
+         "031214;1205;G4ABC;1;59;000;57;012;Bristo;IO91VL;123;;;;"},
         {"microwave locator cut to 6, upper-cased; odd bytes and separators replaced",
          [](MemoryContest&, log_contact& c) {
              c.locValue.loc = "io91vl55";
