@@ -9,24 +9,8 @@ long writer::writeBytes(std::string_view bytes)
     return long(bytes.size());
 }
 
-void writer::flushBlocks()
-{
-    if (!direct_ && !failed_)
-        direct_ = std::make_unique<DirectOutput>(handle, pending_.capacity());
-    if (!failed_) {
-        const std::size_t written = direct_->writeBlocks(pending_);
-        pending_.erase(0, written);
-    }
-    if (pending_.size() >= chunk)
-        flush();
-}
-
 void writer::flush()
 {
-    // The offset after the rest is seldom at a block boundary: the next chunk starts anew. A
-    // handle that refused direct writes is not asked again.
-    if (direct_ && direct_->active())
-        direct_.reset();
     if (!failed_ && !pending_.empty())
         failed_ = !writeAll(handle, pending_);
     pending_.clear();

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "base/line_buffer.h"
-#include "exchange/direct_output.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -40,7 +38,7 @@ struct writer {
     void recordDone()
     {
         if (pending_.size() >= chunk)
-            flushBlocks();
+            flush();
     }
 
 private:
@@ -50,10 +48,6 @@ private:
     // Room past a chunk for the record that fills it, so that the output is never copied to grow.
     static constexpr std::size_t reserve = 1 << 12;
 
-    // Writes the whole blocks gathered past the page cache where it may, the rest as flush does.
-    void flushBlocks();
-
     std::string pending_;
     bool failed_ = false;
-    std::unique_ptr<DirectOutput> direct_; // from the first chunk written until a flush
 };
