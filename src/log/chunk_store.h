@@ -32,20 +32,21 @@ public:
         return *object;
     }
     // The number of objects the store is about to hold, or at most may (a bound costs no more:
-    // pages never touched are never backed). Their chunks are taken from whole runs of memory
-    // that the kernel may back with huge pages: the contacts of a contest then cost a page
-    // fault per 2 MiB, not one per 4 KiB.
+    // pages never touched are never backed). Their chunks are taken from runs of memory that
+    // the kernel may back with huge pages: the contacts of a contest then cost a page fault per
+    // 2 MiB, not one per 4 KiB. Only runs they fill are taken, the rest kept to chunks of their
+    // own: a huge page is backed whole, so a partly used last run would cost up to 2 MiB more.
+    // A store that fits in one run takes it, as a contest of a few thousand contacts does.
     void reserve(std::size_t objects)
     {
         if (run_ || !chunks_.empty() || objects == 0)
             return;
         const std::size_t chunks = (objects + ChunkSize - 1) / ChunkSize;
-        const std::size_t runs =
-            (chunks * sizeof(Slot) * ChunkSize + huge_page_memory::run - 1) / huge_page_memory::run;
+        const std::size_t runs = std::max<std::size_t>(1, chunks * sizeof(Slot) * ChunkSize / huge_page_memory::run);
         runBytes_ = runs * huge_page_memory::run;
         run_ = static_cast<Slot*>(pages_.allocate(runBytes_, alignof(Slot)));
         runChunks_ = runBytes_ / (sizeof(Slot) * ChunkSize);
-        chunks_.reserve(runChunks_);
+        chunks_.reserve(std::max(chunks, runChunks_));
     }
     // Destroys the object built last; its room is used again.
     void dropLast()
