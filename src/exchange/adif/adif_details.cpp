@@ -22,16 +22,18 @@ public:
     void OnEndOfFile(std::string_view) override {}
 };
 
-class StationFinder : public FieldReading {
+// The station's own details from the fields that give them: each keeps the first value found.
+class StationFields {
 public:
-    explicit StationFinder(contest& target) : target_(target) {}
+    explicit StationFields(contest& target) : target_(target) {}
 
-    bool OnFieldDecode(std::string_view name, int, std::string_view, std::string_view content) override
+    // False once every detail is found, when no later field can change them.
+    bool take(AdifName name, std::string_view content)
     {
-        std::string* detail = name == "STATION_CALLSIGN"         ? &target_.myCall
-                              : name == "MY_GRIDSQUARE"          ? &target_.myLocator.loc
-                              : name == "BAND" || name == "FREQ" ? &target_.band
-                                                                 : nullptr;
+        std::string* detail = name == AdifName::stationCallsign                  ? &target_.myCall
+                              : name == AdifName::myGridsquare                   ? &target_.myLocator.loc
+                              : name == AdifName::band || name == AdifName::freq ? &target_.band
+                                                                                 : nullptr;
         // Every other field leaves the details as they are, and so whether all are found.
         if (!detail)
             return true;
@@ -41,11 +43,10 @@ public:
             return true;
         if (detail != &target_.band)
             *detail = upperCase(value);
-        else if (name == "BAND")
+        else if (name == AdifName::band)
             target_.band = contestBandOfAdif(value);
         else if (const Band* band = parseBand(value))
             target_.band = band->bandText;
-        // Each detail keeps the first value found: once all are found the rest cannot change them.
         return !(found(target_.myCall) && found(target_.myLocator.loc) && found(target_.band));
     }
 
@@ -55,16 +56,34 @@ private:
     contest& target_;
 };
 
+class StationFinder : public FieldReading {
+public:
+    explicit StationFinder(contest& target) : details_(target) {}
+
+    bool OnFieldDecode(std::string_view name, int, std::string_view, std::string_view content) override
+    {
+        return details_.take(adifNameOf(name), content);
+    }
+
+private:
+    StationFields details_;
+};
+
 // The bands of the records the import would take, noted without making contacts of them: a
 // record is taken unless a field runs past the end of the file or it has neither call nor comment.
+// With details, the station's details are taken from the same fields, each name looked up once.
 class BandSurvey : public FieldReading {
 public:
-    explicit BandSurvey(ImportRecords& records) : records_(records) {}
+    explicit BandSurvey(ImportRecords& records, StationFields* details = nullptr) : records_(records), details_(details)
+    {
+    }
 
     bool OnFieldDecode(std::string_view Fieldname, int, std::string_view, std::string_view content) override
     {
         // Only what decides whether the import takes the record, and its band.
         const AdifName name = adifNameOf(Fieldname);
+        if (details_ && !details_->take(name, content))
+            details_ = nullptr;
         if (name == AdifName::call)
             callBlank_ = blankAsKept(content, contact_width::wCall);
         else if (name == AdifName::comment)
@@ -96,6 +115,7 @@ private:
     }
 
     ImportRecords& records_;
+    StationFields* details_; // null once every detail is found
     bool callBlank_ = true, commentBlank_ = true;
     AdifRecordExtras extras_; // the band and frequency only
     bool pastEnd_ = false;
@@ -120,10 +140,9 @@ void surveyAdif(std::string_view bytes, ImportRecords& records)
 
 void surveyAdifWithDetails(std::string_view bytes, ImportRecords& records, contest& target)
 {
-    BandSurvey survey(records);
-    StationFinder finder(target);
-    ADIFImportTee both(survey, finder);
+    StationFields details(target);
+    BandSurvey survey(records, &details);
     TADIFImport reader;
-    reader.Execute(bytes, both);
+    reader.Execute(bytes, survey);
     target.setHome();
 }

@@ -12,7 +12,8 @@
 class ImportRecords;
 class log_contact;
 
-// The field names the import gives a meaning to; every other is ignored.
+// The field names the import gives a meaning to, and the station's own that the entry details
+// take; every other is ignored.
 enum class AdifName : unsigned char {
     other,
     qsoDate,
@@ -34,6 +35,8 @@ enum class AdifName : unsigned char {
     srxString,
     band,
     freq,
+    stationCallsign,
+    myGridsquare,
 };
 // The meaning of an upper-cased field name.
 AdifName adifNameOf(std::string_view name);
