@@ -190,10 +190,17 @@ void AdifRecordExtras::take(AdifName name, std::string_view content)
     }
 }
 
-void AdifRecordExtras::applyTo(log_contact& contact) const
+void AdifRecordExtras::applyTo(log_contact& contact)
 {
-    if (!mode.empty() || !submode.empty())
-        contact.mode = contestModeOfAdif(mode, submode).substr(0, 3);
+    if (!mode.empty() || !submode.empty()) {
+        if (!modeWorkedOut_ || mode != lastMode_ || submode != lastSubmode_) {
+            lastMode_ = mode;
+            lastSubmode_ = submode;
+            lastContestMode_ = contestModeOfAdif(mode, submode).substr(0, 3);
+            modeWorkedOut_ = true;
+        }
+        contact.mode = lastContestMode_;
+    }
     // VHF loggers put the serial and the locator in one text: "001 IO91WM".
     // Without a sent serial in the record the contact has none, rather than one made up.
     if (!hasStx)

@@ -53,11 +53,16 @@ struct AdifRecordExtras {
     bool hasStx = false, hasSrx = false;
 
     void take(AdifName name, std::string_view content);
-    void applyTo(log_contact& contact) const;
+    void applyTo(log_contact& contact);
     // Blank again for the next record, keeping the room the texts took.
     void clear();
     // The record's band as the file writes it; empty when it gives none.
     std::string_view bandText() const { return band.empty() ? freq : band; }
+
+private:
+    // The contest mode of the last MODE and SUBMODE worked out: records mostly repeat them.
+    std::string lastMode_, lastSubmode_, lastContestMode_;
+    bool modeWorkedOut_ = false;
 };
 
 class ADIFContestImport : public ADIFImportHandler {

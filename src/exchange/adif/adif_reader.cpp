@@ -249,7 +249,7 @@ struct Field {
 
 // Splits a tag's text (between "<" and ">"), in one pass: the name up to the first ":", the
 // length up to the next, the type after it.
-void parseTag(std::string_view tag, Field& field)
+[[gnu::always_inline]] inline void parseTag(std::string_view tag, Field& field)
 {
     const char* at = tag.data();
     const char* const end = at + tag.size();
