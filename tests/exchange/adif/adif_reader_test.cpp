@@ -138,12 +138,17 @@ const std::vector<Case> cases = {
     {"a lone <", "<", {"open", "header []", "end"}},
 };
 
+// Read from the file in blocks of every size, and from its bytes given whole, as the import reads them.
 TEST(AdifReader, ReportsEachCaseTheSameWhateverTheBlockSize)
 {
     TempDir dir;
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         for (size_t readSize : readSizes)
             EXPECT_EQ(readEvents(dir, c.bytes, readSize), c.events) << c.what << ", blocks of " << readSize;
+        Recorder whole;
+        TADIFImport().Execute(c.bytes, whole);
+        EXPECT_EQ(whole.events, c.events) << c.what << ", given whole";
+    }
 }
 
 TEST(AdifReader, MissingFileReportsOnlyTheOpenFailure)
