@@ -1,6 +1,7 @@
 // Reading generated ADIF files of 6,000 and 60,000 contest records (about 260 bytes each, in
-// the style other loggers write) with a handler that only counts. The time should grow
-// linearly, and 60,000 records should take well under a second.
+// the style other loggers write) with a handler that only counts, from the file in blocks and
+// from its bytes given whole (as the import reads them, twice: the survey and the import). The
+// time should grow linearly, and 60,000 records should take well under a second.
 
 #include "exchange/adif/adif_reader.h"
 #include "generated_adif.h"
@@ -8,6 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -55,6 +58,26 @@ void BM_ReadAdif(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(reader.Filename)));
 }
 
+void BM_ReadAdifBytes(benchmark::State& state)
+{
+    const int records = static_cast<int>(state.range(0));
+    std::ifstream file(GeneratedAdif::instance().of(records), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    TADIFImport reader;
+    for (auto _ : state) {
+        Counter counter;
+        reader.Execute(bytes, counter);
+        if (counter.records != records) {
+            state.SkipWithError("records lost");
+            break;
+        }
+        benchmark::DoNotOptimize(counter.bytes);
+    }
+    state.SetItemsProcessed(state.iterations() * records);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+
 } // namespace
 
 BENCHMARK(BM_ReadAdif)->ArgName("records")->Arg(6000)->Arg(60000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAdifBytes)->ArgName("records")->Arg(60000)->Unit(benchmark::kMillisecond);

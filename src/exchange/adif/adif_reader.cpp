@@ -99,6 +99,11 @@ public:
         for (;;) {
             if (pos_ == end_ && !refill())
                 return false;
+            // Mostly the next byte, as a tag that follows its content at once: found without a search.
+            if (data_[pos_] == stop) {
+                ++pos_;
+                return true;
+            }
             const char* run = data_ + pos_;
             if (const char* found = findByte(run, end_ - pos_, stop)) {
                 pos_ += static_cast<std::size_t>(found - run) + 1;
@@ -358,7 +363,8 @@ void readWhole(std::string_view bytes, ADIFImportHandler& handler)
     Field field;
     for (bool atTag = headerless;; atTag = false) {
         if (!atTag) {
-            const char* open = next('<');
+            // A tag mostly follows the content before it at once.
+            const char* open = at != end && *at == '<' ? at : next('<');
             if (!open)
                 return;
             at = open + 1;
