@@ -22,38 +22,49 @@ public:
     void OnEndOfFile(std::string_view) override {}
 };
 
-// The station's own details from the fields that give them: each keeps the first value found.
+// The station's own details from the fields that give them: each keeps the first value found,
+// or the one the target has already.
 class StationFields {
 public:
-    explicit StationFields(contest& target) : target_(target) {}
+    explicit StationFields(contest& target)
+        : target_(target), callFound_(found(target.myCall)), locatorFound_(found(target.myLocator.loc)),
+          bandFound_(found(target.band))
+    {
+    }
 
     // False once every detail is found, when no later field can change them.
     bool take(AdifName name, std::string_view content)
     {
-        std::string* detail = name == AdifName::stationCallsign                  ? &target_.myCall
-                              : name == AdifName::myGridsquare                   ? &target_.myLocator.loc
-                              : name == AdifName::band || name == AdifName::freq ? &target_.band
-                                                                                 : nullptr;
-        // Every other field leaves the details as they are, and so whether all are found.
-        if (!detail)
+        bool* const detailFound = name == AdifName::stationCallsign                  ? &callFound_
+                                  : name == AdifName::myGridsquare                   ? &locatorFound_
+                                  : name == AdifName::band || name == AdifName::freq ? &bandFound_
+                                                                                     : nullptr;
+        // Every other field leaves the details as they are, and so whether all are found; a
+        // detail found already keeps its value, and the later ones are not even worked out.
+        if (!detailFound || *detailFound)
             return true;
         const std::string_view value = trimBothView(content);
-        // A detail found already keeps its value: the later ones are not even worked out.
-        if (value.empty() || found(*detail))
+        if (value.empty())
             return true;
-        if (detail != &target_.band)
-            *detail = upperCase(value);
+        if (name == AdifName::stationCallsign)
+            target_.myCall = upperCase(value);
+        else if (name == AdifName::myGridsquare)
+            target_.myLocator.loc = upperCase(value);
         else if (name == AdifName::band)
             target_.band = contestBandOfAdif(value);
         else if (const Band* band = parseBand(value))
             target_.band = band->bandText;
-        return !(found(target_.myCall) && found(target_.myLocator.loc) && found(target_.band));
+        callFound_ = found(target_.myCall);
+        locatorFound_ = found(target_.myLocator.loc);
+        bandFound_ = found(target_.band);
+        return !(callFound_ && locatorFound_ && bandFound_);
     }
 
 private:
     static bool found(std::string_view detail) { return !trimBothView(detail).empty(); }
 
     contest& target_;
+    bool callFound_, locatorFound_, bandFound_; // whether the target's detail is not blank
 };
 
 class StationFinder : public FieldReading {
