@@ -251,12 +251,15 @@ bool ADIFContestImport::OnFieldDecode(std::string_view Fieldname, int FieldLengt
     if (pendingContact) {
         if (tracing)
             traceLine("In QSO");
-        // The reader reports names upper-cased already.
+        // The reader reports names upper-cased already. A field the import gives no meaning to
+        // (most of a logbook's) costs only its lookup.
         const AdifName name = adifNameOf(Fieldname);
-        applyAdifField(*pendingContact, name, FieldContent, records_.target().districtMult);
-        if (name == AdifName::qsoDate)
-            dateAsRead_ = FieldContent;
-        extras_.take(name, FieldContent);
+        if (name != AdifName::other) {
+            applyAdifField(*pendingContact, name, FieldContent, records_.target().districtMult);
+            if (name == AdifName::qsoDate)
+                dateAsRead_ = FieldContent;
+            extras_.take(name, FieldContent);
+        }
     }
     if (tracing)
         traceLine("Fieldname " + std::string(Fieldname) + " length " + std::to_string(FieldLength) + " type " +
