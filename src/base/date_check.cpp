@@ -1,9 +1,6 @@
 #include "base/date_check.h"
 
-#include "base/dtg.h"
-
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -13,7 +10,8 @@ constexpr int lastYear = 2029;
 
 bool allDigits(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    // The decimal digits are the same in every locale: no library call for each character.
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 int number(std::string_view digits)
@@ -27,6 +25,12 @@ int number(std::string_view digits)
 bool blank(std::string_view text)
 {
     return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// A two-digit year as dtg::century widens it.
+int widenedYear(int twoDigits)
+{
+    return twoDigits + (twoDigits >= 30 ? 1900 : 2000);
 }
 
 bool realDate(int year, int month, int day)
@@ -47,9 +51,7 @@ std::string dateFault(std::string_view date)
     if ((date.size() != 6 && date.size() != 8) || !allDigits(date))
         return notADate();
     const std::string_view shortDate = date.substr(date.size() - 6);
-    dtg widened;
-    widened.setDate(shortDate, false);
-    const int year = number(date.size() == 8 ? date.substr(0, 4) : widened.century() + std::string(date.substr(0, 2)));
+    const int year = date.size() == 8 ? number(date.substr(0, 4)) : widenedYear(number(date.substr(0, 2)));
     if (year < firstYear || year > lastYear)
         return "date " + std::string(date) + " is outside the years " + std::to_string(firstYear) + " to " +
                std::to_string(lastYear);

@@ -68,15 +68,16 @@ std::string dtg::dateText(bool displayForm) const
 {
     if (!displayForm)
         return date;
-    return {charAt(date, 4), charAt(date, 5), '/', charAt(date, 2), charAt(date, 3), '/',
-            charAt(date, 0), charAt(date, 1)};
+    const std::string_view d = date; // its length looked for once
+    return {charAt(d, 4), charAt(d, 5), '/', charAt(d, 2), charAt(d, 3), '/', charAt(d, 0), charAt(d, 1)};
 }
 
 std::string dtg::timeText(bool displayForm) const
 {
     if (!displayForm)
         return time;
-    return {charAt(time, 0), charAt(time, 1), ':', charAt(time, 2), charAt(time, 3)};
+    const std::string_view t = time;
+    return {charAt(t, 0), charAt(t, 1), ':', charAt(t, 2), charAt(t, 3)};
 }
 
 std::string dtg::century() const

@@ -1,6 +1,7 @@
 #include "base/input_file.h"
 
 #include "base/messages.h"
+#include "base/source_bytes.h"
 
 #include <cerrno>
 #include <cstring>
@@ -92,5 +93,7 @@ bool readNamedInput(const std::string& path, const std::string& description, Str
 
 template InputFault readInputFile(const std::string&, std::string&, int&);
 template InputFault readInputFile(const std::string&, std::pmr::string&, int&);
+template InputFault readInputFile(const std::string&, SourceBytes&, int&);
 template bool readNamedInput(const std::string&, const std::string&, std::string&);
 template bool readNamedInput(const std::string&, const std::string&, std::pmr::string&);
+template bool readNamedInput(const std::string&, const std::string&, SourceBytes&);

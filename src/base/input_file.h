@@ -16,8 +16,8 @@ enum class InputFault {
 // with fault (and error, an errno) set. Never blocks on a FIFO.
 int openInputFile(const std::string& path, bool forWriting, InputFault& fault, int& error);
 
-// The whole of a regular file into bytes: a std::string, or a std::pmr::string whose memory
-// comes from where its reader wants it.
+// The whole of a regular file into bytes: a std::string, a std::pmr::string whose memory
+// comes from where its reader wants it, or SourceBytes (base/source_bytes.h).
 template <class String>
 InputFault readInputFile(const std::string& path, String& bytes, int& error);
 

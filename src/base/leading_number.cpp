@@ -32,6 +32,14 @@ LeadingNumber readLeadingNumber(std::string_view text)
     number.negative = negative;
     number.digits = text.substr(start, i - start);
     number.end = i;
+    // A run of up to 18 digits cannot leave the range of long: no check for each digit.
+    if (constexpr std::size_t safeDigits = 18; number.digits.size() <= safeDigits) {
+        long value = 0;
+        for (char c : number.digits)
+            value = value * 10 + (c - '0');
+        number.value = negative ? -value : value;
+        return number;
+    }
     // Accumulated towards the sign's side so that LONG_MIN itself reads exactly.
     long value = 0;
     for (char c : number.digits) {

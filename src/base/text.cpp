@@ -28,13 +28,25 @@ int lowered(char c)
 
 std::string_view trimmedWindow(std::string_view text, int maxLen)
 {
-    // Cut first: a NUL is looked for only where it could end the window.
-    std::string_view window = untilNul(text.substr(0, maxLen > 0 ? std::size_t(maxLen) : 0));
-    std::size_t first = window.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    std::size_t last = window.find_last_not_of(' ');
-    return window.substr(first, last - first + 1);
+    const std::size_t width = std::min(text.size(), maxLen > 0 ? std::size_t(maxLen) : 0);
+    std::size_t first = 0;
+    while (first < width && text[first] == ' ')
+        ++first;
+    // Fixed columns mostly end in a run of blanks: stepped over eight at a time from the end.
+    std::size_t end = width;
+    while (end >= first + 8 && std::memcmp(text.data() + end - 8, "        ", 8) == 0)
+        end -= 8;
+    while (end > first && text[end - 1] == ' ')
+        --end;
+    // A NUL ends the text: only what is kept can hold one that matters, since blanks alone follow it.
+    for (std::size_t i = first; i < end; ++i)
+        if (text[i] == '\0') {
+            end = i;
+            while (end > first && text[end - 1] == ' ')
+                --end;
+            break;
+        }
+    return text.substr(first, end - first);
 }
 
 int copyTrimmed(char* destination, std::string_view text, int maxLen)
@@ -144,8 +156,10 @@ std::string trimBoth(std::string_view text)
 std::string upperCase(std::string_view text)
 {
     std::string upper(text);
+    // The program keeps the C locale, whose upper case is ASCII's: no call for each character.
     for (char& c : upper)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
     return upper;
 }
 

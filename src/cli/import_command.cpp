@@ -4,6 +4,7 @@
 // settings, and opens it as the Open command does.
 
 #include "base/input_file.h"
+#include "base/source_bytes.h"
 #include "base/text.h"
 #include "cli/app_session.h"
 #include "cli/commands.h"
@@ -141,7 +142,7 @@ int importSource(const ImportRequest& request, CliContext& context)
     const ImportFormat& format = *importFormatOfPath(request.source);
     // The source's details are read once, here; a message about them is one about the source.
     const long messagesBeforeDetails = context.messages.shown();
-    std::string bytes;
+    SourceBytes bytes;
     int error = 0;
     // A source that cannot be read gives no details; the import that follows says why.
     const bool sourceRead = readInputFile(request.source, bytes, error) == InputFault::none;

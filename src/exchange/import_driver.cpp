@@ -4,6 +4,7 @@
 #include "base/date_check.h"
 #include "base/input_file.h"
 #include "base/messages.h"
+#include "base/source_bytes.h"
 #include "exchange/band_names.h"
 #include "exchange/import_formats.h"
 #include "log/contest.h"
@@ -20,8 +21,12 @@ constexpr std::size_t listedProblems = 20;
 ImportRecords::ImportRecords(contest& target, ImportPass pass) : target_(target), pass_(pass)
 {
     // No system call per block while the records are stored; flushed to disk at the end.
-    if (pass_ == ImportPass::store)
+    if (pass_ == ImportPass::store) {
         target_.beginBulkSaves();
+        // The records are not counted before they are read: room for as many as the file holds
+        // costs only the pages the contacts use.
+        target_.reserveAppends(maxContactBlock);
+    }
 }
 
 ImportRecords::~ImportRecords()
@@ -35,10 +40,15 @@ ImportRecords::~ImportRecords()
 
 void ImportRecords::renew(std::unique_ptr<log_contact>& contact) const
 {
+    // A copy of one blank costs a fraction of making each contact afresh.
+    if (!blank_.contact || blank_.operator1 != target_.operator1 || blank_.operator2 != target_.operator2 ||
+        blank_.mode != target_.mode || blank_.maxSerialSent != target_.maxSerialSent)
+        blank_ = {std::make_unique<log_contact>(target_), target_.operator1, target_.operator2, target_.mode,
+                  target_.maxSerialSent};
     if (contact)
-        *contact = log_contact(target_);
+        *contact = *blank_.contact;
     else
-        contact = std::make_unique<log_contact>(target_);
+        contact = std::make_unique<log_contact>(*blank_.contact);
 }
 
 const std::string& ImportRecords::noteBand(std::string_view bandAsRead)
@@ -113,6 +123,11 @@ std::string problemsText(std::string_view heading, const std::vector<ImportProbl
 }
 
 bool readImportSource(const std::string& path, std::string& bytes)
+{
+    return readNamedInput(path, "import file", bytes);
+}
+
+bool readImportSource(const std::string& path, SourceBytes& bytes)
 {
     return readNamedInput(path, "import file", bytes);
 }

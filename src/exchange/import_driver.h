@@ -10,6 +10,7 @@
 
 class contest;
 class log_contact;
+class SourceBytes;
 struct ImportFormat;
 
 struct ImportProblem {
@@ -82,6 +83,14 @@ private:
     std::vector<ImportProblem> doubtful_;
     std::vector<ImportProblem> notes_;
     int leftOutWhenFull_ = 0;
+    // A blank contact of the target, copied into each one renewed; made again when the target's
+    // values it took its defaults from (operators, mode, the highest serial sent) changed.
+    struct Blank {
+        std::unique_ptr<log_contact> contact;
+        std::string operator1, operator2, mode;
+        int maxSerialSent = 0;
+    };
+    mutable Blank blank_;
 };
 
 enum class ImportOutcome {
@@ -102,6 +111,8 @@ std::string problemsText(std::string_view heading, const std::vector<ImportProbl
 // The whole of the source at path, opened as every input is (only a regular file, nothing
 // waited on); false after a message with the platform's reason when it cannot be read.
 bool readImportSource(const std::string& path, std::string& bytes);
+// The same into memory held for parsing (base/source_bytes.h), as an import reads its source.
+bool readImportSource(const std::string& path, SourceBytes& bytes);
 
 // The bands the records of the source name, in its order, as contest band texts; read without
 // storing anything or saying a word.

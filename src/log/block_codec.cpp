@@ -1,7 +1,9 @@
 #include "log/block_codec.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <charconv>
 #include <cstring>
 
 const char blockMarker[32] = "\r\n!!BINARY FILE DO NOT EDIT!!\r\n";
@@ -12,16 +14,6 @@ namespace {
 // The last offset a field's NUL may take: byte 255 is always 0.
 constexpr int lastNulOffset = blockSize - 2;
 
-std::string_view trimSpaces(std::string_view text)
-{
-    text = text.substr(0, text.find('\0'));
-    auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
 } // namespace
 
 void BlockBuffer::begin()
@@ -30,19 +22,29 @@ void BlockBuffer::begin()
     bytes_[blockSize] = '\0';
 }
 
-void BlockBuffer::putField(std::string_view text, int maxChars)
+std::string_view BlockBuffer::putField(std::string_view text, int maxChars)
 {
     if (cursor < 0 || cursor > lastNulOffset)
-        return;
-    std::string_view value = trimSpaces(text);
-    std::size_t room = static_cast<std::size_t>(lastNulOffset - cursor);
-    std::size_t keep = std::min({value.size(), static_cast<std::size_t>(std::max(maxChars, 0)), room});
-    if (keep < value.size())
-        value = trimSpaces(value.substr(0, keep));
-    char* at = bytes_ + cursor;
-    std::copy(value.begin(), value.end(), at);
-    at[value.size()] = '\0';
-    cursor += static_cast<int>(value.size()) + 1;
+        return {};
+    std::size_t first = 0;
+    while (first < text.size() && text[first] == ' ')
+        ++first;
+    const char* const from = text.data() + first;
+    const std::size_t room = static_cast<std::size_t>(lastNulOffset - cursor);
+    const std::size_t count = std::min({text.size() - first, static_cast<std::size_t>(std::max(maxChars, 0)), room});
+    // Fields are short: one pass copies the text, stops at a NUL and finds the last character
+    // that is no space, where the field's NUL goes. What it copied past that lies beyond the
+    // cursor, for the next field or end() to cover.
+    char* const at = bytes_ + cursor;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count && from[i] != '\0'; ++i) {
+        at[i] = from[i];
+        if (from[i] != ' ')
+            kept = i + 1;
+    }
+    at[kept] = '\0';
+    cursor += static_cast<int>(kept) + 1;
+    return {at, kept};
 }
 
 void BlockBuffer::putFlag(bool value)
@@ -50,14 +52,36 @@ void BlockBuffer::putFlag(bool value)
     putField(value ? "Y" : "N");
 }
 
+namespace {
+
+// Puts the decimal digits of value. They hold no space and no NUL: they go straight into
+// place when they fit, and are cut as any field when they do not.
+template <typename Number>
+void putDecimal(BlockBuffer& block, Number value)
+{
+    if (block.cursor >= 0 && block.cursor <= lastNulOffset) {
+        char* const at = block.bytes() + block.cursor;
+        if (const auto [end, fault] = std::to_chars(at, block.bytes() + lastNulOffset, value); fault == std::errc()) {
+            *end = '\0';
+            block.cursor = static_cast<int>(end - block.bytes()) + 1;
+            return;
+        }
+    }
+    std::array<char, 24> digits;
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    block.putField(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+}
+
+} // namespace
+
 void BlockBuffer::putNumber(long value)
 {
-    putField(std::to_string(value));
+    putDecimal(*this, value);
 }
 
 void BlockBuffer::putUnsigned(std::uint32_t value)
 {
-    putField(std::to_string(value));
+    putDecimal(*this, value);
 }
 
 void BlockBuffer::end()

@@ -31,7 +31,9 @@ public:
     void begin();
     // Puts text without leading and trailing spaces (only what precedes a NUL counts), cut to
     // maxChars, then a NUL. A field never runs past offset 254: what would not fit is cut.
-    void putField(std::string_view text, int maxChars = blockSize);
+    // Returns the text put, as a view into the block (empty when the block had no room left),
+    // which is what reading the field gives back.
+    std::string_view putField(std::string_view text, int maxChars = blockSize);
     void putFlag(bool value);              // "Y" or "N"
     void putNumber(long value);            // "%ld"
     void putUnsigned(std::uint32_t value); // "%u"

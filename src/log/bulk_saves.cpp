@@ -100,8 +100,10 @@ bool BulkSaves::roomFor(int n)
     if (!reserving_ || n < 0 || n > maxContactBlock)
         return false;
     const int room = std::min(n + leastAhead + n / 8, maxContactBlock + 1);
-    // Reserved from the start, so no hole before the block is left to fill on a write.
-    if (::fallocate(handle_, 0, 0, static_cast<off_t>(room) * blockSize) != 0) {
+    // Reserved from where the last reservation ended (the first from the start), so no hole
+    // before the block is left to fill on a write, and no range is reserved twice.
+    const off_t from = static_cast<off_t>(room_) * blockSize;
+    if (::fallocate(handle_, 0, from, static_cast<off_t>(room) * blockSize - from) != 0) {
         // From here each block is written as ever, so a failure is reported with its block.
         reserving_ = false;
         flushRun();

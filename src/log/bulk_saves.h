@@ -7,7 +7,10 @@
 // failure reported with it. Nothing is mapped, so a file cut short by another program is no
 // signal.
 
+#include "base/huge_page_memory.h"
+
 #include <array>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -31,15 +34,16 @@ public:
     bool end(int handle, bool readOnly, const std::string& fileName);
 
 private:
-    int handle_ = -1;                // the file while the run lasts; else -1
-    int room_ = 0;                   // blocks below this have room reserved in the file
-    bool reserving_ = true;          // false once a reservation failed: blocks are written as ever
-    bool lost_ = false;              // a gathered run could not be written
-    long long length_ = 0;           // the file's length as plain writes would have left it
-    int first_ = 0;                  // the block number of run_'s first block
-    std::vector<char> run_;          // blocks first_, first_ + 1 ... gathered in order
-    bool headerHeld_ = false;        // header_ holds a header not yet written
-    std::array<char, 256> header_{}; // the last header saved
+    int handle_ = -1;                     // the file while the run lasts; else -1
+    int room_ = 0;                        // blocks below this have room reserved in the file
+    bool reserving_ = true;               // false once a reservation failed: blocks are written as ever
+    bool lost_ = false;                   // a gathered run could not be written
+    long long length_ = 0;                // the file's length as plain writes would have left it
+    int first_ = 0;                       // the block number of run_'s first block
+    huge_page_memory pages_;              // run_'s room: a page fault for the mebibyte, not 256
+    std::pmr::vector<char> run_{&pages_}; // blocks first_, first_ + 1 ... gathered in order
+    bool headerHeld_ = false;             // header_ holds a header not yet written
+    std::array<char, 256> header_{};      // the last header saved
 
     bool roomFor(int n);
     // Writes the gathered blocks; false when a write failed.

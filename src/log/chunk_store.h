@@ -31,14 +31,21 @@ public:
         ++size_;
         return *object;
     }
-    // The number of objects the store is about to hold. When they fit in one run of memory that
-    // the kernel may back with a huge page, their chunks are taken from it: the contacts of a
-    // contest of a few thousand then cost a page fault or two, not one per 4 KiB. Larger stores
-    // keep to chunks of their own, which a partly used run would not fit as closely.
+    // The number of objects the store is about to hold, or at most may (a bound costs no more:
+    // pages never touched are never backed). Their chunks are taken from whole runs of memory
+    // that the kernel may back with huge pages: the contacts of a contest then cost a page
+    // fault per 2 MiB, not one per 4 KiB.
     void reserve(std::size_t objects)
     {
-        if (!run_ && chunks_.empty() && objects > 0 && objects <= chunksPerRun * ChunkSize)
-            run_ = static_cast<Slot*>(pages_.allocate(huge_page_memory::run, alignof(Slot)));
+        if (run_ || !chunks_.empty() || objects == 0)
+            return;
+        const std::size_t chunks = (objects + ChunkSize - 1) / ChunkSize;
+        const std::size_t runs =
+            (chunks * sizeof(Slot) * ChunkSize + huge_page_memory::run - 1) / huge_page_memory::run;
+        runBytes_ = runs * huge_page_memory::run;
+        run_ = static_cast<Slot*>(pages_.allocate(runBytes_, alignof(Slot)));
+        runChunks_ = runBytes_ / (sizeof(Slot) * ChunkSize);
+        chunks_.reserve(runChunks_);
     }
     // Destroys the object built last; its room is used again.
     void dropLast()
@@ -54,9 +61,10 @@ public:
             delete[] chunks_[i];
         chunks_.clear();
         if (run_)
-            pages_.deallocate(run_, huge_page_memory::run, alignof(Slot));
+            pages_.deallocate(run_, runBytes_, alignof(Slot));
         run_ = nullptr;
         chunksInRun_ = 0;
+        runChunks_ = 0;
     }
     std::size_t size() const { return size_; }
 
@@ -64,11 +72,9 @@ private:
     struct alignas(T) Slot {
         unsigned char bytes[sizeof(T)];
     };
-    static constexpr std::size_t chunksPerRun = huge_page_memory::run / (sizeof(Slot) * ChunkSize);
-
     Slot* newChunk()
     {
-        if (run_ && chunks_.size() < chunksPerRun)
+        if (run_ && chunks_.size() < runChunks_)
             return run_ + chunksInRun_++ * ChunkSize;
         return new Slot[ChunkSize];
     }
@@ -76,6 +82,8 @@ private:
     std::vector<Slot*> chunks_; // the first chunksInRun_ lie in run_ (when reserved), the others on their own
     huge_page_memory pages_;
     Slot* run_ = nullptr;
+    std::size_t runBytes_ = 0;  // the size of run_
+    std::size_t runChunks_ = 0; // the chunks run_ has room for
     std::size_t chunksInRun_ = 0;
     std::size_t size_ = 0;
 };

@@ -10,6 +10,8 @@
 #include "log/copy_target.h"
 #include "log/scoring.h"
 
+#include <algorithm>
+
 using namespace contact_width;
 
 std::string fullFileText()
@@ -55,6 +57,43 @@ bool decodeBlock(log_contact& contact, BlockBuffer& block)
     return true;
 }
 
+// The texts a contact was saved with, as the block keeps them (views into the block): what a
+// reading of the block gives, with no field looked for again.
+struct StoredTexts {
+    std::string_view op1, op2, date, time, call, rstSent, serialSent, rstRcvd, serialRcvd, locator, qth, comments, mode,
+        manualCountry;
+};
+
+// The whole room of a contact's text, its NUL and what follows included: putField stops at the
+// NUL itself, so the text's length is not looked for first.
+template <std::size_t Capacity>
+std::string_view room(const FixedText<Capacity>& text)
+{
+    return {text.data(), Capacity};
+}
+
+// Makes contact what decodeBlock would read from the block it was just saved to; the numbers
+// (key, flags, score) are stored exactly and so stay as they are.
+void takeStored(log_contact& contact, const StoredTexts& stored)
+{
+    contact.op1 = stored.op1;
+    contact.op2 = stored.op2;
+    contact.when.setDate(stored.date, true);
+    contact.when.setTime(stored.time, true);
+    contact.setCall(upperCase(stored.call));
+    contact.rstSent = stored.rstSent;
+    contact.serialSent = stored.serialSent;
+    contact.rstRcvd = stored.rstRcvd;
+    contact.serialRcvd = stored.serialRcvd;
+    contact.locValue.loc = stored.locator;
+    contact.locValue.valRes = -1;
+    contact.qth = stored.qth;
+    contact.comments = stored.comments;
+    contact.mode = stored.mode;
+    contact.manualCountry = stored.manualCountry;
+    contact.bearing = -1;
+}
+
 } // namespace
 
 bool log_contact::save(QZVParams* target)
@@ -89,27 +128,31 @@ bool log_contact::save(QZVParams* target)
         handle = target->handle;
     }
 
-    bool comment = isComment();
-    auto put = [comment, &block](const std::string& text, int width) { block.putField(comment ? "" : text, width); };
+    // The texts as the block keeps them, to become the contact's own once the block is written.
+    StoredTexts stored;
+    const bool comment = isComment();
+    auto put = [comment, &block](std::string_view text, int width) {
+        return block.putField(comment ? std::string_view() : text, width);
+    };
     block.putNumber(number);
     block.putUnsigned(key);
     block.putNumber(flags);
-    block.putField(op1, wOp);
-    block.putField(op2, wOp);
-    block.putField(when.dateText(true), wDate);
-    block.putField(when.timeText(true), wTime);
-    put(callText, wCall);
-    put(rstSent, wRst);
-    put(serialSent, wSerial);
-    put(rstRcvd, wRst);
-    put(serialRcvd, wSerial);
-    put(locValue.loc, wLoc);
-    put(qth, wQth);
-    block.putField(comments, wComments);
+    stored.op1 = block.putField(room(op1), wOp);
+    stored.op2 = block.putField(room(op2), wOp);
+    stored.date = block.putField(when.dateText(true), wDate);
+    stored.time = block.putField(when.timeText(true), wTime);
+    stored.call = put(room(callText), wCall);
+    stored.rstSent = put(room(rstSent), wRst);
+    stored.serialSent = put(room(serialSent), wSerial);
+    stored.rstRcvd = put(room(rstRcvd), wRst);
+    stored.serialRcvd = put(room(serialRcvd), wSerial);
+    stored.locator = put(room(locValue.loc), wLoc);
+    stored.qth = put(room(qth), wQth);
+    stored.comments = block.putField(room(comments), wComments);
     block.putField("0");
-    block.putField(mode, wMode);
+    stored.mode = block.putField(room(mode), wMode);
     block.putNumber(score);
-    block.putField(manualCountry, wManualCountry);
+    stored.manualCountry = block.putField(room(manualCountry), wManualCountry);
     block.end();
 
     // A contact that did not reach the file is not announced by the header, and gives its block back.
@@ -127,7 +170,7 @@ bool log_contact::save(QZVParams* target)
     // block reads as. A run of bulk saves writes the header once, at its end, and leaves the
     // scoring to the pass that follows it; until then the contact is only checked and filed,
     // so that a later record can ask whether an earlier one has its base call.
-    decodeBlock(*this, block);
+    takeStored(*this, stored);
     if (log.bulkSavesRunning()) {
         if (screenContact(log, *this) == SCORE_VALID && log.dups)
             log.dups->insert(*this);
@@ -148,6 +191,14 @@ bool log_contact::load()
     block.begin();
     owner->readBlock(blockNo);
     return decodeBlock(*this, block);
+}
+
+void contest::reserveAppends(int count)
+{
+    const int left = std::max(0, maxContactBlock + 1 - nextBlock);
+    const auto room = static_cast<std::size_t>(std::min(std::max(count, 0), left));
+    readOnes_.reserve(readOnes_.size() + room);
+    contacts.reserve(contacts.size() + room);
 }
 
 log_contact* contest::appendContact(const log_contact& entry)

@@ -83,6 +83,9 @@ public:
     // no more contacts (after a message; see isFull), another entry has its key, or the save
     // failed.
     log_contact* appendContact(const log_contact& entry);
+    // Makes room for up to count contacts to be appended, so that a run of appends such as an
+    // import's neither regrows the contacts nor takes their memory a small page at a time.
+    void reserveAppends(int count);
     // After an import stored its contacts here and its file was put in place at path: makes the
     // contest what opening path for viewing gives (header and station details as read, the file
     // closed, read-only, one scoring pass) without reading the contacts again, each being what

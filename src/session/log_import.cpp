@@ -81,7 +81,7 @@ bool askDetails(const ImportFormat& format, const ImportSource& source, EntryDet
 struct ImportedContest {
     const ImportFormat& format;
     const std::string& source;
-    const std::string& bytes;
+    std::string_view bytes;
     const EntryDetails& details;
     const std::string& band;
 };
@@ -127,14 +127,14 @@ bool buildContest(const ImportedContest& from, const std::string& name, std::vec
 
 bool ImportUI::readSource(const ImportFormat& format, const std::string& path, ImportSource& source)
 {
-    std::string bytes;
+    SourceBytes bytes;
     if (!readImportSource(path, bytes))
         return false;
     source = surveyImportSource(format, std::move(bytes));
     return true;
 }
 
-ImportSource surveyImportSource(const ImportFormat& format, std::string bytes)
+ImportSource surveyImportSource(const ImportFormat& format, SourceBytes bytes)
 {
     ImportSource source{std::move(bytes), {}, std::nullopt};
     if (!format.surveyWithDetails) {
@@ -178,7 +178,7 @@ bool importLog(int kind, ImportUI& ui, std::vector<ImportWritten>* written)
         closeAndStop(ui);
         return false;
     }
-    const std::string& bytes = read.bytes;
+    const std::string_view bytes = read.bytes;
     std::vector<std::string> bands = read.bands;
     const bool severalBands = bands.size() > 1;
     if (!ui.chooseBands(bands))

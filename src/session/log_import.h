@@ -5,6 +5,7 @@
 // ImportUI, which the window and the command line each implement; messages go through the
 // message seam.
 
+#include "base/source_bytes.h"
 #include "session/entry_details.h"
 
 #include <optional>
@@ -16,14 +17,14 @@ struct ImportFormat;
 
 // A source read for an import, and what one pass over it found before anything is stored.
 struct ImportSource {
-    std::string bytes;
+    SourceBytes bytes;
     std::vector<std::string> bands;      // the bands its records name, as sourceBands gives them
     std::optional<EntryDetails> details; // its start details, when the same pass read them
 };
 
 // Surveys the bytes of a source of format: its bands, and its details too where the format
 // reads both in one pass.
-ImportSource surveyImportSource(const ImportFormat& format, std::string bytes);
+ImportSource surveyImportSource(const ImportFormat& format, SourceBytes bytes);
 
 class ImportUI {
 public:

@@ -35,6 +35,10 @@ TEST(LeadingNumber, ReadsAsTheCLibraryDoes)
              {max + "0", LONG_MAX, max.size() + 1},
              {"99999999999999999999999999 ", LONG_MAX, 26},
              {min + "9", LONG_MIN, min.size() + 1},
+             {"999999999999999999", 999'999'999'999'999'999L, 18}, // the longest run read without a check
+             {"-999999999999999999", -999'999'999'999'999'999L, 19},
+             {"1000000000000000000", 1'000'000'000'000'000'000L, 19},
+             {"0000000000000000000042", 42, 22},
          }) {
         const LeadingNumber number = readLeadingNumber(c.text);
         EXPECT_EQ(number.value, c.value) << c.text;

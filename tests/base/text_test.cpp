@@ -21,6 +21,10 @@ TEST(CopyTrimmed, CutsTheWindowBeforeTrimming)
              {"ABCDEF", 0, ""},
              {"  \tX ", 10, "\tX"}, // only the space character is trimmed
              {std::string("AB\0CD", 5), 10, "AB"},
+             {std::string("  \0 AB", 6), 10, ""},
+             {"    a long remark          ", 30, "a long remark"}, // wider than a field
+             {std::string("  ABCDEFGHIJ\0KLMNOPQRSTUVW", 26), 24, "ABCDEFGHIJ"},
+             {"  ABCDEFGHIJKLMNOPQRST", 14, "ABCDEFGHIJKL"},
          }) {
         char destination[16];
         EXPECT_EQ(copyTrimmed(destination, c.text, c.maxLen), int(c.expected.size())) << c.text;

@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -76,6 +78,57 @@ TEST(BlockCodec, PutCutsToTheWidthAndNeverRunsPastTheBlock)
     EXPECT_EQ(block.bytes()[254], '\0');
     EXPECT_EQ(block.bytes()[255], '\0');
     EXPECT_EQ(block.bytes()[256], '\0');
+}
+
+// What a put says it stored is what reading the block gives back, field for field, however the
+// texts were trimmed or cut; numbers near the block's end are cut as any field.
+TEST(BlockCodec, PutGivesWhatAReadingGivesBack)
+{
+    struct Put {
+        std::string text;
+        int width;
+    };
+    const Put puts[] = {
+        {"  G4ABC  ", 15},
+        {"ABCDEFGH IJ", 9},
+        {std::string(" X\0YZ", 5), 8},
+        {"", 4},
+        {"     ", 4},
+        {"AB    CD", 4},
+        {std::string(100, 'q'), 150},
+        {std::string(125, 'r'), 200},
+        {"past the end", 8},
+        {"gone", 4},
+        {"gone too", 8},
+    };
+    block.begin();
+    block.cursor = 0;
+    std::vector<std::string> stored;
+    for (const Put& put : puts)
+        stored.emplace_back(block.putField(put.text, put.width));
+    block.end();
+    block.cursor = 0;
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        EXPECT_EQ(std::string(block.field(puts[i].width)), stored[i]) << i;
+    EXPECT_EQ(stored[0], "G4ABC");
+    EXPECT_EQ(stored[1], "ABCDEFGH");
+    EXPECT_EQ(stored[2], "X");
+    EXPECT_EQ(stored[5], "AB");
+    EXPECT_EQ(stored[8], "past"); // four characters of room left
+    EXPECT_EQ(stored[9], "");
+    EXPECT_EQ(stored[10], "");
+
+    for (const auto& [at, number, expected] : {std::tuple{250, -123456L, "-123"}, {252, 98765L, "98"}, {254, 7L, ""}}) {
+        block.begin();
+        block.cursor = at;
+        block.putNumber(number);
+        EXPECT_EQ(std::string(block.bytes() + at), expected) << number;
+        EXPECT_EQ(block.cursor, at + static_cast<int>(std::strlen(expected)) + 1) << number;
+    }
+    block.begin();
+    block.cursor = 251;
+    block.putUnsigned(4294967295u);
+    EXPECT_EQ(std::string(block.bytes() + 251), "429");
 }
 
 TEST(BlockCodec, GetKeepsItsLimitButMovesPastTheWholeField)

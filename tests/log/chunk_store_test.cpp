@@ -25,9 +25,10 @@ TEST(ChunkStore, ObjectsStayInPlaceAndAreDestroyedOnceAcrossAllChunks)
 {
     int alive = 0;
     ChunkStore<Counted> store;
-    // Reserved for fewer than it then holds, which takes its first chunks from one run; without,
-    // and for more than a run holds, which takes none.
-    for (const std::size_t reserved : {100u, 0u, 1'000'000u}) { // a cleared store is used again
+    // Reserved for fewer than it then holds, which takes its first chunks from one run; without;
+    // for as many as it holds, from several runs; and for many more, a bound of which it uses
+    // a part.
+    for (const std::size_t reserved : {100u, 0u, 30'000u, 1'000'000u}) { // a cleared store is used again
         store.reserve(reserved);
         std::vector<const Counted*> where;
         for (int i = 0; i < 30'000; ++i)

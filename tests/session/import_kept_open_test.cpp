@@ -71,7 +71,8 @@ std::string contestOf(contest& log)
 }
 
 // Records that reading the file changes: calls in lower case, a duplicate and a backpacker, a
-// comment, a non-scoring contact, an unknown locator keeping its claimed points, a deleted one.
+// comment, a non-scoring contact, an unknown locator keeping its claimed points, a deleted one,
+// a QTH whose cut ends in a space.
 const char* const awkwardAdif = "Awkward\n<EOH>\n"
                                 "<CALL:5>g4aaa<QSO_DATE:8>20031214<TIME_ON:4>1200<GRIDSQUARE:6>io91vl"
                                 "<QSO_PTS:3>120<EOR>\n"
@@ -81,7 +82,9 @@ const char* const awkwardAdif = "Awkward\n<EOH>\n"
                                 "<CALL:6>pa3xyz<QSO_DATE:8>20031214<TIME_ON:4>1204<QSO_PTS:1>0<EOR>\n"
                                 "<CALL:6>dl1abc<QSO_DATE:8>20031214<TIME_ON:4>1205<GRIDSQUARE:3>XX9"
                                 "<QSO_PTS:3>321<QTH:6>  Bonn<EOR>\n"
-                                "<CALL:3>bad<QSO_DATE:8>20031214<TIME_ON:4>1206<EOR>\n";
+                                "<CALL:3>bad<QSO_DATE:8>20031214<TIME_ON:4>1206<EOR>\n"
+                                "<CALL:6>on4xyz<QSO_DATE:8>20031214<TIME_ON:4>1207"
+                                "<QTH:30>Bruxelles Brussel Belgique  ok<EOR>\n";
 
 class ImportKeptOpen : public ::testing::Test {
 protected:

@@ -272,7 +272,7 @@ TEST(ImportSurvey, OnePassGivesWhatTheSeparateReadingsGive)
         "",
     };
     for (const char* bytes : sources) {
-        const ImportSource survey = surveyImportSource(adif, bytes);
+        const ImportSource survey = surveyImportSource(adif, std::string_view(bytes));
         EXPECT_EQ(survey.bands, sourceBands(adif, bytes)) << bytes;
         ASSERT_TRUE(survey.details) << bytes;
         const EntryDetails apart = sourceStartDetails(&adif, bytes);

@@ -4,6 +4,10 @@
 #include "exchange/edi/edi_reader.h"
 #include "geo/distance.h"
 
+#include <functional>
+#include <string>
+#include <unordered_map>
+
 // Counts, as an EDI file is read, the records whose claimed points match each rule.
 class ClaimedScoring : public EdiHandler {
 public:
@@ -19,7 +23,20 @@ public:
     bool claimsIaruPoints() const { return iaruMatches_ > kmMatches_; }
 
 private:
+    // What a locator's distance from home gives by each rule; worked out once for each locator.
+    struct Reckoned {
+        bool located = false; // a locator whose position is known
+        int km = 0;           // whole km, as scoring's distance gives it
+        int iaruPoints = 0;   // points by the IARU Region 1 rule
+    };
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    const Reckoned& reckoned(std::string_view locator);
+
     home_position home_;
+    std::unordered_map<std::string, Reckoned, TextHash, std::equal_to<>> reckoned_;
     int iaruMatches_ = 0;
     int kmMatches_ = 0;
 };

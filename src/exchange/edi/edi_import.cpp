@@ -12,7 +12,6 @@
 #include "log/contest.h"
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 
 namespace {
@@ -23,7 +22,8 @@ constexpr std::size_t minRecordFields = 10;
 bool allDigits(std::string_view text, std::size_t count)
 {
     return text.size() == count &&
-           std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+           // The decimal digits are the same in every locale: no library call for each character.
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The names of an operator line: callsigns separated by ";", "," or spaces.
@@ -78,6 +78,8 @@ public:
 
     void onSection(std::string_view, std::string_view, int) override {}
     void onRemark(std::string_view, int) override {}
+    // Without records to take, the header is all it reads.
+    bool readsRecords() const override { return records_ != nullptr; }
 
     void onHeaderValue(std::string_view key, std::string_view value, int) override
     {

@@ -49,15 +49,21 @@ void readLine(std::string_view line, int number, Part& part, EdiHandler& handler
     } else if (part == Part::remarks) {
         handler.onRemark(line, number);
     } else if (part == Part::records) {
+        // One pass over the line's bytes: its fields are too short for a search each to pay.
         fields.clear();
-        for (std::size_t start = 0;;) {
-            std::size_t end = line.find(';', start);
-            fields.push_back(line.substr(start, end - start));
-            if (end == std::string_view::npos)
+        const char* start = line.data();
+        const char* const end = start + line.size();
+        for (const char* at = start;; ++at) {
+            if (at != end && *at != ';')
+                continue;
+            fields.emplace_back(start, static_cast<std::size_t>(at - start));
+            if (at == end)
                 break;
-            start = end + 1;
+            start = at + 1;
         }
         handler.onRecord(fields, number);
+        if (!handler.readsRecords())
+            part = Part::end;
     }
 }
 

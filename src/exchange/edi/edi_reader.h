@@ -22,8 +22,8 @@ public:
     virtual void onHeaderValue(std::string_view key, std::string_view value, int line) = 0;
     virtual void onRemark(std::string_view text, int line) = 0;
     virtual void onRecord(const std::vector<std::string_view>& fields, int line) = 0;
-    // Asked at the [QSORecords] section line: false ends the reading there, for a handler that
-    // has all it needs.
+    // Asked at the [QSORecords] section line and after each record: false ends the reading
+    // there, for a handler that has all it needs.
     virtual bool readsRecords() const { return true; }
 };
 

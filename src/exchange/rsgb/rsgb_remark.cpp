@@ -42,11 +42,11 @@ RsgbRemark splitRsgbRemark(std::string_view text)
     // Without a place the bar begins the text.
     const std::size_t bar = text.substr(0, 1) == "|" ? 0 : text.find(" | ");
     if (bar == std::string_view::npos) {
-        remark.place = trimBoth(text);
+        remark.place = trimBothView(text);
         return remark;
     }
     remark.hasBar = true;
-    remark.place = trimBoth(text.substr(0, bar));
-    remark.comment = trimBoth(text.substr(text.find('|', bar) + 1));
+    remark.place = trimBothView(text.substr(0, bar));
+    remark.comment = trimBothView(text.substr(text.find('|', bar) + 1));
     return remark;
 }

@@ -149,6 +149,16 @@ TEST(EdiImport, ClaimedPointsOfTheIaruRuleSelectIt)
         {"no points", "160507;1900;LZ5ZX;6;599;001;59;002;;KN12PP;;;;;\n160507;1902;LZ1MW;1;59;002;59;005;;KN32AA\n",
          scoringByKm},
         {"points of a contact each", "160507;1900;LZ5ZX;6;599;001;59;002;;KN12PP;1;;;;\n", scoringByKm},
+        {"squares worked again",
+         "160507;1900;LZ5ZX;6;599;001;59;002;;KN12PP;9;;;;\n160507;1901;LZ5ZY;6;599;002;59;003;;KN12PP;9;;;;\n"
+         "160507;1902;LZ1MW;1;59;003;59;005;;KN32AA;231;;;;\n160507;1903;LZ1MX;1;59;004;59;006;; KN32AA ;231;;;;\n"
+         "160507;1904;LZ1MY;1;59;005;59;007;;KN32AA;231;;;;\n",
+         scoringByKm},
+        {"IARU points after a lead by the nearest km",
+         "160507;1900;LZ5ZX;6;599;001;59;002;;KN12PP;8;;;;\n160507;1901;LZ5ZY;6;599;002;59;003;;KN12PP;8;;;;\n"
+         "160507;1902;LZ1MW;1;59;003;59;005;;KN32AA;232;;;;\n160507;1903;LZ1MX;1;59;004;59;006;;KN32AA;232;;;;\n"
+         "160507;1904;LZ1MY;1;59;005;59;007;;KN12PP;9;;;;\n",
+         scoringByIaruKm},
     };
     for (const Case& c : cases) {
         MemoryContest m;
