@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "exchange/adif/adif_import.h"
+#include "exchange/adif/adif_kept_records.h"
 #include "exchange/adif/adif_reader.h"
 #include "exchange/adif/adif_tables.h"
 #include "exchange/band_table.h"
@@ -82,19 +83,29 @@ private:
 
 // The bands of the records the import would take, noted without making contacts of them: a
 // record is taken unless a field runs past the end of the file or it has neither call nor comment.
-// With details, the station's details are taken from the same fields, each name looked up once.
+// With details, the station's details are taken from the same fields, each name looked up once;
+// with kept, the reading is kept for the import.
 class BandSurvey : public FieldReading {
 public:
-    explicit BandSurvey(ImportRecords& records, StationFields* details = nullptr) : records_(records), details_(details)
+    explicit BandSurvey(ImportRecords& records, StationFields* details = nullptr, AdifKeptRecords* kept = nullptr)
+        : records_(records), details_(details), kept_(kept)
     {
     }
 
+    bool OnHeader(std::string_view) override
+    {
+        if (kept_)
+            kept_->header();
+        return true;
+    }
     bool OnFieldDecode(std::string_view Fieldname, int, std::string_view, std::string_view content) override
     {
         // Only what decides whether the import takes the record, and its band.
         const AdifName name = adifNameOf(Fieldname);
         if (details_ && !details_->take(name, content))
             details_ = nullptr;
+        if (kept_ && name != AdifName::other && !kept_->field(name, content))
+            kept_ = nullptr;
         if (name == AdifName::call)
             callBlank_ = blankAsKept(content, contact_width::wCall);
         else if (name == AdifName::comment)
@@ -105,6 +116,8 @@ public:
     }
     bool OnEndOfRecord() override
     {
+        if (kept_)
+            kept_->endOfRecord();
         if (!pastEnd_ && !(callBlank_ && commentBlank_))
             records_.noteBand(extras_.bandText());
         callBlank_ = commentBlank_ = true;
@@ -112,8 +125,10 @@ public:
         pastEnd_ = false;
         return true;
     }
-    bool OnFieldPastEnd(std::string_view, int) override
+    bool OnFieldPastEnd(std::string_view Fieldname, int FieldLength) override
     {
+        if (kept_ && !pastEnd_)
+            kept_->pastEnd(Fieldname, FieldLength);
         pastEnd_ = true;
         return true;
     }
@@ -127,6 +142,7 @@ private:
 
     ImportRecords& records_;
     StationFields* details_; // null once every detail is found
+    AdifKeptRecords* kept_;  // null when the reading is not kept
     bool callBlank_ = true, commentBlank_ = true;
     AdifRecordExtras extras_; // the band and frequency only
     bool pastEnd_ = false;
@@ -149,11 +165,15 @@ void surveyAdif(std::string_view bytes, ImportRecords& records)
     reader.Execute(bytes, survey);
 }
 
-void surveyAdifWithDetails(std::string_view bytes, ImportRecords& records, contest& target)
+std::unique_ptr<SurveyedRecords> surveyAdifWithDetails(std::string_view bytes, ImportRecords& records, contest& target)
 {
     StationFields details(target);
-    BandSurvey survey(records, &details);
+    auto kept = std::make_unique<AdifKeptRecords>(bytes);
+    BandSurvey survey(records, &details, kept->complete(bytes) ? kept.get() : nullptr);
     TADIFImport reader;
     reader.Execute(bytes, survey);
     target.setHome();
+    if (!kept->complete(bytes))
+        return nullptr;
+    return kept;
 }

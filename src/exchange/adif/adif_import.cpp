@@ -251,20 +251,24 @@ bool ADIFContestImport::OnFieldDecode(std::string_view Fieldname, int FieldLengt
     if (pendingContact) {
         if (tracing)
             traceLine("In QSO");
-        // The reader reports names upper-cased already. A field the import gives no meaning to
-        // (most of a logbook's) costs only its lookup.
-        const AdifName name = adifNameOf(Fieldname);
-        if (name != AdifName::other) {
-            applyAdifField(*pendingContact, name, FieldContent, records_.target().districtMult);
-            if (name == AdifName::qsoDate)
-                dateAsRead_ = FieldContent;
-            extras_.take(name, FieldContent);
-        }
+        // The reader reports names upper-cased already.
+        takeField(adifNameOf(Fieldname), FieldContent);
     }
     if (tracing)
         traceLine("Fieldname " + std::string(Fieldname) + " length " + std::to_string(FieldLength) + " type " +
                   std::string(FieldType) + " content " + std::string(FieldContent));
     return true;
+}
+
+void ADIFContestImport::takeField(AdifName name, std::string_view content)
+{
+    // A field the import gives no meaning to (most of a logbook's) costs only its lookup.
+    if (name == AdifName::other)
+        return;
+    applyAdifField(*pendingContact, name, content, records_.target().districtMult);
+    if (name == AdifName::qsoDate)
+        dateAsRead_ = content;
+    extras_.take(name, content);
 }
 
 bool ADIFContestImport::OnFieldPastEnd(std::string_view Fieldname, int FieldLength)

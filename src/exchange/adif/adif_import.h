@@ -78,6 +78,9 @@ public:
     bool OnEndOfRecord() override;
     bool OnFieldPastEnd(std::string_view Fieldname, int FieldLength) override;
     void OnEndOfFile(std::string_view Filename) override;
+    // A field of the record being read whose name is looked up already, as OnFieldDecode takes
+    // it (without a trace): for a reading kept from before.
+    void takeField(AdifName name, std::string_view content);
 
 private:
     ImportRecords& records_;

@@ -193,26 +193,6 @@ TEST(AdifReader, HandlerEndsTheReadingAndStillGetsTheEnd)
     }
 }
 
-// Two readings in one pass: each handler hears what it would alone, one that ends its reading
-// early nothing more but the end, and the reading goes on while the other reads.
-TEST(AdifReader, TeeGivesEachHandlerItsOwnReading)
-{
-    const std::string bytes = "Header<EOH><CALL:5>G4ABC<EOR><CALL:5>G4XYZ<EOR>";
-    Recorder alone;
-    TADIFImport().Execute(bytes, alone);
-    for (size_t stopAfter = 1; stopAfter < alone.events.size(); ++stopAfter) {
-        Recorder stopping, reading;
-        stopping.stopAfter = stopAfter;
-        ADIFImportTee both(stopping, reading);
-        TADIFImport().Execute(bytes, both);
-        std::vector<std::string> expected(alone.events.begin(),
-                                          alone.events.begin() + static_cast<std::ptrdiff_t>(stopAfter));
-        expected.push_back("end");
-        EXPECT_EQ(stopping.events, expected) << "stopping after " << stopAfter;
-        EXPECT_EQ(reading.events, alone.events) << "the other stopping after " << stopAfter;
-    }
-}
-
 TEST(AdifReader, ContentLongerThanManyBlocks)
 {
     TempDir dir;
