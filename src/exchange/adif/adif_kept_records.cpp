@@ -4,35 +4,24 @@
 
 #include <limits>
 
-namespace {
-
-constexpr std::size_t largestFieldKept = (std::size_t{1} << 24) - 1;
-
-} // namespace
-
 AdifKeptRecords::AdifKeptRecords(std::string_view bytes)
     : base_(bytes.data()), size_(bytes.size()), complete_(bytes.size() <= std::numeric_limits<std::uint32_t>::max())
 {
     // Room for the fields of a contest log's usual records (one kept every 20 bytes or so) at
-    // once: pages never filled cost nothing, and the growth copies nothing.
+    // once: pages never filled cost nothing, and the fields are never copied to more room.
     if (complete_) {
         fields_.reserve(bytes.size() / 16);
         recordEnds_.reserve(bytes.size() / 128);
     }
 }
 
-bool AdifKeptRecords::field(AdifName name, std::string_view content)
+bool AdifKeptRecords::dropAll()
 {
-    if (!complete_ || content.size() > largestFieldKept) {
-        complete_ = false;
-        fields_ = {};
-        recordEnds_ = {};
-        return false;
-    }
-    const auto at = content.empty() ? 0u : static_cast<std::uint32_t>(content.data() - base_);
-    fields_.push_back({at, static_cast<std::uint32_t>(content.size()) |
-                               static_cast<std::uint32_t>(static_cast<unsigned>(name) << 24)});
-    return true;
+    complete_ = false;
+    fields_ = {};
+    recordEnds_ = {};
+    pastEnds_ = {};
+    return false;
 }
 
 void AdifKeptRecords::pastEnd(std::string_view name, int length)

@@ -17,10 +17,20 @@ public:
     // For the reading of bytes, whose contents the fields are views of.
     explicit AdifKeptRecords(std::string_view bytes);
 
-    // The events of the reading, as the import hears them, in their order. field returns false
-    // (and keeps nothing more) when the field cannot be kept: the import then reads the bytes.
+    // The events of the reading, as the import hears them, in their order, while complete. field
+    // returns false (and keeps nothing more) when the field cannot be kept: the import then
+    // reads the bytes.
     void header() { headerRead_ = true; }
-    bool field(AdifName name, std::string_view content);
+    // Inline: the survey keeps every field of every record.
+    bool field(AdifName name, std::string_view content)
+    {
+        if (content.size() > largestFieldKept)
+            return dropAll();
+        const auto at = content.empty() ? 0u : static_cast<std::uint32_t>(content.data() - base_);
+        fields_.push_back({at, static_cast<std::uint32_t>(content.size()) |
+                                   static_cast<std::uint32_t>(static_cast<unsigned>(name) << 24)});
+        return true;
+    }
     void endOfRecord() { recordEnds_.push_back(static_cast<std::uint32_t>(fields_.size())); }
     // A field of the record being read whose length runs past the end; only the record's first
     // one is heard, as only that one is named.
@@ -32,6 +42,11 @@ public:
     void replay(std::string_view bytes, ADIFContestImport& import) const;
 
 private:
+    static constexpr std::size_t largestFieldKept = (std::size_t{1} << 24) - 1;
+
+    // Keeps nothing more, as a reading that cannot be kept whole: false.
+    bool dropAll();
+
     struct Field {
         std::uint32_t at;          // the content's offset in the bytes
         std::uint32_t sizeAndName; // the content's size below, its AdifName (never other) in the top byte
