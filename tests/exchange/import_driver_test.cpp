@@ -335,9 +335,9 @@ TEST(ImportDriver, AnImportOfWhatTheSurveyKeptIsTheImportOfTheBytes)
         std::string bytes;
         std::string band;
         bool districtMult = false;
-        bool keptWhole = true; // whether the survey kept its reading
     };
-    const std::string huge(std::size_t{1} << 24, 'x');
+    // Far apart and long, as a logbook's notes make them.
+    const std::string notes(70000, 'n'), comment(20000, 'c');
     const Case cases[] = {
         {adifRecords(30), ""},
         {"Log\n<eoh><call:5>G4AAA<qso_date:8:d>20240506<time_on:4>1234<band:2>2m<mode:3>SSB<submode:3>USB"
@@ -359,8 +359,7 @@ TEST(ImportDriver, AnImportOfWhatTheSurveyKeptIsTheImportOfTheBytes)
         {"Log of G4XYZ\n<ADIF_VER:5>3.1.4<EOH>\n", ""},
         {"Log of G4XYZ with no tag", ""},
         {"", ""},
-        {"<EOH><CALL:5>G4AAA<EOR><COMMENT:" + std::to_string(huge.size()) + ">" + huge + "<CALL:5>G4BBB<EOR>", "",
-         false, false},
+        {"<EOH><CALL:5>G4AAA<NOTES:70000>" + notes + "<COMMENT:20000>" + comment + "<EOR><CALL:5>G4BBB<EOR>", ""},
     };
     for (const Case& c : cases) {
         const ImportFormat& adif = *importFormatOfKind(7);
@@ -368,7 +367,7 @@ TEST(ImportDriver, AnImportOfWhatTheSurveyKeptIsTheImportOfTheBytes)
         contest details(bare);
         std::unique_ptr<SurveyedRecords> kept;
         sourceBandsWithDetails(adif, c.bytes, details, &kept);
-        EXPECT_EQ(kept != nullptr, c.keptWhole) << c.bytes.substr(0, 80);
+        ASSERT_NE(kept, nullptr) << c.bytes.substr(0, 80);
 
         NewContest read, replayed;
         read.log.districtMult = replayed.log.districtMult = c.districtMult;

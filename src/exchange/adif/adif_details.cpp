@@ -104,8 +104,8 @@ public:
         const AdifName name = adifNameOf(Fieldname);
         if (details_ && !details_->take(name, content))
             details_ = nullptr;
-        if (kept_ && name != AdifName::other && !kept_->field(name, content))
-            kept_ = nullptr;
+        if (kept_ && name != AdifName::other)
+            kept_->field(name, content);
         if (name == AdifName::call)
             callBlank_ = blankAsKept(content, contact_width::wCall);
         else if (name == AdifName::comment)
@@ -169,11 +169,9 @@ std::unique_ptr<SurveyedRecords> surveyAdifWithDetails(std::string_view bytes, I
 {
     StationFields details(target);
     auto kept = std::make_unique<AdifKeptRecords>(bytes);
-    BandSurvey survey(records, &details, kept->complete(bytes) ? kept.get() : nullptr);
+    BandSurvey survey(records, &details, kept.get());
     TADIFImport reader;
     reader.Execute(bytes, survey);
     target.setHome();
-    if (!kept->complete(bytes))
-        return nullptr;
     return kept;
 }

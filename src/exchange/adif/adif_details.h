@@ -16,5 +16,5 @@ void readAdifDetails(contest& target, std::string_view bytes);
 void surveyAdif(std::string_view bytes, ImportRecords& records);
 // Notes the band of every record the import would take in records (ImportRecords::noteBand)
 // and does readAdifDetails, in one pass over the bytes. Returns what it kept of the records for
-// readSurveyedAdif, or null when it could not keep them.
+// readSurveyedAdif.
 std::unique_ptr<SurveyedRecords> surveyAdifWithDetails(std::string_view bytes, ImportRecords& records, contest& target);

@@ -2,31 +2,49 @@
 
 #include "config/trace_log.h"
 
-#include <limits>
+#include <algorithm>
+#include <cstring>
 
-AdifKeptRecords::AdifKeptRecords(std::string_view bytes)
-    : base_(bytes.data()), size_(bytes.size()), complete_(bytes.size() <= std::numeric_limits<std::uint32_t>::max())
+namespace {
+
+// A number written by putNumber, read from at on; at moves past it.
+std::size_t takeNumber(const unsigned char*& at)
 {
-    // Room for the fields of a contest log's usual records (one kept every 20 bytes or so) at
-    // once: pages never filled cost nothing, and the fields are never copied to more room.
-    if (complete_) {
-        fields_.reserve(bytes.size() / 16);
-        recordEnds_.reserve(bytes.size() / 128);
+    // Mostly a byte: a tag's length, a content's size.
+    if (*at < 0x80)
+        return *at++;
+    std::size_t value = 0;
+    for (unsigned shift = 0;; shift += 7) {
+        const unsigned char byte = *at++;
+        value |= std::size_t{byte & 0x7Fu} << shift;
+        if (byte < 0x80)
+            return value;
     }
 }
 
-bool AdifKeptRecords::dropAll()
+} // namespace
+
+AdifKeptRecords::AdifKeptRecords(std::string_view bytes) : base_(bytes.data()), size_(bytes.size())
 {
-    complete_ = false;
-    fields_ = {};
-    recordEnds_ = {};
-    pastEnds_ = {};
-    return false;
+    // Room for the fields of a contest log's usual records (about a byte kept for every five
+    // read) at once: pages never filled cost nothing, and what is kept is never copied to more room.
+    grow(bytes.size() / 4);
+}
+
+void AdifKeptRecords::grow(std::size_t count)
+{
+    const std::size_t capacity = std::max(2 * capacity_, used_ + count);
+    // Left unset: every byte is written before it is read.
+    auto events = std::make_unique_for_overwrite<unsigned char[]>(capacity);
+    if (used_ > 0)
+        std::memcpy(events.get(), events_.get(), used_);
+    events_ = std::move(events);
+    capacity_ = capacity;
 }
 
 void AdifKeptRecords::pastEnd(std::string_view name, int length)
 {
-    pastEnds_.push_back({recordEnds_.size(), std::string(name), length});
+    pastEnds_.push_back({records_, std::string(name), length});
 }
 
 void AdifKeptRecords::replay(std::string_view bytes, ADIFContestImport& import) const
@@ -34,23 +52,32 @@ void AdifKeptRecords::replay(std::string_view bytes, ADIFContestImport& import) 
     import.OnFileOpen({});
     if (headerRead_) {
         import.OnHeader({});
-        std::size_t next = 0;
+        std::size_t record = 0, contentEnd = 0;
         auto pastEnd = pastEnds_.begin();
-        // The last run of fields is a record the file ends before its end of record.
-        for (std::size_t record = 0; record <= recordEnds_.size(); ++record) {
-            const std::size_t end = record < recordEnds_.size() ? recordEnds_[record] : fields_.size();
-            for (; next < end; ++next) {
-                const Field& field = fields_[next];
-                import.takeField(field.name(), {bytes.data() + field.at, field.size()});
-            }
-            // Where it lay among the fields is no matter: it only decides whether the record is taken.
+        // Where it lay among the record's fields is no matter: it only decides whether the record is taken.
+        auto pastEndOfRecord = [&] {
             if (pastEnd != pastEnds_.end() && pastEnd->record == record) {
                 import.OnFieldPastEnd(pastEnd->name, pastEnd->length);
                 ++pastEnd;
             }
-            if (record < recordEnds_.size())
+        };
+        const unsigned char* at = events_.get();
+        const unsigned char* const end = at + used_;
+        while (at != end) {
+            const unsigned char event = *at++;
+            if (event == endOfRecordEvent) {
+                pastEndOfRecord();
                 import.OnEndOfRecord();
+                ++record;
+                continue;
+            }
+            const std::size_t start = contentEnd + takeNumber(at);
+            const std::size_t size = takeNumber(at);
+            import.takeField(static_cast<AdifName>(event), {bytes.data() + start, size});
+            contentEnd = start + size;
         }
+        // Of the record the file ends in before its end of record.
+        pastEndOfRecord();
     }
     import.OnEndOfFile({});
 }
@@ -58,7 +85,7 @@ void AdifKeptRecords::replay(std::string_view bytes, ADIFContestImport& import) 
 void readSurveyedAdif(std::string_view bytes, const SurveyedRecords& surveyed, ImportRecords& records)
 {
     const auto* kept = dynamic_cast<const AdifKeptRecords*>(&surveyed);
-    if (!kept || !kept->complete(bytes) || traceLog().stream()) {
+    if (!kept || !kept->keptOf(bytes) || traceLog().stream()) {
         readAdifInto(bytes, records);
         return;
     }
