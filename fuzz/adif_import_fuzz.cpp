@@ -1,17 +1,43 @@
 // Imports arbitrary bytes as an ADIF file into a new contest file through the import driver:
 // never a crash nor a read past a buffer, and whatever was read is stored as contacts numbered
-// in file order.
+// in file order. The import of what a survey kept of the bytes makes the same file.
 #include "exchange/import_formats.h"
 #include "import_target.h"
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const ImportFormat& adif = *importFormatOfKind(7);
+    const std::string_view bytes = fuzz::text(data, size);
     ImportTarget target("tavrin_adif_import_fuzz");
     // District multipliers on makes OPT_EXCH reach the contacts too.
     target.log.districtMult = size % 2 == 1;
-    target.import(*importFormatOfKind(7), fuzz::text(data, size));
+    target.import(adif, bytes);
     target.check();
+
+    contest details(ImportTarget::context());
+    std::unique_ptr<SurveyedRecords> kept;
+    sourceBandsWithDetails(adif, bytes, details, &kept);
+    ImportTarget replayed("tavrin_adif_import_fuzz_kept");
+    replayed.log.districtMult = target.log.districtMult;
+    fuzz::check(kept != nullptr, "the survey kept nothing");
+    importRecords(adif, bytes, replayed.path(), replayed.log, {}, kept.get());
+    target.log.closeFile();
+    replayed.log.closeFile();
+    fuzz::check(fileBytes(replayed.path()) == fileBytes(target.path()),
+                "the import of what the survey kept differs from the import of the bytes");
     return 0;
 }

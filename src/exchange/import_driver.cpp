@@ -156,13 +156,18 @@ std::vector<std::string> sourceBands(const ImportFormat& format, std::string_vie
     return surveyedBands([&](ImportRecords& records) { format.survey(bytes, records); });
 }
 
-std::vector<std::string> sourceBandsWithDetails(const ImportFormat& format, std::string_view bytes, contest& target)
+std::vector<std::string> sourceBandsWithDetails(const ImportFormat& format, std::string_view bytes, contest& target,
+                                                std::unique_ptr<SurveyedRecords>* kept)
 {
-    return surveyedBands([&](ImportRecords& records) { format.surveyWithDetails(bytes, records, target); });
+    return surveyedBands([&](ImportRecords& records) {
+        std::unique_ptr<SurveyedRecords> survey = format.surveyWithDetails(bytes, records, target);
+        if (kept)
+            *kept = std::move(survey);
+    });
 }
 
 ImportOutcome importRecords(const ImportFormat& format, std::string_view bytes, const std::string& path,
-                            contest& target, const std::string& band)
+                            contest& target, const std::string& band, const SurveyedRecords* surveyed)
 {
     const int before = target.contactTotal();
     std::vector<ImportProblem> problems, doubtful;
@@ -170,7 +175,10 @@ ImportOutcome importRecords(const ImportFormat& format, std::string_view bytes, 
     {
         ImportRecords records(target);
         records.takeOnlyBand(band);
-        format.read(bytes, records);
+        if (surveyed && format.readSurveyed)
+            format.readSurveyed(bytes, *surveyed, records);
+        else
+            format.read(bytes, records);
         problems = records.problems();
         doubtful = records.doubtful();
         leftOutWhenFull = records.leftOutWhenFull();

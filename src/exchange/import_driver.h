@@ -13,6 +13,13 @@ class log_contact;
 class SourceBytes;
 struct ImportFormat;
 
+// What a survey of a source keeps for the imports that follow it, so that they take its records
+// without reading the bytes again: each format keeps its own kind, valid with the bytes surveyed.
+class SurveyedRecords {
+public:
+    virtual ~SurveyedRecords() = default;
+};
+
 struct ImportProblem {
     int where; // the record's number (ADIF) or line (RSGB, EDI), from 1
     std::string text;
@@ -118,13 +125,14 @@ bool readImportSource(const std::string& path, SourceBytes& bytes);
 // storing anything or saying a word.
 std::vector<std::string> sourceBands(const ImportFormat& format, std::string_view bytes);
 // The same, with the details the source carries set in target from the same pass: for a format
-// with surveyWithDetails.
-std::vector<std::string> sourceBandsWithDetails(const ImportFormat& format, std::string_view bytes, contest& target);
+// with surveyWithDetails. kept (when given) takes what the survey kept of the records, or null.
+std::vector<std::string> sourceBandsWithDetails(const ImportFormat& format, std::string_view bytes, contest& target,
+                                                std::unique_ptr<SurveyedRecords>* kept = nullptr);
 
 // Hands the bytes of the source at path through format to target (a contest just created,
 // its details set), only the records of band when it is not empty. Each is one message: the
 // records changed on the way, the contacts kept with a doubtful date or time, the records a
 // full file had no room for, the records left out; a source without records is "PATH: no
-// records found".
+// records found". surveyed, when given, is what a survey of the same bytes kept of their records.
 ImportOutcome importRecords(const ImportFormat& format, std::string_view bytes, const std::string& path,
-                            contest& target, const std::string& band = {});
+                            contest& target, const std::string& band = {}, const SurveyedRecords* surveyed = nullptr);

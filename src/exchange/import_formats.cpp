@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "exchange/adif/adif_details.h"
 #include "exchange/adif/adif_import.h"
+#include "exchange/adif/adif_kept_records.h"
 #include "exchange/edi/edi_import_source.h"
 #include "exchange/rsgb/rsgb_details.h"
 #include "exchange/rsgb/rsgb_import.h"
@@ -13,7 +14,7 @@ const ImportFormat formats[] = {
     {2, "LOG", nullptr, "RSGB Log files (*.log)|*.LOG|All Files (*.*)|*.*", "line", readRsgbLog, readRsgbDetails,
      surveyRsgbLog},
     {7, "ADI", "ADIF", "ADIF files (*.adi;*.adif)|*.ADI;*.ADIF|All Files (*.*)|*.*", "record", readAdifInto,
-     readAdifDetails, surveyAdif, surveyAdifWithDetails},
+     readAdifDetails, surveyAdif, surveyAdifWithDetails, readSurveyedAdif},
     {9, "EDI", nullptr, "EDI entry files (*.edi)|*.EDI|All Files (*.*)|*.*", "line", readEdiInto, readEdiDetails,
      nullptr},
 };

@@ -3,12 +3,14 @@
 // the window's Import menu. A new format is one reader plus one row;
 // exchange/import_driver.h runs the reading.
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
 class contest;
 class ImportRecords;
+class SurveyedRecords;
 
 struct ImportFormat {
     int kind;              // the ExportKind of the same files: 2 (.LOG), 7 (.ADI), 9 (.EDI)
@@ -25,8 +27,12 @@ struct ImportFormat {
     // contacts of them; nullptr when no record of the format names its band.
     void (*survey)(std::string_view bytes, ImportRecords& records) = nullptr;
     // The survey of read (the bands of the records it would take, ImportRecords::noteBand) and
-    // readDetails in one pass over the bytes; nullptr when the format reads them apart.
-    void (*surveyWithDetails)(std::string_view bytes, ImportRecords& records, contest& target) = nullptr;
+    // readDetails in one pass over the bytes, returning what it kept of the records for
+    // readSurveyed (null when it kept nothing); nullptr when the format reads them apart.
+    std::unique_ptr<SurveyedRecords> (*surveyWithDetails)(std::string_view bytes, ImportRecords& records,
+                                                          contest& target) = nullptr;
+    // read, from what surveyWithDetails kept of the same bytes, without reading them again.
+    void (*readSurveyed)(std::string_view bytes, const SurveyedRecords& surveyed, ImportRecords& records) = nullptr;
 };
 
 std::span<const ImportFormat> importFormats();

@@ -84,6 +84,7 @@ struct ImportedContest {
     std::string_view bytes;
     const EntryDetails& details;
     const std::string& band;
+    const SurveyedRecords* surveyed; // of bytes, or null
 };
 
 // Builds the contest in a temporary beside name and puts it in place, adding it to made; the
@@ -102,7 +103,7 @@ bool buildContest(const ImportedContest& from, const std::string& name, std::vec
     if (!from.band.empty())
         log.band = from.band;
     log.writeHeader();
-    const ImportOutcome read = importRecords(from.format, from.bytes, from.source, log, from.band);
+    const ImportOutcome read = importRecords(from.format, from.bytes, from.source, log, from.band, from.surveyed);
     const int contacts = log.contactTotal() - 1;
     const int fault = takeWriteFault(log.fileHandle);
     writer.keepDetails(log.station);
@@ -136,14 +137,16 @@ bool ImportUI::readSource(const ImportFormat& format, const std::string& path, I
 
 ImportSource surveyImportSource(const ImportFormat& format, SourceBytes bytes)
 {
-    ImportSource source{std::move(bytes), {}, std::nullopt};
+    ImportSource source{std::move(bytes), {}, std::nullopt, nullptr};
     if (!format.surveyWithDetails) {
         source.bands = sourceBands(format, source.bytes);
         return source;
     }
     ContestContext bare;
     contest fresh(bare);
-    source.bands = sourceBandsWithDetails(format, source.bytes, fresh);
+    std::unique_ptr<SurveyedRecords> kept;
+    source.bands = sourceBandsWithDetails(format, source.bytes, fresh, &kept);
+    source.surveyed = std::move(kept);
     source.details = detailsOf(fresh);
     return source;
 }
@@ -199,7 +202,7 @@ bool importLog(int kind, ImportUI& ui, std::vector<ImportWritten>* written)
     bool complete = true;
     ProtoContest* last = nullptr;
     for (std::size_t i = 0; i < bands.size() && complete; ++i) {
-        complete = buildContest({*format, source, bytes, details, bands[i]}, names[i], made);
+        complete = buildContest({*format, source, bytes, details, bands[i], read.surveyed.get()}, names[i], made);
         if (complete)
             last = currentContest;
     }

@@ -8,18 +8,22 @@
 #include "base/source_bytes.h"
 #include "session/entry_details.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct ImportFormat;
+class SurveyedRecords;
 
 // A source read for an import, and what one pass over it found before anything is stored.
 struct ImportSource {
     SourceBytes bytes;
     std::vector<std::string> bands;      // the bands its records name, as sourceBands gives them
     std::optional<EntryDetails> details; // its start details, when the same pass read them
+    // What the same pass kept of its records, so that the imports do not read bytes again; or null.
+    std::shared_ptr<const SurveyedRecords> surveyed;
 };
 
 // Surveys the bytes of a source of format: its bands, and its details too where the format

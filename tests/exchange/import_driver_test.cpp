@@ -2,6 +2,7 @@
 // is still imported, a source without records, and the contest file's writes under a small
 // file-size limit or cut short by another program.
 
+#include "config/trace_log.h"
 #include "exchange/adif/adif_import.h"
 #include "exchange/import_driver.h"
 #include "exchange/import_formats.h"
@@ -12,6 +13,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -323,4 +325,80 @@ TEST(ImportDriver, ASurveyNamesTheBandsOfTheRecordsAnImportTakes)
         EXPECT_EQ(records.bands(), c.bands) << c.kind;
         EXPECT_EQ(sourceBands(format, c.bytes), c.bands) << c.kind;
     }
+}
+
+// What a survey of an ADIF source keeps is imported as the bytes themselves are, to the byte of
+// the contest file and the word of each message, odd files and one band taken among them.
+TEST(ImportDriver, AnImportOfWhatTheSurveyKeptIsTheImportOfTheBytes)
+{
+    struct Case {
+        std::string bytes;
+        std::string band;
+        bool districtMult = false;
+    };
+    // Far apart and long, as a logbook's notes make them.
+    const std::string notes(70000, 'n'), comment(20000, 'c');
+    const Case cases[] = {
+        {adifRecords(30), ""},
+        {"Log\n<eoh><call:5>G4AAA<qso_date:8:d>20240506<time_on:4>1234<band:2>2m<mode:3>SSB<submode:3>USB"
+         "<qso_pts:2>10<gridsquare:6>io91wm<eor><CALL:5>G4BBB<FREQ:7:N>432.200<EOR>",
+         ""},
+        {"<CALL:5>G4AAA<BAND:2>2m<EOR><CALL:5>G4BBB<BAND:4>70cm<EOR><CALL:5>G4CCC<EOR>"
+         "<CALL:5>G4DDD<FREQ:7>144.300<STX_STRING:10>001 IO91WM<SRX_STRING:10>002 jo01aa<EOR>",
+         "144"},
+        {"<EOH><CALL:5>G4AAA<BAND:4>70cm<EOR><CALL:5>G4BBB<BAND:2>2m<EOR>", "432"},
+        {std::string("<EOH><CALL:5>G4\0\x01A<COMMENT:4>a\tb\r<OPT_EXCH:6>Surrey<OPERATOR:3>g4x<EOR>", 60), "", true},
+        {"<EOH><CALL:5>G4AAA<RST_SENT:2>59<EOR><CALL:1> <COMMENT:1> <EOR><COMMENT:4>note<EOR><EOR>"
+         "<CALL:5>G4BBB<QSO_DATE:8>20240230<TIME_ON:4>2561<EOR>",
+         ""},
+        {"<EOH><CALL:x5>G4AAA<SRX:99999999999>1<EOR><CALL:5>G4BBB<STX:-3>1<POINTS:3:N>abc<EOR>"
+         "<CALL:5>G4CCC<COMMENT:99>cut<EOR><CALL:5>G4DDD<NOTES:999>x<EOR>",
+         ""},
+        {"<EOH><CALL:5>G4AAA<EOR><CALL:5>G4BBB<CALL:5>G4CCC", ""}, // the last record without its end
+        {"<EOH><CALL:5>G4AAA<EOR><CALL:5>G4BBB<COMMENT:50>x<N A ME:40>y<EOR><CALL:5>G4CCC<EOR><CALL:9>", ""},
+        {"Log of G4XYZ\n<ADIF_VER:5>3.1.4<EOH>\n", ""},
+        {"Log of G4XYZ with no tag", ""},
+        {"", ""},
+        {"<EOH><CALL:5>G4AAA<NOTES:70000>" + notes + "<COMMENT:20000>" + comment + "<EOR><CALL:5>G4BBB<EOR>", ""},
+    };
+    for (const Case& c : cases) {
+        const ImportFormat& adif = *importFormatOfKind(7);
+        ContestContext bare;
+        contest details(bare);
+        std::unique_ptr<SurveyedRecords> kept;
+        sourceBandsWithDetails(adif, c.bytes, details, &kept);
+        ASSERT_NE(kept, nullptr) << c.bytes.substr(0, 80);
+
+        NewContest read, replayed;
+        read.log.districtMult = replayed.log.districtMult = c.districtMult;
+        MessageRecorder readMessages;
+        const ImportOutcome readOutcome = importRecords(adif, c.bytes, "odd.adi", read.log, c.band);
+        MessageRecorder replayedMessages;
+        const ImportOutcome replayedOutcome = importRecords(adif, c.bytes, "odd.adi", replayed.log, c.band, kept.get());
+        EXPECT_EQ(replayedOutcome, readOutcome) << c.bytes.substr(0, 80);
+        EXPECT_EQ(replayedMessages.messages, readMessages.messages) << c.bytes.substr(0, 80);
+        read.log.closeFile();
+        replayed.log.closeFile();
+        EXPECT_TRUE(replayed.dir.read("new.QZV") == read.dir.read("new.QZV")) << c.bytes.substr(0, 80);
+    }
+}
+
+// A trace shows every field as read, those the import passes over too: what a survey kept is
+// then not enough, and the bytes are read again for it.
+TEST(ImportDriver, ATracedImportOfWhatTheSurveyKeptTracesEveryField)
+{
+    const ImportFormat& adif = *importFormatOfKind(7);
+    const std::string bytes = "<EOH><CALL:5>G4AAA<APP_X:3:S>abc<EOR>";
+    ContestContext bare;
+    contest details(bare);
+    std::unique_ptr<SurveyedRecords> kept;
+    sourceBandsWithDetails(adif, bytes, details, &kept);
+    ASSERT_NE(kept, nullptr);
+    NewContest target;
+    std::ostringstream trace;
+    traceLog().attach(&trace);
+    importRecords(adif, bytes, "traced.adi", target.log, {}, kept.get());
+    traceLog().attach(nullptr);
+    EXPECT_NE(trace.str().find("Fieldname APP_X length 3 type S content abc"), std::string::npos) << trace.str();
+    EXPECT_EQ(target.contacts(), 1);
 }

@@ -274,6 +274,7 @@ TEST(ImportSurvey, OnePassGivesWhatTheSeparateReadingsGive)
     for (const char* bytes : sources) {
         const ImportSource survey = surveyImportSource(adif, std::string_view(bytes));
         EXPECT_EQ(survey.bands, sourceBands(adif, bytes)) << bytes;
+        EXPECT_NE(survey.surveyed, nullptr) << "the records are kept for the import: " << bytes;
         ASSERT_TRUE(survey.details) << bytes;
         const EntryDetails apart = sourceStartDetails(&adif, bytes);
         ASSERT_EQ(survey.details->size(), apart.size());

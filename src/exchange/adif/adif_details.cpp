@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "exchange/adif/adif_import.h"
+#include "exchange/adif/adif_kept_records.h"
 #include "exchange/adif/adif_reader.h"
 #include "exchange/adif/adif_tables.h"
 #include "exchange/band_table.h"
@@ -22,49 +23,89 @@ public:
     void OnEndOfFile(std::string_view) override {}
 };
 
-class StationFinder : public FieldReading {
+// The station's own details from the fields that give them: each keeps the first value found,
+// or the one the target has already.
+class StationFields {
 public:
-    explicit StationFinder(contest& target) : target_(target) {}
-
-    bool OnFieldDecode(std::string_view name, int, std::string_view, std::string_view content) override
+    explicit StationFields(contest& target)
+        : target_(target), callFound_(found(target.myCall)), locatorFound_(found(target.myLocator.loc)),
+          bandFound_(found(target.band))
     {
-        std::string* detail = name == "STATION_CALLSIGN"         ? &target_.myCall
-                              : name == "MY_GRIDSQUARE"          ? &target_.myLocator.loc
-                              : name == "BAND" || name == "FREQ" ? &target_.band
-                                                                 : nullptr;
-        // Every other field leaves the details as they are, and so whether all are found.
-        if (!detail)
+    }
+
+    // False once every detail is found, when no later field can change them.
+    bool take(AdifName name, std::string_view content)
+    {
+        bool* const detailFound = name == AdifName::stationCallsign                  ? &callFound_
+                                  : name == AdifName::myGridsquare                   ? &locatorFound_
+                                  : name == AdifName::band || name == AdifName::freq ? &bandFound_
+                                                                                     : nullptr;
+        // Every other field leaves the details as they are, and so whether all are found; a
+        // detail found already keeps its value, and the later ones are not even worked out.
+        if (!detailFound || *detailFound)
             return true;
         const std::string_view value = trimBothView(content);
-        // A detail found already keeps its value: the later ones are not even worked out.
-        if (value.empty() || found(*detail))
+        if (value.empty())
             return true;
-        if (detail != &target_.band)
-            *detail = upperCase(value);
-        else if (name == "BAND")
+        if (name == AdifName::stationCallsign)
+            target_.myCall = upperCase(value);
+        else if (name == AdifName::myGridsquare)
+            target_.myLocator.loc = upperCase(value);
+        else if (name == AdifName::band)
             target_.band = contestBandOfAdif(value);
         else if (const Band* band = parseBand(value))
             target_.band = band->bandText;
-        // Each detail keeps the first value found: once all are found the rest cannot change them.
-        return !(found(target_.myCall) && found(target_.myLocator.loc) && found(target_.band));
+        callFound_ = found(target_.myCall);
+        locatorFound_ = found(target_.myLocator.loc);
+        bandFound_ = found(target_.band);
+        return !(callFound_ && locatorFound_ && bandFound_);
     }
 
 private:
     static bool found(std::string_view detail) { return !trimBothView(detail).empty(); }
 
     contest& target_;
+    bool callFound_, locatorFound_, bandFound_; // whether the target's detail is not blank
+};
+
+class StationFinder : public FieldReading {
+public:
+    explicit StationFinder(contest& target) : details_(target) {}
+
+    bool OnFieldDecode(std::string_view name, int, std::string_view, std::string_view content) override
+    {
+        return details_.take(adifNameOf(name), content);
+    }
+
+private:
+    StationFields details_;
 };
 
 // The bands of the records the import would take, noted without making contacts of them: a
 // record is taken unless a field runs past the end of the file or it has neither call nor comment.
+// With details, the station's details are taken from the same fields, each name looked up once;
+// with kept, the reading is kept for the import.
 class BandSurvey : public FieldReading {
 public:
-    explicit BandSurvey(ImportRecords& records) : records_(records) {}
+    explicit BandSurvey(ImportRecords& records, StationFields* details = nullptr, AdifKeptRecords* kept = nullptr)
+        : records_(records), details_(details), kept_(kept)
+    {
+    }
 
+    bool OnHeader(std::string_view) override
+    {
+        if (kept_)
+            kept_->header();
+        return true;
+    }
     bool OnFieldDecode(std::string_view Fieldname, int, std::string_view, std::string_view content) override
     {
         // Only what decides whether the import takes the record, and its band.
         const AdifName name = adifNameOf(Fieldname);
+        if (details_ && !details_->take(name, content))
+            details_ = nullptr;
+        if (kept_ && name != AdifName::other)
+            kept_->field(name, content);
         if (name == AdifName::call)
             callBlank_ = blankAsKept(content, contact_width::wCall);
         else if (name == AdifName::comment)
@@ -75,6 +116,8 @@ public:
     }
     bool OnEndOfRecord() override
     {
+        if (kept_)
+            kept_->endOfRecord();
         if (!pastEnd_ && !(callBlank_ && commentBlank_))
             records_.noteBand(extras_.bandText());
         callBlank_ = commentBlank_ = true;
@@ -82,8 +125,10 @@ public:
         pastEnd_ = false;
         return true;
     }
-    bool OnFieldPastEnd(std::string_view, int) override
+    bool OnFieldPastEnd(std::string_view Fieldname, int FieldLength) override
     {
+        if (kept_ && !pastEnd_)
+            kept_->pastEnd(Fieldname, FieldLength);
         pastEnd_ = true;
         return true;
     }
@@ -96,6 +141,8 @@ private:
     }
 
     ImportRecords& records_;
+    StationFields* details_; // null once every detail is found
+    AdifKeptRecords* kept_;  // null when the reading is not kept
     bool callBlank_ = true, commentBlank_ = true;
     AdifRecordExtras extras_; // the band and frequency only
     bool pastEnd_ = false;
@@ -118,12 +165,13 @@ void surveyAdif(std::string_view bytes, ImportRecords& records)
     reader.Execute(bytes, survey);
 }
 
-void surveyAdifWithDetails(std::string_view bytes, ImportRecords& records, contest& target)
+std::unique_ptr<SurveyedRecords> surveyAdifWithDetails(std::string_view bytes, ImportRecords& records, contest& target)
 {
-    BandSurvey survey(records);
-    StationFinder finder(target);
-    ADIFImportTee both(survey, finder);
+    StationFields details(target);
+    auto kept = std::make_unique<AdifKeptRecords>(bytes);
+    BandSurvey survey(records, &details, kept.get());
     TADIFImport reader;
-    reader.Execute(bytes, both);
+    reader.Execute(bytes, survey);
     target.setHome();
+    return kept;
 }

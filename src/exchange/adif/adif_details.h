@@ -2,9 +2,11 @@
 // What an ADIF log says about the station that logged it: the call, locator and band of its
 // records (STATION_CALLSIGN, MY_GRIDSQUARE, BAND or FREQ), for the entry details.
 
+#include <memory>
 #include <string_view>
 
 class ImportRecords;
+class SurveyedRecords;
 class contest;
 
 // Sets the call, locator and band of target that are still empty from the first record of the
@@ -13,5 +15,6 @@ void readAdifDetails(contest& target, std::string_view bytes);
 // Notes the band of every record the import would take in records (ImportRecords::noteBand).
 void surveyAdif(std::string_view bytes, ImportRecords& records);
 // Notes the band of every record the import would take in records (ImportRecords::noteBand)
-// and does readAdifDetails, in one pass over the bytes.
-void surveyAdifWithDetails(std::string_view bytes, ImportRecords& records, contest& target);
+// and does readAdifDetails, in one pass over the bytes. Returns what it kept of the records for
+// readSurveyedAdif.
+std::unique_ptr<SurveyedRecords> surveyAdifWithDetails(std::string_view bytes, ImportRecords& records, contest& target);

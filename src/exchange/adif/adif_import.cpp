@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <span>
 #include <utility>
 
 namespace {
@@ -53,52 +52,49 @@ int pointsValue(std::string_view content)
 
 AdifName adifNameOf(std::string_view name)
 {
-    struct Named {
-        std::string_view text;
-        AdifName meaning;
+    // Switched on the length first, so that each name is compared with those of its length alone,
+    // and each in one or two loads of a known size.
+    auto is = [&name]<std::size_t size>(const char(&text)[size]) {
+        return std::memcmp(name.data(), text, size - 1) == 0;
     };
-    // Grouped by length: a name is compared only with those of its own length.
-    static constexpr Named three[] = {{"SRX", AdifName::srx}, {"STX", AdifName::stx}, {"QTH", AdifName::qth}};
-    static constexpr Named four[] = {
-        {"CALL", AdifName::call}, {"BAND", AdifName::band}, {"FREQ", AdifName::freq}, {"MODE", AdifName::mode}};
-    static constexpr Named six[] = {{"POINTS", AdifName::points}};
-    static constexpr Named seven[] = {{"TIME_ON", AdifName::timeOn}, {"SUBMODE", AdifName::submode},
-                                      {"NO_RCVD", AdifName::srx},    {"NO_SENT", AdifName::stx},
-                                      {"QSO_PTS", AdifName::points}, {"COMMENT", AdifName::comment}};
-    static constexpr Named eight[] = {{"QSO_DATE", AdifName::qsoDate},
-                                      {"RST_SENT", AdifName::rstSent},
-                                      {"RST_RCVD", AdifName::rstRcvd},
-                                      {"OPT_EXCH", AdifName::optExch},
-                                      {"OPERATOR", AdifName::operatorName}};
-    static constexpr Named ten[] = {
-        {"GRIDSQUARE", AdifName::gridsquare}, {"STX_STRING", AdifName::stxString}, {"SRX_STRING", AdifName::srxString}};
-    std::span<const Named> sameLength;
     switch (name.size()) {
     case 3:
-        sameLength = three;
-        break;
+        return is("SRX") ? AdifName::srx : is("STX") ? AdifName::stx : is("QTH") ? AdifName::qth : AdifName::other;
     case 4:
-        sameLength = four;
-        break;
+        return is("CALL")   ? AdifName::call
+               : is("BAND") ? AdifName::band
+               : is("FREQ") ? AdifName::freq
+               : is("MODE") ? AdifName::mode
+                            : AdifName::other;
     case 6:
-        sameLength = six;
-        break;
+        return is("POINTS") ? AdifName::points : AdifName::other;
     case 7:
-        sameLength = seven;
-        break;
+        return is("TIME_ON")   ? AdifName::timeOn
+               : is("SUBMODE") ? AdifName::submode
+               : is("NO_RCVD") ? AdifName::srx
+               : is("NO_SENT") ? AdifName::stx
+               : is("QSO_PTS") ? AdifName::points
+               : is("COMMENT") ? AdifName::comment
+                               : AdifName::other;
     case 8:
-        sameLength = eight;
-        break;
+        return is("QSO_DATE")   ? AdifName::qsoDate
+               : is("RST_SENT") ? AdifName::rstSent
+               : is("RST_RCVD") ? AdifName::rstRcvd
+               : is("OPT_EXCH") ? AdifName::optExch
+               : is("OPERATOR") ? AdifName::operatorName
+                                : AdifName::other;
     case 10:
-        sameLength = ten;
-        break;
+        return is("GRIDSQUARE")   ? AdifName::gridsquare
+               : is("STX_STRING") ? AdifName::stxString
+               : is("SRX_STRING") ? AdifName::srxString
+                                  : AdifName::other;
+    case 13:
+        return is("MY_GRIDSQUARE") ? AdifName::myGridsquare : AdifName::other;
+    case 16:
+        return is("STATION_CALLSIGN") ? AdifName::stationCallsign : AdifName::other;
     default:
         return AdifName::other;
     }
-    for (const Named& named : sameLength)
-        if (std::memcmp(named.text.data(), name.data(), name.size()) == 0)
-            return named.meaning;
-    return AdifName::other;
 }
 
 bool adifRecordEmpty(std::string_view call, std::string_view comments)
@@ -194,10 +190,17 @@ void AdifRecordExtras::take(AdifName name, std::string_view content)
     }
 }
 
-void AdifRecordExtras::applyTo(log_contact& contact) const
+void AdifRecordExtras::applyTo(log_contact& contact)
 {
-    if (!mode.empty() || !submode.empty())
-        contact.mode = contestModeOfAdif(mode, submode).substr(0, 3);
+    if (!mode.empty() || !submode.empty()) {
+        if (!modeWorkedOut_ || mode != lastMode_ || submode != lastSubmode_) {
+            lastMode_ = mode;
+            lastSubmode_ = submode;
+            lastContestMode_ = contestModeOfAdif(mode, submode).substr(0, 3);
+            modeWorkedOut_ = true;
+        }
+        contact.mode = lastContestMode_;
+    }
     // VHF loggers put the serial and the locator in one text: "001 IO91WM".
     // Without a sent serial in the record the contact has none, rather than one made up.
     if (!hasStx)
@@ -249,16 +252,23 @@ bool ADIFContestImport::OnFieldDecode(std::string_view Fieldname, int FieldLengt
         if (tracing)
             traceLine("In QSO");
         // The reader reports names upper-cased already.
-        const AdifName name = adifNameOf(Fieldname);
-        applyAdifField(*pendingContact, name, FieldContent, records_.target().districtMult);
-        if (name == AdifName::qsoDate)
-            dateAsRead_ = FieldContent;
-        extras_.take(name, FieldContent);
+        takeField(adifNameOf(Fieldname), FieldContent);
     }
     if (tracing)
         traceLine("Fieldname " + std::string(Fieldname) + " length " + std::to_string(FieldLength) + " type " +
                   std::string(FieldType) + " content " + std::string(FieldContent));
     return true;
+}
+
+void ADIFContestImport::takeField(AdifName name, std::string_view content)
+{
+    // A field the import gives no meaning to (most of a logbook's) costs only its lookup.
+    if (name == AdifName::other)
+        return;
+    applyAdifField(*pendingContact, name, content, records_.target().districtMult);
+    if (name == AdifName::qsoDate)
+        dateAsRead_ = content;
+    extras_.take(name, content);
 }
 
 bool ADIFContestImport::OnFieldPastEnd(std::string_view Fieldname, int FieldLength)

@@ -12,7 +12,8 @@
 class ImportRecords;
 class log_contact;
 
-// The field names the import gives a meaning to; every other is ignored.
+// The field names the import gives a meaning to, and the station's own that the entry details
+// take; every other is ignored.
 enum class AdifName : unsigned char {
     other,
     qsoDate,
@@ -34,6 +35,8 @@ enum class AdifName : unsigned char {
     srxString,
     band,
     freq,
+    stationCallsign,
+    myGridsquare,
 };
 // The meaning of an upper-cased field name.
 AdifName adifNameOf(std::string_view name);
@@ -50,11 +53,16 @@ struct AdifRecordExtras {
     bool hasStx = false, hasSrx = false;
 
     void take(AdifName name, std::string_view content);
-    void applyTo(log_contact& contact) const;
+    void applyTo(log_contact& contact);
     // Blank again for the next record, keeping the room the texts took.
     void clear();
     // The record's band as the file writes it; empty when it gives none.
     std::string_view bandText() const { return band.empty() ? freq : band; }
+
+private:
+    // The contest mode of the last MODE and SUBMODE worked out: records mostly repeat them.
+    std::string lastMode_, lastSubmode_, lastContestMode_;
+    bool modeWorkedOut_ = false;
 };
 
 class ADIFContestImport : public ADIFImportHandler {
@@ -70,6 +78,9 @@ public:
     bool OnEndOfRecord() override;
     bool OnFieldPastEnd(std::string_view Fieldname, int FieldLength) override;
     void OnEndOfFile(std::string_view Filename) override;
+    // A field of the record being read whose name is looked up already, as OnFieldDecode takes
+    // it (without a trace): for a reading kept from before.
+    void takeField(AdifName name, std::string_view content);
 
 private:
     ImportRecords& records_;

@@ -1,9 +1,10 @@
 #include "exchange/adif/adif_reader.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,25 +14,37 @@
 namespace {
 
 // The first byte c among size bytes at from, or null. What is looked for in ADIF mostly lies a
-// few bytes ahead (a tag's end, the next tag after a content): those are found without a call.
+// few bytes ahead (a tag's end, the next tag after a content): those are found eight bytes at a
+// time without a call.
 const char* findByte(const char* from, std::size_t size, char c)
 {
-    constexpr std::size_t nearby = 16;
-    const std::size_t near = std::min(size, nearby);
-    for (std::size_t i = 0; i < near; ++i)
-        if (from[i] == c)
-            return from + i;
-    if (size == near)
-        return nullptr;
-    return static_cast<const char*>(std::memchr(from + near, c, size - near));
+    constexpr std::size_t nearby = 32;
+    std::size_t at = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+        const std::uint64_t pattern = ones * static_cast<unsigned char>(c);
+        for (; at + 8 <= size && at < nearby; at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, from + at, sizeof word);
+            word ^= pattern;
+            // The lowest high bit set marks the first byte equal to c (a borrow only reaches above it).
+            if (const std::uint64_t equal = (word - ones) & ~word & highs)
+                return from + at + static_cast<std::size_t>(std::countr_zero(equal) / 8);
+        }
+    }
+    if (at >= nearby)
+        return static_cast<const char*>(std::memchr(from + at, c, size - at));
+    for (; at < size; ++at)
+        if (from[at] == c)
+            return from + at;
+    return nullptr;
 }
 
-// The bytes of one file, read in blocks or given whole, handed out one at a time or in runs.
+// The bytes of one file, read in blocks, handed out one at a time or in runs.
 // Every operation returns false when the file ends (or fails) before it is done.
 class FileBytes {
 public:
     explicit FileBytes(std::size_t blockSize) : block_(std::max<std::size_t>(blockSize, 1)) {}
-    explicit FileBytes(std::string_view whole) : data_(whole.data()), end_(whole.size()), size_(whole.size()) {}
     ~FileBytes() { close(); }
     FileBytes(const FileBytes&) = delete;
     FileBytes& operator=(const FileBytes&) = delete;
@@ -79,8 +92,6 @@ public:
         return {data_ + pos_, end_ - pos_};
     }
     void consume(std::size_t count) { pos_ += count; }
-    // Whether the next count bytes lie in the current block, so that no block is read for them.
-    bool holds(std::size_t count) const { return end_ - pos_ >= count; }
 
     // Consumes bytes up to and including stop.
     bool skipPast(char stop)
@@ -88,6 +99,11 @@ public:
         for (;;) {
             if (pos_ == end_ && !refill())
                 return false;
+            // Mostly the next byte, as a tag that follows its content at once: found without a search.
+            if (data_[pos_] == stop) {
+                ++pos_;
+                return true;
+            }
             const char* run = data_ + pos_;
             if (const char* found = findByte(run, end_ - pos_, stop)) {
                 pos_ += static_cast<std::size_t>(found - run) + 1;
@@ -169,110 +185,93 @@ private:
     int fd_ = -1;
 };
 
-// A tag part as reported: spaces dropped, a to z upper-cased. Most parts need neither, and stay
-// views into the tag; the others are rebuilt in storage.
-std::string_view cleanPart(std::string_view part, std::string& storage)
-{
-    auto changes = [](char c) { return c == ' ' || (c >= 'a' && c <= 'z'); };
-    if (std::none_of(part.begin(), part.end(), changes))
-        return part;
-    storage.assign(part);
-    std::size_t kept = 0;
-    for (char c : part)
-        if (c != ' ')
-            storage[kept++] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    storage.resize(kept);
-    return storage;
-}
-
-// Tag parts as cleanPart reports them, remembered by their bytes: a file repeats the same few
-// names in every record, so each is cleaned once and then only looked up. A part given out stays
-// valid until the next one.
+// Tag parts as reported: spaces dropped, a to z upper-cased. Written into a room of the field's
+// own, so that they outlive the block the tag was read from.
 class CleanedParts {
 public:
-    std::string_view clean(std::string_view part)
+    // No byte is this: a part that runs to the end.
+    static constexpr int noStop = 256;
+
+    // Room for the parts of a tag of size bytes.
+    char* room(std::size_t size)
     {
-        if (part.empty() || part.size() > Kept::room)
-            return cleanPart(part, storage_);
-        Kept& kept = slots_[(part.size() * 31 + static_cast<unsigned char>(part.front()) * 7 +
-                             static_cast<unsigned char>(part.back())) %
-                            slots_.size()];
-        if (kept.rawSize != part.size() || std::memcmp(kept.raw, part.data(), part.size()) != 0) {
-            const std::string_view cleaned = cleanPart(part, storage_);
-            std::memcpy(kept.raw, part.data(), part.size());
-            kept.rawSize = part.size();
-            std::memcpy(kept.cleaned, cleaned.data(), cleaned.size());
-            kept.cleanedSize = cleaned.size();
+        if (size > sizeof room_) {
+            storage_.resize(size);
+            return storage_.data();
         }
-        return {kept.cleaned, kept.cleanedSize};
+        return room_;
+    }
+
+    // Writes the bytes of a part from at on, up to stop or end, cleaned to out; returns where it
+    // stopped, and moves out past what it wrote. A byte at a time: parts are a few bytes long.
+    static const char* append(const char* at, const char* end, int stop, char*& out)
+    {
+        char* written = out; // apart from out, which a byte written could otherwise alias
+        for (; at != end; ++at) {
+            const char c = *at;
+            if (c == stop)
+                break;
+            *written = static_cast<unsigned char>(c - 'a') < 26 ? static_cast<char>(c - 'a' + 'A') : c;
+            written += c != ' ';
+        }
+        out = written;
+        return at;
     }
 
 private:
-    struct Kept {
-        static constexpr std::size_t room = 24;
-        char raw[room];
-        char cleaned[room];
-        std::size_t rawSize = 0, cleanedSize = 0;
-    };
-    std::array<Kept, 32> slots_{};
-    std::string storage_; // a part too long to remember
+    char room_[64];
+    std::string storage_; // a tag too long for the room
 };
 
-// The length part, spaces dropped: digits only, within the range of int; anything else is 0.
-int decimalLength(std::string_view text)
+// The length part from at on, up to a ':' or end, spaces dropped: digits only, within the range
+// of int; anything else is 0. Returns where it stopped.
+const char* decimalLength(const char* at, const char* end, int& length)
 {
     long value = 0;
-    for (char c : text) {
+    bool number = true;
+    for (; at != end && *at != ':'; ++at) {
+        const char c = *at;
         if (c == ' ')
             continue;
-        if (c < '0' || c > '9')
-            return 0;
-        value = value * 10 + (c - '0');
-        if (value > INT_MAX)
-            return 0;
+        if (c < '0' || c > '9' || value > INT_MAX)
+            number = false;
+        else
+            value = value * 10 + (c - '0');
     }
-    return static_cast<int>(value);
+    length = number && value <= INT_MAX ? static_cast<int>(value) : 0;
+    return at;
 }
 
 struct Field {
-    std::string_view name, type; // in the tag, or in their storage
+    std::string_view name, type; // in parts
     std::string_view content;    // in the source's bytes, or in spill
-    std::string nameStorage, typeStorage;
-    CleanedParts names, types; // apart, so that the type's cleaning keeps the name's
-    std::string tagSpill;      // a tag that runs across the blocks read
-    std::string spill;         // a content that runs across the blocks read
+    CleanedParts parts;
+    std::string tagSpill; // a tag that runs across the blocks read
+    std::string spill;    // a content that runs across the blocks read
     int length = 0;
     bool pastEnd = false; // the length runs past the end of the file: no content read
-
-    // Name and type moved out of the block they lie in, before the next block is read into it.
-    void keepTag()
-    {
-        std::string keptName(name), keptType(type);
-        nameStorage = std::move(keptName);
-        typeStorage = std::move(keptType);
-        name = nameStorage;
-        type = typeStorage;
-    }
 };
 
-// Splits a tag's text (between "<" and ">"): the name up to the first ":", the length up to the
-// next, the type after it.
-void parseTag(std::string_view tag, Field& field)
+// Splits a tag's text (between "<" and ">"), in one pass: the name up to the first ":", the
+// length up to the next, the type after it.
+[[gnu::always_inline]] inline void parseTag(std::string_view tag, Field& field)
 {
-    const char* nameColon = findByte(tag.data(), tag.size(), ':');
-    const std::size_t nameEnd = nameColon ? static_cast<std::size_t>(nameColon - tag.data()) : std::string_view::npos;
-    field.name = field.names.clean(tag.substr(0, nameEnd));
+    const char* at = tag.data();
+    const char* const end = at + tag.size();
+    char* const room = field.parts.room(tag.size());
+    char* out = room;
+    at = CleanedParts::append(at, end, ':', out);
+    field.name = {room, static_cast<std::size_t>(out - room)};
     field.type = {};
     field.length = 0;
-    if (nameEnd == std::string_view::npos)
+    if (at == end)
         return;
-    const std::string_view rest = tag.substr(nameEnd + 1);
-    const char* lengthColon = findByte(rest.data(), rest.size(), ':');
-    const std::size_t lengthEnd =
-        lengthColon ? static_cast<std::size_t>(lengthColon - rest.data()) : std::string_view::npos;
-    field.length = decimalLength(rest.substr(0, lengthEnd));
-    if (lengthEnd != std::string_view::npos)
-        field.type = field.types.clean(rest.substr(lengthEnd + 1));
+    at = decimalLength(at + 1, end, field.length);
+    if (at == end)
+        return;
+    char* const type = out;
+    CleanedParts::append(at + 1, end, CleanedParts::noStop, out);
+    field.type = {type, static_cast<std::size_t>(out - type)};
 }
 
 // Reads one tag after its "<" and the content that follows it.
@@ -283,11 +282,9 @@ bool readField(FileBytes& in, Field& field)
     if (run.empty())
         return false;
     std::string_view tag;
-    bool inBlock = false;
     if (const char* close = findByte(run.data(), run.size(), '>')) {
         tag = run.substr(0, static_cast<std::size_t>(close - run.data()));
         in.consume(tag.size() + 1);
-        inBlock = true;
     } else {
         field.tagSpill.clear();
         if (!in.appendUntil('>', field.tagSpill))
@@ -298,10 +295,17 @@ bool readField(FileBytes& in, Field& field)
     field.pastEnd = static_cast<std::size_t>(std::max(field.length, 0)) > in.remaining();
     if (field.length <= 0 || field.pastEnd)
         return true;
-    const auto count = static_cast<std::size_t>(field.length);
-    if (inBlock && !in.holds(count))
-        field.keepTag();
-    return in.takeCount(count, field.content, field.spill);
+    return in.takeCount(static_cast<std::size_t>(field.length), field.content, field.spill);
+}
+
+// Hands a field read to the handler as the event it is; false when the handler ends the reading.
+bool report(const Field& field, ADIFImportHandler& handler)
+{
+    if (field.pastEnd)
+        return handler.OnFieldPastEnd(field.name, field.length);
+    if (field.name == "EOR")
+        return handler.OnEndOfRecord();
+    return handler.OnFieldDecode(field.name, field.length, field.type, field.content);
 }
 
 // The header and the fields after it, until the file ends or the handler asks to stop.
@@ -324,13 +328,59 @@ void readFile(FileBytes& in, ADIFImportHandler& handler)
     for (bool atTag = headerless;; atTag = false) {
         if (!atTag && !in.skipPast('<'))
             return;
-        if (!readField(in, field))
+        if (!readField(in, field) || !report(field, handler))
             return;
-        const bool goOn = field.pastEnd ? handler.OnFieldPastEnd(field.name, field.length)
-                          : field.name == "EOR"
-                              ? handler.OnEndOfRecord()
-                              : handler.OnFieldDecode(field.name, field.length, field.type, field.content);
-        if (!goOn)
+    }
+}
+
+// The reading of readFile, of bytes given whole: each tag and content is a view into them, and
+// no block is ever refilled.
+void readWhole(std::string_view bytes, ADIFImportHandler& handler)
+{
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    // The next c from at on, or null.
+    auto next = [&](char c) { return findByte(at, static_cast<std::size_t>(end - at), c); };
+    if (at == end)
+        return;
+    const bool headerless = *at == '<';
+    if (headerless) {
+        ++at;
+        if (!handler.OnHeader({}))
+            return;
+    } else {
+        const char* open = next('<');
+        if (!open)
+            return;
+        const std::string_view header(at, static_cast<std::size_t>(open - at));
+        at = open + 1;
+        const char* close = next('>');
+        if (!close || !handler.OnHeader(header))
+            return;
+        at = close + 1;
+    }
+
+    Field field;
+    for (bool atTag = headerless;; atTag = false) {
+        if (!atTag) {
+            // A tag mostly follows the content before it at once.
+            const char* open = at != end && *at == '<' ? at : next('<');
+            if (!open)
+                return;
+            at = open + 1;
+        }
+        const char* close = next('>');
+        if (!close)
+            return;
+        parseTag({at, static_cast<std::size_t>(close - at)}, field);
+        at = close + 1;
+        field.pastEnd = field.length > end - at;
+        field.content = {};
+        if (field.length > 0 && !field.pastEnd) {
+            field.content = {at, static_cast<std::size_t>(field.length)};
+            at += field.length;
+        }
+        if (!report(field, handler))
             return;
     }
 }
@@ -356,60 +406,7 @@ void TADIFImport::Execute(ADIFImportHandler& handler)
 
 void TADIFImport::Execute(std::string_view bytes, ADIFImportHandler& handler)
 {
-    FileBytes in(bytes);
     if (handler.OnFileOpen(Filename))
-        readFile(in, handler);
+        readWhole(bytes, handler);
     handler.OnEndOfFile(Filename);
-}
-
-ADIFImportTee::ADIFImportTee(ADIFImportHandler& first, ADIFImportHandler& second) : first_(first), second_(second)
-{
-}
-
-template <typename Event>
-bool ADIFImportTee::each(Event event)
-{
-    firstReading_ = firstReading_ && event(first_);
-    secondReading_ = secondReading_ && event(second_);
-    return firstReading_ || secondReading_;
-}
-
-void ADIFImportTee::OnErrorFileOpen(std::string_view Filename)
-{
-    first_.OnErrorFileOpen(Filename);
-    second_.OnErrorFileOpen(Filename);
-}
-
-bool ADIFImportTee::OnFileOpen(std::string_view Filename)
-{
-    return each([&](ADIFImportHandler& handler) { return handler.OnFileOpen(Filename); });
-}
-
-bool ADIFImportTee::OnHeader(std::string_view Header)
-{
-    return each([&](ADIFImportHandler& handler) { return handler.OnHeader(Header); });
-}
-
-bool ADIFImportTee::OnFieldDecode(std::string_view Fieldname, int FieldLength, std::string_view FieldType,
-                                  std::string_view FieldContent)
-{
-    return each([&](ADIFImportHandler& handler) {
-        return handler.OnFieldDecode(Fieldname, FieldLength, FieldType, FieldContent);
-    });
-}
-
-bool ADIFImportTee::OnEndOfRecord()
-{
-    return each([](ADIFImportHandler& handler) { return handler.OnEndOfRecord(); });
-}
-
-bool ADIFImportTee::OnFieldPastEnd(std::string_view Fieldname, int FieldLength)
-{
-    return each([&](ADIFImportHandler& handler) { return handler.OnFieldPastEnd(Fieldname, FieldLength); });
-}
-
-void ADIFImportTee::OnEndOfFile(std::string_view Filename)
-{
-    first_.OnEndOfFile(Filename);
-    second_.OnEndOfFile(Filename);
 }

@@ -54,32 +54,6 @@ public:
     virtual void OnEndOfFile(std::string_view Filename) = 0;
 };
 
-// Hands every event to two handlers, first then second: two readings in one pass. A handler
-// that ends its reading hears nothing more but the end of the file; the reading ends when both
-// have ended theirs.
-class ADIFImportTee : public ADIFImportHandler {
-public:
-    ADIFImportTee(ADIFImportHandler& first, ADIFImportHandler& second);
-    void OnErrorFileOpen(std::string_view Filename) override;
-    bool OnFileOpen(std::string_view Filename) override;
-    bool OnHeader(std::string_view Header) override;
-    bool OnFieldDecode(std::string_view Fieldname, int FieldLength, std::string_view FieldType,
-                       std::string_view FieldContent) override;
-    bool OnEndOfRecord() override;
-    bool OnFieldPastEnd(std::string_view Fieldname, int FieldLength) override;
-    void OnEndOfFile(std::string_view Filename) override;
-
-private:
-    // Hands an event to each handler still reading; true while one is.
-    template <typename Event>
-    bool each(Event event);
-
-    ADIFImportHandler& first_;
-    ADIFImportHandler& second_;
-    bool firstReading_ = true;
-    bool secondReading_ = true;
-};
-
 class TADIFImport {
 public:
     // readSize is the size of the blocks read from the file; any size gives the same events.

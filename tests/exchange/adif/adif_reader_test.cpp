@@ -138,12 +138,17 @@ const std::vector<Case> cases = {
     {"a lone <", "<", {"open", "header []", "end"}},
 };
 
+// Read from the file in blocks of every size, and from its bytes given whole, as the import reads them.
 TEST(AdifReader, ReportsEachCaseTheSameWhateverTheBlockSize)
 {
     TempDir dir;
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         for (size_t readSize : readSizes)
             EXPECT_EQ(readEvents(dir, c.bytes, readSize), c.events) << c.what << ", blocks of " << readSize;
+        Recorder whole;
+        TADIFImport().Execute(c.bytes, whole);
+        EXPECT_EQ(whole.events, c.events) << c.what << ", given whole";
+    }
 }
 
 TEST(AdifReader, MissingFileReportsOnlyTheOpenFailure)
@@ -185,26 +190,6 @@ TEST(AdifReader, HandlerEndsTheReadingAndStillGetsTheEnd)
         std::vector<std::string> expected(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(stopAfter));
         expected.push_back("end");
         EXPECT_EQ(recorder.events, expected) << "stopping after " << stopAfter;
-    }
-}
-
-// Two readings in one pass: each handler hears what it would alone, one that ends its reading
-// early nothing more but the end, and the reading goes on while the other reads.
-TEST(AdifReader, TeeGivesEachHandlerItsOwnReading)
-{
-    const std::string bytes = "Header<EOH><CALL:5>G4ABC<EOR><CALL:5>G4XYZ<EOR>";
-    Recorder alone;
-    TADIFImport().Execute(bytes, alone);
-    for (size_t stopAfter = 1; stopAfter < alone.events.size(); ++stopAfter) {
-        Recorder stopping, reading;
-        stopping.stopAfter = stopAfter;
-        ADIFImportTee both(stopping, reading);
-        TADIFImport().Execute(bytes, both);
-        std::vector<std::string> expected(alone.events.begin(),
-                                          alone.events.begin() + static_cast<std::ptrdiff_t>(stopAfter));
-        expected.push_back("end");
-        EXPECT_EQ(stopping.events, expected) << "stopping after " << stopAfter;
-        EXPECT_EQ(reading.events, alone.events) << "the other stopping after " << stopAfter;
     }
 }
 

@@ -1,0 +1,94 @@
+#include "exchange/adif/adif_kept_records.h"
+
+#include "config/trace_log.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// A number written by putNumber, read from at on; at moves past it.
+std::size_t takeNumber(const unsigned char*& at)
+{
+    // Mostly a byte: a tag's length, a content's size.
+    if (*at < 0x80)
+        return *at++;
+    std::size_t value = 0;
+    for (unsigned shift = 0;; shift += 7) {
+        const unsigned char byte = *at++;
+        value |= std::size_t{byte & 0x7Fu} << shift;
+        if (byte < 0x80)
+            return value;
+    }
+}
+
+} // namespace
+
+AdifKeptRecords::AdifKeptRecords(std::string_view bytes) : base_(bytes.data()), size_(bytes.size())
+{
+    // Room for the fields of a contest log's usual records (about a byte kept for every five
+    // read) at once: pages never filled cost nothing, and what is kept is never copied to more room.
+    grow(bytes.size() / 4);
+}
+
+void AdifKeptRecords::grow(std::size_t count)
+{
+    const std::size_t capacity = std::max(2 * capacity_, used_ + count);
+    // Left unset: every byte is written before it is read.
+    auto events = std::make_unique_for_overwrite<unsigned char[]>(capacity);
+    if (used_ > 0)
+        std::memcpy(events.get(), events_.get(), used_);
+    events_ = std::move(events);
+    capacity_ = capacity;
+}
+
+void AdifKeptRecords::pastEnd(std::string_view name, int length)
+{
+    pastEnds_.push_back({records_, std::string(name), length});
+}
+
+void AdifKeptRecords::replay(std::string_view bytes, ADIFContestImport& import) const
+{
+    import.OnFileOpen({});
+    if (headerRead_) {
+        import.OnHeader({});
+        std::size_t record = 0, contentEnd = 0;
+        auto pastEnd = pastEnds_.begin();
+        // Where it lay among the record's fields is no matter: it only decides whether the record is taken.
+        auto pastEndOfRecord = [&] {
+            if (pastEnd != pastEnds_.end() && pastEnd->record == record) {
+                import.OnFieldPastEnd(pastEnd->name, pastEnd->length);
+                ++pastEnd;
+            }
+        };
+        const unsigned char* at = events_.get();
+        const unsigned char* const end = at + used_;
+        while (at != end) {
+            const unsigned char event = *at++;
+            if (event == endOfRecordEvent) {
+                pastEndOfRecord();
+                import.OnEndOfRecord();
+                ++record;
+                continue;
+            }
+            const std::size_t start = contentEnd + takeNumber(at);
+            const std::size_t size = takeNumber(at);
+            import.takeField(static_cast<AdifName>(event), {bytes.data() + start, size});
+            contentEnd = start + size;
+        }
+        // Of the record the file ends in before its end of record.
+        pastEndOfRecord();
+    }
+    import.OnEndOfFile({});
+}
+
+void readSurveyedAdif(std::string_view bytes, const SurveyedRecords& surveyed, ImportRecords& records)
+{
+    const auto* kept = dynamic_cast<const AdifKeptRecords*>(&surveyed);
+    if (!kept || !kept->keptOf(bytes) || traceLog().stream()) {
+        readAdifInto(bytes, records);
+        return;
+    }
+    ADIFContestImport import(records);
+    kept->replay(bytes, import);
+}
