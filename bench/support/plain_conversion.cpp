@@ -2,8 +2,10 @@
 
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -11,17 +13,21 @@ namespace {
 
 constexpr std::size_t blockBytes = 256;
 
-std::string readWhole(const std::string& path)
+// The file read whole at its size in one go, into memory not filled first: a floor that does
+// not depend on how the allocator happens to serve a string grown piece by piece.
+std::string_view readWhole(const std::string& path, std::unique_ptr<char[]>& room)
 {
     const int handle = ::open(path.c_str(), O_RDONLY);
-    if (handle < 0)
+    struct stat status {};
+    if (handle < 0 || ::fstat(handle, &status) != 0)
         throw std::runtime_error("cannot open " + path);
-    std::string bytes;
-    char chunk[1 << 16];
-    for (ssize_t got; (got = ::read(handle, chunk, sizeof chunk)) > 0;)
-        bytes.append(chunk, static_cast<std::size_t>(got));
+    const auto size = static_cast<std::size_t>(status.st_size);
+    room.reset(new char[size]);
+    std::size_t done = 0;
+    for (ssize_t got; done < size && (got = ::read(handle, room.get() + done, size - done)) > 0;)
+        done += static_cast<std::size_t>(got);
     ::close(handle);
-    return bytes;
+    return {room.get(), done};
 }
 
 // Blocks of fields separated by '|', each record's block written as it completes, a mebibyte
@@ -98,7 +104,8 @@ void eachLine(std::string_view bytes, Take take)
 
 int plainAdifToBlocks(const std::string& source, const std::string& target)
 {
-    const std::string bytes = readWhole(source);
+    std::unique_ptr<char[]> room;
+    const std::string_view bytes = readWhole(source, room);
     BlockFile out(target);
     const char* at = bytes.data();
     const char* end = at + bytes.size();
@@ -128,7 +135,8 @@ int plainAdifToBlocks(const std::string& source, const std::string& target)
 
 int plainEdiToBlocks(const std::string& source, const std::string& target)
 {
-    const std::string bytes = readWhole(source);
+    std::unique_ptr<char[]> room;
+    const std::string_view bytes = readWhole(source, room);
     BlockFile out(target);
     bool records = false;
     eachLine(bytes, [&](std::string_view line) {
@@ -152,7 +160,8 @@ int plainEdiToBlocks(const std::string& source, const std::string& target)
 
 int plainRsgbLogToBlocks(const std::string& source, const std::string& target)
 {
-    const std::string bytes = readWhole(source);
+    std::unique_ptr<char[]> room;
+    const std::string_view bytes = readWhole(source, room);
     BlockFile out(target);
     // A contact line starts with its date's digits; its fields are fixed columns.
     static constexpr std::pair<std::size_t, std::size_t> columns[] = {
