@@ -2,7 +2,6 @@
 
 #include "base/locator.h"
 #include "base/text.h"
-#include "geo/distance.h"
 #include "log/contest.h"
 
 #include <string_view>
@@ -36,8 +35,9 @@ int distanceFromHome(contest& log, GeoPoint position)
         return -1;
     double km = 0;
     int bearing = 0;
-    distanceBearing(log, log.allowMicrowaveLocs, log.context.sameSquareScore, position.longitude, position.latitude, km,
-                    bearing);
+    // Through the scoring's own cache of sines and cosines: the very distance it found, in less time.
+    log.distances.distanceBearing(log, log.allowMicrowaveLocs, log.context.sameSquareScore, position.longitude,
+                                  position.latitude, km, bearing);
     return static_cast<int>(km);
 }
 

@@ -76,8 +76,14 @@ void appendXmlText(std::string& out, std::string_view text)
     // A UTF-8 text (an entry from another program, say) goes into the UTF-8 document as it is;
     // read byte by byte as Latin-1 it would show as a row of accented letters. U+FFFE and U+FFFF
     // are not XML characters: such a text is taken as Latin-1.
-    const bool utf8 = isWellFormedUtf8(text) && text.find("\xEF\xBF\xBE") == std::string_view::npos &&
-                      text.find("\xEF\xBF\xBF") == std::string_view::npos;
+    // Asked at the first 8-bit byte only: most texts (calls, locators, distances) have none.
+    int utf8 = -1;
+    const auto isUtf8 = [&] {
+        if (utf8 < 0)
+            utf8 = isWellFormedUtf8(text) && text.find("\xEF\xBF\xBE") == std::string_view::npos &&
+                   text.find("\xEF\xBF\xBF") == std::string_view::npos;
+        return utf8 == 1;
+    };
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '&')
@@ -88,7 +94,7 @@ void appendXmlText(std::string& out, std::string_view text)
             out += "&gt;";
         else if (c == '"')
             out += "&quot;";
-        else if (byte >= 0x80 && utf8)
+        else if (byte >= 0x80 && isUtf8())
             out += c;
         else if (byte >= 0x80)
             out += "&#" + std::to_string(byte) + ";";
