@@ -6,12 +6,15 @@
 // contest file, so a text shorter than its room ends with one and no length needs a byte.
 
 #include <algorithm>
+#include <bit>
 #include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 template <std::size_t Capacity>
 class FixedText {
@@ -43,8 +46,12 @@ public:
     char* data() { return chars_; }
     std::size_t size() const
     {
-        const void* end = std::memchr(chars_, '\0', Capacity);
-        return end ? static_cast<std::size_t>(static_cast<const char*>(end) - chars_) : Capacity;
+        if constexpr (std::endian::native == std::endian::little) {
+            return sizeFrom<0>();
+        } else {
+            const void* end = std::memchr(chars_, '\0', Capacity);
+            return end ? static_cast<std::size_t>(static_cast<const char*>(end) - chars_) : Capacity;
+        }
     }
     std::size_t length() const { return size(); }
     bool empty() const { return chars_[0] == '\0'; }
@@ -82,5 +89,32 @@ public:
     friend std::ostream& operator<<(std::ostream& out, const FixedText& text) { return out << std::string_view(text); }
 
 private:
+    // The first NUL from place From on: the room is read in words of 8, 4, 2 and 1 bytes, all
+    // within it, a word's NULs found at once. Texts are measured again and again, and a call of
+    // memchr cost more than the few tests the width allows.
+    template <std::size_t From>
+    std::size_t sizeFrom() const
+    {
+        if constexpr (From == Capacity) {
+            return Capacity;
+        } else {
+            constexpr std::size_t left = Capacity - From;
+            constexpr std::size_t width = left >= 8 ? 8 : left >= 4 ? 4 : left >= 2 ? 2 : 1;
+            using Word =
+                std::conditional_t<width == 8, std::uint64_t,
+                                   std::conditional_t<width == 4, std::uint32_t,
+                                                      std::conditional_t<width == 2, std::uint16_t, std::uint8_t>>>;
+            Word word;
+            std::memcpy(&word, chars_ + From, width);
+            constexpr Word ones = static_cast<Word>(0x0101010101010101u);
+            constexpr Word highs = static_cast<Word>(0x8080808080808080u);
+            // The lowest byte flagged is the first NUL: a byte's borrow reaches only those above it.
+            const Word nuls = static_cast<Word>(static_cast<Word>(word - ones) & static_cast<Word>(~word) & highs);
+            if (nuls)
+                return From + static_cast<std::size_t>(std::countr_zero(nuls)) / 8;
+            return sizeFrom<From + width>();
+        }
+    }
+
     char chars_[Capacity] = {}; // the text, then a NUL unless it fills them all
 };
