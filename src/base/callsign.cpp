@@ -28,16 +28,6 @@ bool isDigit(char c)
     return classes[static_cast<unsigned char>(c)] == digitClass;
 }
 
-// Puts a part of the call: it fits, and holds no space to lose.
-template <std::size_t Capacity>
-void putPart(FixedText<Capacity>& part, const char* from, std::size_t length)
-{
-    for (std::size_t i = 0; i < length; ++i)
-        part[i] = from[i];
-    if (length < Capacity)
-        part[length] = '\0';
-}
-
 } // namespace
 
 callsign::callsign(std::string_view text, std::string& callText)
@@ -100,7 +90,7 @@ int callsign::parse(std::string_view callText)
         if (moreSlashes || slash2 == size - 1 || middle < 2)
             return result(CS_MALFORMED);
         if (middle >= 4) {
-            putPart(prefix, text + slash1 + 1, 4);
+            prefix.assign({text + slash1 + 1, 4});
             from = slash1 + 1;
             to = slash2;
         } else {
@@ -112,14 +102,14 @@ int callsign::parse(std::string_view callText)
             to = slash1;
         }
         const std::size_t designator = size - slash2 - 1;
-        putPart(portable, text + slash2 + 1, designator < 3 ? designator : 3);
+        portable.assign({text + slash2 + 1, designator < 3 ? designator : 3});
     } else if (slash1 != none) {
         const std::size_t after = size - slash1 - 1;
         if (after <= 3) {
-            putPart(portable, text + slash1 + 1, after);
+            portable.assign({text + slash1 + 1, after});
             to = slash1;
         } else {
-            putPart(prefix, text, slash1 < 4 ? slash1 : 4);
+            prefix.assign({text, slash1 < 4 ? slash1 : 4});
             from = slash1 + 1;
         }
     }
@@ -133,12 +123,12 @@ int callsign::parse(std::string_view callText)
         ++i;
     while (i < length && !isDigit(call[i]) && i < 4)
         ++i;
-    putPart(prefixLetters, call, i);
+    prefixLetters.assign({call, i});
     const std::size_t numberStart = i;
     while (i < length && isDigit(call[i]) && i - numberStart < 3)
         ++i;
-    putPart(number, call + numberStart, i - numberStart);
-    putPart(suffix, call + i, length - i < 4 ? length - i : 4);
+    number.assign({call + numberStart, i - numberStart});
+    suffix.assign({call + i, length - i < 4 ? length - i : 4});
 
     if (prefix.empty())
         prefix = prefixLetters;

@@ -74,7 +74,7 @@ public:
         if (text.size() > Capacity)
             text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
         const std::size_t length = std::min(text.size(), Capacity);
-        std::copy_n(text.data(), length, chars_);
+        copyShort(text.data(), length);
         if (length < Capacity)
             chars_[length] = '\0';
     }
@@ -114,6 +114,27 @@ private:
                 return From + static_cast<std::size_t>(std::countr_zero(nuls)) / 8;
             return sizeFrom<From + width>();
         }
+    }
+
+    // Copies length characters (at most Capacity) in two overlapping moves of the widest word
+    // that fits them: a contest's open fills a dozen short texts a contact, where a call of
+    // memcpy each cost more than the copy.
+    void copyShort(const char* from, std::size_t length)
+    {
+        const auto twoMoves = [&](auto width) {
+            std::memcpy(chars_, from, width);
+            std::memcpy(chars_ + length - width, from + length - width, width);
+        };
+        if (length > 16 || Capacity < 2)
+            std::copy_n(from, length, chars_);
+        else if (length >= 8)
+            twoMoves(std::integral_constant<std::size_t, 8>{});
+        else if (length >= 4)
+            twoMoves(std::integral_constant<std::size_t, 4>{});
+        else if (length >= 2)
+            twoMoves(std::integral_constant<std::size_t, 2>{});
+        else if (length == 1)
+            chars_[0] = from[0];
     }
 
     char chars_[Capacity] = {}; // the text, then a NUL unless it fills them all
