@@ -53,7 +53,7 @@ TEST(FixedText, ReadsAndComparesAsAText)
 
 namespace {
 
-// Every length at a capacity, in texts of the bytes a word's test for a NUL could mistake for
+// Every length at a capacity, measured in texts of the bytes a word's test for a NUL could mistake for
 // one: 0x01 (a borrow below it), 0x80 and 0xFF, and text left after the NUL.
 template <std::size_t Capacity>
 void expectEveryLengthMeasured()
@@ -69,11 +69,18 @@ void expectEveryLengthMeasured()
             EXPECT_EQ(text.size(), length) << Capacity << " " << int(filler);
         }
     }
+    // Each length taken whole, every character in its place, over a longer text held before.
+    const std::string source = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (std::size_t length = 0; length <= Capacity; ++length) {
+        FixedText<Capacity> text(std::string(Capacity, '#'));
+        text = std::string_view(source).substr(0, length);
+        EXPECT_EQ(text, source.substr(0, length)) << Capacity;
+    }
 }
 
 } // namespace
 
-TEST(FixedText, MeasuresToItsFirstNulAtEveryWidth)
+TEST(FixedText, TakesAndMeasuresEveryLengthAtEveryWidth)
 {
     expectEveryLengthMeasured<1>();
     expectEveryLengthMeasured<3>();
