@@ -118,23 +118,30 @@ private:
 
     // Copies length characters (at most Capacity) in two overlapping moves of the widest word
     // that fits them: a contest's open fills a dozen short texts a contact, where a call of
-    // memcpy each cost more than the copy.
+    // memcpy each cost more than the copy. Only the words the room can hold are compiled.
     void copyShort(const char* from, std::size_t length)
     {
-        const auto twoMoves = [&](auto width) {
-            std::memcpy(chars_, from, width);
-            std::memcpy(chars_ + length - width, from + length - width, width);
-        };
-        if (length > 16 || Capacity < 2)
-            std::copy_n(from, length, chars_);
-        else if (length >= 8)
-            twoMoves(std::integral_constant<std::size_t, 8>{});
-        else if (length >= 4)
-            twoMoves(std::integral_constant<std::size_t, 4>{});
-        else if (length >= 2)
-            twoMoves(std::integral_constant<std::size_t, 2>{});
-        else if (length == 1)
+        if constexpr (Capacity > 16)
+            if (length > 16)
+                return void(std::copy_n(from, length, chars_));
+        if constexpr (Capacity >= 8)
+            if (length >= 8)
+                return twoMoves<8>(from, length);
+        if constexpr (Capacity >= 4)
+            if (length >= 4)
+                return twoMoves<4>(from, length);
+        if constexpr (Capacity >= 2)
+            if (length >= 2)
+                return twoMoves<2>(from, length);
+        if (length == 1)
             chars_[0] = from[0];
+    }
+    // The first and the last Width of length (Width to 2 * Width) characters.
+    template <std::size_t Width>
+    void twoMoves(const char* from, std::size_t length)
+    {
+        std::memcpy(chars_, from, Width);
+        std::memcpy(chars_ + length - Width, from + length - Width, Width);
     }
 
     char chars_[Capacity] = {}; // the text, then a NUL unless it fills them all
