@@ -6,12 +6,15 @@
 // contest file, so a text shorter than its room ends with one and no length needs a byte.
 
 #include <algorithm>
+#include <bit>
 #include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 template <std::size_t Capacity>
 class FixedText {
@@ -43,8 +46,12 @@ public:
     char* data() { return chars_; }
     std::size_t size() const
     {
-        const void* end = std::memchr(chars_, '\0', Capacity);
-        return end ? static_cast<std::size_t>(static_cast<const char*>(end) - chars_) : Capacity;
+        if constexpr (std::endian::native == std::endian::little) {
+            return sizeFrom<0>();
+        } else {
+            const void* end = std::memchr(chars_, '\0', Capacity);
+            return end ? static_cast<std::size_t>(static_cast<const char*>(end) - chars_) : Capacity;
+        }
     }
     std::size_t length() const { return size(); }
     bool empty() const { return chars_[0] == '\0'; }
@@ -67,7 +74,7 @@ public:
         if (text.size() > Capacity)
             text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
         const std::size_t length = std::min(text.size(), Capacity);
-        std::copy_n(text.data(), length, chars_);
+        copyShort(text.data(), length);
         if (length < Capacity)
             chars_[length] = '\0';
     }
@@ -82,5 +89,60 @@ public:
     friend std::ostream& operator<<(std::ostream& out, const FixedText& text) { return out << std::string_view(text); }
 
 private:
+    // The first NUL from place From on: the room is read in words of 8, 4, 2 and 1 bytes, all
+    // within it, a word's NULs found at once. Texts are measured again and again, and a call of
+    // memchr cost more than the few tests the width allows.
+    template <std::size_t From>
+    std::size_t sizeFrom() const
+    {
+        if constexpr (From == Capacity) {
+            return Capacity;
+        } else {
+            constexpr std::size_t left = Capacity - From;
+            constexpr std::size_t width = left >= 8 ? 8 : left >= 4 ? 4 : left >= 2 ? 2 : 1;
+            using Word =
+                std::conditional_t<width == 8, std::uint64_t,
+                                   std::conditional_t<width == 4, std::uint32_t,
+                                                      std::conditional_t<width == 2, std::uint16_t, std::uint8_t>>>;
+            Word word;
+            std::memcpy(&word, chars_ + From, width);
+            constexpr Word ones = static_cast<Word>(0x0101010101010101u);
+            constexpr Word highs = static_cast<Word>(0x8080808080808080u);
+            // The lowest byte flagged is the first NUL: a byte's borrow reaches only those above it.
+            const Word nuls = static_cast<Word>(static_cast<Word>(word - ones) & static_cast<Word>(~word) & highs);
+            if (nuls)
+                return From + static_cast<std::size_t>(std::countr_zero(nuls)) / 8;
+            return sizeFrom<From + width>();
+        }
+    }
+
+    // Copies length characters (at most Capacity) in two overlapping moves of the widest word
+    // that fits them: a contest's open fills a dozen short texts a contact, where a call of
+    // memcpy each cost more than the copy. Only the words the room can hold are compiled.
+    void copyShort(const char* from, std::size_t length)
+    {
+        if constexpr (Capacity > 16)
+            if (length > 16)
+                return void(std::copy_n(from, length, chars_));
+        if constexpr (Capacity >= 8)
+            if (length >= 8)
+                return twoMoves<8>(from, length);
+        if constexpr (Capacity >= 4)
+            if (length >= 4)
+                return twoMoves<4>(from, length);
+        if constexpr (Capacity >= 2)
+            if (length >= 2)
+                return twoMoves<2>(from, length);
+        if (length == 1)
+            chars_[0] = from[0];
+    }
+    // The first and the last Width of length (Width to 2 * Width) characters.
+    template <std::size_t Width>
+    void twoMoves(const char* from, std::size_t length)
+    {
+        std::memcpy(chars_, from, Width);
+        std::memcpy(chars_ + length - Width, from + length - Width, Width);
+    }
+
     char chars_[Capacity] = {}; // the text, then a NUL unless it fills them all
 };

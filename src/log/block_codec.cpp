@@ -100,18 +100,6 @@ void BlockBuffer::getField(std::string& out, int maxChars)
     out = field(maxChars);
 }
 
-std::string_view BlockBuffer::field(int maxChars)
-{
-    if (cursor < 0 || cursor > blockSize)
-        return {};
-    const char* at = bytes_ + cursor;
-    // The terminator byte after the block is 0, so the field always ends inside the buffer.
-    std::size_t length = ::strnlen(at, static_cast<std::size_t>(blockSize + 1 - cursor));
-    std::size_t keep = std::min({length, static_cast<std::size_t>(std::max(maxChars, 0)), std::size_t{1024}});
-    cursor += static_cast<int>(length) + 1;
-    return {at, keep};
-}
-
 bool BlockBuffer::getFlag()
 {
     std::string flag;

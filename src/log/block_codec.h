@@ -11,7 +11,10 @@
 
 #include "base/leading_number.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -45,14 +48,42 @@ public:
     // the whole field. At the end of the block it gives an empty text.
     void getField(std::string& out, int maxChars);
     // The same, as a view into the block, valid until the block changes.
-    std::string_view field(int maxChars);
+    std::string_view field(int maxChars)
+    {
+        if (cursor < 0 || cursor > blockSize)
+            return {};
+        const char* at = bytes_ + cursor;
+        const std::size_t length = nulOffset(at, static_cast<std::size_t>(blockSize + 1 - cursor));
+        const std::size_t keep = std::min({length, static_cast<std::size_t>(std::max(maxChars, 0)), std::size_t{1024}});
+        cursor += static_cast<int>(length) + 1;
+        return {at, keep};
+    }
     // A field of "Y" or "y" is true; anything else, or an empty field, is false.
     bool getFlag();
 
     int cursor = 0; // offset of the next field to put or get
 
 private:
-    char bytes_[blockSize + 1] = {};
+    // The offset of the first NUL from at, or limit if none comes before it. An open decodes
+    // nineteen short fields a block: eight bytes are tested at once, in the room the padding
+    // after the terminator leaves for the last word, where a call of strnlen each cost more.
+    static std::size_t nulOffset(const char* at, std::size_t limit)
+    {
+        if constexpr (std::endian::native != std::endian::little)
+            return ::strnlen(at, limit);
+        for (std::size_t i = 0; i < limit; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, at + i, sizeof word);
+            // The lowest byte flagged is the first NUL: a byte's borrow reaches only those above it.
+            const std::uint64_t nuls = (word - 0x0101010101010101u) & ~word & 0x8080808080808080u;
+            if (nuls)
+                return std::min(limit, i + static_cast<std::size_t>(std::countr_zero(nuls)) / 8);
+        }
+        return limit;
+    }
+
+    // The block, its terminator, and room for a word read from the terminator on.
+    char bytes_[blockSize + 1 + 7] = {};
 };
 
 // The number a text begins with (as leadingNumber reads it, but exactly, however long) reduced to

@@ -147,15 +147,22 @@ void dupsheet::add(contest_contact& contact)
     added_ = nullptr;
     if (contact.callParts.valRes != CS_OK)
         return;
-    if (contest_contact* holder = withKey(contact.key)) {
+    // One search gives both the holder of the key and the place for a new one: filing under
+    // the base call leaves byKey_ as it is.
+    const auto at = firstNotBelow(contact.key);
+    if (at != byKey_.end() && keyAt(*at) == contact.key) {
         if (!(contact.flags & cfBackpacker)) {
-            lastDup = holder;
+            lastDup = links_[*at].entry;
             contact.callParts.valRes = CS_DUPLICATE;
         }
         return;
     }
     const std::uint32_t hash = hashOf(contact);
-    byKey_.insert(firstNotBelow(contact.key), indexBase(contact, hash));
+    const std::uint32_t link = indexBase(contact, hash);
+    if (at == byKey_.end())
+        byKey_.push_back(link);
+    else
+        byKey_.insert(at, link);
     added_ = &contact;
     addedHash_ = hash;
 }

@@ -50,3 +50,44 @@ TEST(FixedText, ReadsAndComparesAsAText)
     other = "";
     EXPECT_TRUE(other.empty());
 }
+
+namespace {
+
+// Every length at a capacity, measured in texts of the bytes a word's test for a NUL could mistake for
+// one: 0x01 (a borrow below it), 0x80 and 0xFF, and text left after the NUL.
+template <std::size_t Capacity>
+void expectEveryLengthMeasured()
+{
+    for (const char filler : {'\x01', '\x80', '\xFF', 'A'}) {
+        for (std::size_t length = 0; length <= Capacity; ++length) {
+            FixedText<Capacity> text(std::string(Capacity, filler));
+            if (length < Capacity) {
+                text[length] = '\0';
+                if (length + 1 < Capacity)
+                    text[length + 1] = '\x01';
+            }
+            EXPECT_EQ(text.size(), length) << Capacity << " " << int(filler);
+        }
+    }
+    // Each length taken whole, every character in its place, over a longer text held before.
+    const std::string source = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (std::size_t length = 0; length <= Capacity; ++length) {
+        FixedText<Capacity> text(std::string(Capacity, '#'));
+        text = std::string_view(source).substr(0, length);
+        EXPECT_EQ(text, source.substr(0, length)) << Capacity;
+    }
+}
+
+} // namespace
+
+TEST(FixedText, TakesAndMeasuresEveryLengthAtEveryWidth)
+{
+    expectEveryLengthMeasured<1>();
+    expectEveryLengthMeasured<3>();
+    expectEveryLengthMeasured<4>();
+    expectEveryLengthMeasured<5>();
+    expectEveryLengthMeasured<8>();
+    expectEveryLengthMeasured<10>();
+    expectEveryLengthMeasured<15>();
+    expectEveryLengthMeasured<27>();
+}
