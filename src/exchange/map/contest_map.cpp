@@ -11,6 +11,7 @@
 #include "log/contest.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -146,9 +147,19 @@ std::string squareTitle(const MapSquare& square)
 
 std::string stationTitle(const MapStation& station)
 {
-    std::string title = station.call + " " + station.locator;
-    if (station.km >= 0)
-        title += " " + std::to_string(station.km) + " km";
+    // Built in place: a map of a big contest makes one for each of tens of thousands of stations.
+    std::string title;
+    title.reserve(station.call.size() + station.locator.size() + 40);
+    title += station.call;
+    title += ' ';
+    title += station.locator;
+    if (station.km >= 0) {
+        char digits[16];
+        const auto written = std::to_chars(digits, digits + sizeof digits, station.km);
+        title += ' ';
+        title.append(digits, written.ptr);
+        title += " km";
+    }
     if (station.kind == StationKind::duplicate)
         title += " (duplicate)";
     else if (station.kind == StationKind::rejected)

@@ -3,6 +3,7 @@
 #include "base/control_bytes.h"
 #include "base/utf8_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -73,6 +74,15 @@ void appendColour(std::string& out, MapColour colour)
 
 void appendXmlText(std::string& out, std::string_view text)
 {
+    // Nearly every text of a map (a call, a locator, a distance) needs nothing done: copied whole.
+    const auto asItIs = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x7F && c != '&' && c != '<' && c != '>' && c != '"';
+    };
+    if (std::all_of(text.begin(), text.end(), asItIs)) {
+        out += text;
+        return;
+    }
     // A UTF-8 text (an entry from another program, say) goes into the UTF-8 document as it is;
     // read byte by byte as Latin-1 it would show as a row of accented letters. U+FFFE and U+FFFF
     // are not XML characters: such a text is taken as Latin-1.
