@@ -136,7 +136,8 @@ ContestMap contestMap(contest& log, double width)
     addSquares(frame, contacts, map);
     addStations(frame, contacts, map);
     addHome(log, frame, contacts, map);
-    addLegend(log, map);
+    addLegend(log, map,
+              contacts.bestDx >= 0 ? &contacts.stations[static_cast<std::size_t>(contacts.bestDx)].station : nullptr);
     return map;
 }
 

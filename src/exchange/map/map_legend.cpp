@@ -20,20 +20,20 @@ std::string entryLine(contest& log)
            (band.empty() ? "" : "   " + band);
 }
 
-std::string bestDxLine(const ContestMap& map)
+// The best DX is named whether or not it lies in the view: a far one is still the contest's ODX.
+std::string bestDxLine(const MapStation* station)
 {
-    for (const MapStation& station : map.stations)
-        if (station.bestDx)
-            return "ODX: " + station.call + " " + station.locator +
-                   (station.km >= 0 ? " " + std::to_string(station.km) + " km" : "");
-    return "ODX: none";
+    if (!station)
+        return "ODX: none";
+    return "ODX: " + station->call + " " + station->locator +
+           (station->km >= 0 ? " " + std::to_string(station->km) + " km" : "");
 }
 
-std::vector<std::string> legendLines(contest& log, const ContestMap& map)
+std::vector<std::string> legendLines(contest& log, const ContestMap& map, const MapStation* bestDx)
 {
     const std::string name = trimBoth(log.contestName);
     std::vector<std::string> lines{name.empty() ? "Contest map" : name, entryLine(log),
-                                   "Squares worked: " + std::to_string(map.squares.size()), bestDxLine(map)};
+                                   "Squares worked: " + std::to_string(map.squares.size()), bestDxLine(bestDx)};
     if (!map.note.empty())
         lines.push_back(map.note);
     return lines;
@@ -41,9 +41,9 @@ std::vector<std::string> legendLines(contest& log, const ContestMap& map)
 
 } // namespace
 
-void addLegend(contest& log, ContestMap& map)
+void addLegend(contest& log, ContestMap& map, const MapStation* bestDx)
 {
-    map.legend = legendLines(log, map);
+    map.legend = legendLines(log, map, bestDx);
     const double top = map.height + inset;
     for (std::size_t i = 0; i < map.legend.size(); ++i)
         map.legendAt.push_back({inset, top + lineHeight * (static_cast<double>(i) + 0.8)});

@@ -5,5 +5,6 @@
 
 class contest;
 
-// Fills the legend and key of map (its width and height set) and sets its page height.
-void addLegend(contest& log, ContestMap& map);
+// Fills the legend and key of map (its width and height set) and sets its page height; bestDx is
+// the contest's best DX station, null when it has none.
+void addLegend(contest& log, ContestMap& map, const MapStation* bestDx);

@@ -172,6 +172,21 @@ TEST(ContestMap, WithoutAValidLocatorShowsTheHomeAreaWithANote)
     }
 }
 
+// A best DX beyond the widest view (Europe) is drawn towards but not shown as a station; the
+// legend still names it, as the contest's ODX it is.
+TEST(ContestMap, TheLegendNamesABestDxOutsideTheView)
+{
+    ContestWorkspace workspace;
+    const ContestMap map = mapOf(workspace, "IO91WM", {"IO91VL", "JO01AA", "FK52AA"});
+    const bool farShown = std::any_of(map.stations.begin(), map.stations.end(),
+                                      [](const MapStation& station) { return station.locator == "FK52AA"; });
+    EXPECT_FALSE(farShown);
+    EXPECT_FALSE(map.bestDxPath.empty());
+    ASSERT_GE(map.legend.size(), 4u);
+    EXPECT_TRUE(map.legend[3].starts_with("ODX: G3ABC FK52AA ")) << map.legend[3];
+    EXPECT_TRUE(map.legend[3].ends_with(" km")) << map.legend[3];
+}
+
 TEST(ContestMap, ACloseContestShowsItsHomeAreaNotAContinent)
 {
     ContestWorkspace workspace;
