@@ -5,6 +5,8 @@
 // spaces, as a field of the contest file would be. A NUL ends the text, as it ends a field of the
 // contest file, so a text shorter than its room ends with one and no length needs a byte.
 
+#include "base/word_bytes.h"
+
 #include <algorithm>
 #include <bit>
 #include <compare>
@@ -106,12 +108,8 @@ private:
                                                       std::conditional_t<width == 2, std::uint16_t, std::uint8_t>>>;
             Word word;
             std::memcpy(&word, chars_ + From, width);
-            constexpr Word ones = static_cast<Word>(0x0101010101010101u);
-            constexpr Word highs = static_cast<Word>(0x8080808080808080u);
-            // The lowest byte flagged is the first NUL: a byte's borrow reaches only those above it.
-            const Word nuls = static_cast<Word>(static_cast<Word>(word - ones) & static_cast<Word>(~word) & highs);
-            if (nuls)
-                return From + static_cast<std::size_t>(std::countr_zero(nuls)) / 8;
+            if (const Word nuls = zeroBytes(word))
+                return From + firstFlaggedByte(nuls);
             return sizeFrom<From + width>();
         }
     }

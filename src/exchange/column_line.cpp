@@ -36,7 +36,7 @@ void ColumnLine::appendTo(std::string& out, std::size_t count)
 
 std::string_view longDateOf(const dtg& when, char (&buffer)[8])
 {
-    const std::string_view date = textOf(when.date);
+    const std::string_view date = std::string_view(when.date);
     const bool digits =
         date.size() == 6 && std::all_of(date.begin(), date.end(), [](char c) { return c >= '0' && c <= '9'; });
     // Six digits from 300000 up are a year from 30 on, of the last century.

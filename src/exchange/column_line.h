@@ -8,6 +8,7 @@
 
 #include "base/dtg.h"
 #include "base/fixed_text.h"
+#include "base/word_bytes.h"
 #include "exchange/line_field.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ constexpr std::uint64_t spaces = 0x20 * ones;
 // NUL can be the lowest byte flagged, so the mask is exact.
 constexpr std::uint64_t beforeNul(std::uint64_t word)
 {
-    const std::uint64_t nuls = (word - ones) & ~word & (0x80 * ones);
+    const std::uint64_t nuls = zeroBytes(word);
     return ((nuls & (0 - nuls)) >> 7) - 1;
 }
 
@@ -75,22 +76,6 @@ std::uint64_t shownWord(const char* text, std::uint64_t& open)
 
 } // namespace column_words
 
-// The length of the text from offset From on, its NUL found a word at a time.
-template <std::size_t N, std::size_t From = 0>
-std::size_t fixedLength(const char* text)
-{
-    if constexpr (From >= N) {
-        return N;
-    } else {
-        const std::uint64_t word = column_words::loadWord<std::min<std::size_t>(8, N - From)>(text + From);
-        // The bytes past the text load as zeros, so a word without a NUL of its own ends at them.
-        const std::uint64_t nuls = (word - column_words::ones) & ~word & (0x80 * column_words::ones);
-        if (nuls != 0)
-            return From + std::size_t(std::countr_zero(nuls)) / 8;
-        return fixedLength<N, From + 8>(text);
-    }
-}
-
 // A fixed text of at most eight characters as a word, zeros from its NUL on: equal texts, equal
 // words.
 template <std::size_t N>
@@ -98,13 +83,6 @@ std::uint64_t textWord(const FixedText<N>& text)
 {
     const std::uint64_t word = column_words::loadWord<N>(text.data());
     return word & column_words::beforeNul(word);
-}
-
-// A fixed text as a view, without a library call to find its end.
-template <std::size_t N>
-std::string_view textOf(const FixedText<N>& text)
-{
-    return {text.data(), fixedLength<N>(text.data())};
 }
 
 // The first Count (at most 8) characters of a fixed text as a word of the cells they show, a

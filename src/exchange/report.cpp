@@ -19,7 +19,7 @@ int claimedPoints(const contest_contact& contact, const contest& log)
 
 void OperatorNames::add(const contest_contact& entry)
 {
-    const std::string_view op1 = textOf(entry.op1), op2 = textOf(entry.op2);
+    const std::string_view op1 = std::string_view(entry.op1), op2 = std::string_view(entry.op2);
     if (added_ && lastFirst_ == op1 && lastSecond_ == op2)
         return;
     added_ = true;

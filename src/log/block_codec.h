@@ -10,6 +10,7 @@
 // + writeBlock. Sequences on one buffer never interleave.
 
 #include "base/leading_number.h"
+#include "base/word_bytes.h"
 
 #include <algorithm>
 #include <bit>
@@ -74,10 +75,8 @@ private:
         for (std::size_t i = 0; i < limit; i += 8) {
             std::uint64_t word;
             std::memcpy(&word, at + i, sizeof word);
-            // The lowest byte flagged is the first NUL: a byte's borrow reaches only those above it.
-            const std::uint64_t nuls = (word - 0x0101010101010101u) & ~word & 0x8080808080808080u;
-            if (nuls)
-                return std::min(limit, i + static_cast<std::size_t>(std::countr_zero(nuls)) / 8);
+            if (const std::uint64_t nuls = zeroBytes(word))
+                return std::min(limit, i + firstFlaggedByte(nuls));
         }
         return limit;
     }

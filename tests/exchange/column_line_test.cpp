@@ -117,15 +117,16 @@ TEST(ColumnLine, ControlBytesBecomeQuestionMarksWithinTheCount)
     EXPECT_EQ(appended(wide, 1000), std::string(ColumnLine::width - 1, ' ') + "?");
 }
 
-TEST(ColumnLine, TextOfEndsAtTheNulOrTheCapacity)
+TEST(ColumnLine, FixedTextsViewedEndAtTheNulOrTheCapacity)
 {
-    // Every length up to the capacity, across word boundaries, with older bytes after the NUL.
+    // What the writers take of a field: every length up to the capacity, across word boundaries,
+    // with older bytes after the NUL.
     const std::string full(27, 'q');
     for (std::size_t length = 0; length <= full.size(); ++length) {
         const FixedText<27> comments = overwritten<27>(full.substr(0, length));
-        EXPECT_EQ(textOf(comments), full.substr(0, length));
+        EXPECT_EQ(std::string_view(comments), full.substr(0, length));
         const FixedText<8> loc = overwritten<8>(full.substr(0, std::min<std::size_t>(length, 8)));
-        EXPECT_EQ(textOf(loc), full.substr(0, std::min<std::size_t>(length, 8)));
+        EXPECT_EQ(std::string_view(loc), full.substr(0, std::min<std::size_t>(length, 8)));
     }
 }
 

@@ -96,26 +96,26 @@ bool appendRecord(std::string& out, const log_contact& contact, ContestValues& s
     RecordFields record;
     char date[8];
     record.add("QSO_DATE", longDateOf(contact.when, date));
-    record.add("TIME_ON", textOf(contact.when.time));
+    record.add("TIME_ON", std::string_view(contact.when.time));
     record.add("BAND", shared.band);
-    record.add("MODE", shared.modeOf(textOf(contact.mode)));
+    record.add("MODE", shared.modeOf(std::string_view(contact.mode)));
     if (contact.flags & cfAdjudicatorComment) {
-        record.add("COMMENT", textOf(contact.comments));
+        record.add("COMMENT", std::string_view(contact.comments));
         record.appendTo(out);
         return true;
     }
     const int points = claimedPoints(contact, *log);
     char digits[24];
-    record.add("CALL", textOf(contact.callText));
-    record.add("RST_SENT", textOf(contact.rstSent));
-    record.add("STX", textOf(contact.serialSent));
-    record.add("RST_RCVD", textOf(contact.rstRcvd));
-    record.add("SRX", textOf(contact.serialRcvd));
-    record.add("GRIDSQUARE", textOf(contact.locValue.loc));
-    record.add("QTH", contact.district ? std::string_view(contact.district->code) : textOf(contact.qth));
+    record.add("CALL", std::string_view(contact.callText));
+    record.add("RST_SENT", std::string_view(contact.rstSent));
+    record.add("STX", std::string_view(contact.serialSent));
+    record.add("RST_RCVD", std::string_view(contact.rstRcvd));
+    record.add("SRX", std::string_view(contact.serialRcvd));
+    record.add("GRIDSQUARE", std::string_view(contact.locValue.loc));
+    record.add("QTH", contact.district ? std::string_view(contact.district->code) : std::string_view(contact.qth));
     record.add("TX_PWR", shared.power);
-    record.add("COMMENT", textOf(contact.comments));
-    record.add("OPERATOR", textOf(contact.op1));
+    record.add("COMMENT", std::string_view(contact.comments));
+    record.add("OPERATOR", std::string_view(contact.op1));
     record.add("QSO_PTS", decimalText(points, digits));
     record.add("QSO_COMPL", points != 0 ? "YES" : "NO");
     record.appendTo(out);

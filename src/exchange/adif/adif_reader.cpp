@@ -1,5 +1,7 @@
 #include "exchange/adif/adif_reader.h"
 
+#include "base/word_bytes.h"
+
 #include <algorithm>
 #include <bit>
 #include <cerrno>
@@ -21,15 +23,13 @@ const char* findByte(const char* from, std::size_t size, char c)
     constexpr std::size_t nearby = 32;
     std::size_t at = 0;
     if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
-        const std::uint64_t pattern = ones * static_cast<unsigned char>(c);
+        const std::uint64_t pattern = 0x0101010101010101u * static_cast<unsigned char>(c);
         for (; at + 8 <= size && at < nearby; at += 8) {
             std::uint64_t word;
             std::memcpy(&word, from + at, sizeof word);
-            word ^= pattern;
-            // The lowest high bit set marks the first byte equal to c (a borrow only reaches above it).
-            if (const std::uint64_t equal = (word - ones) & ~word & highs)
-                return from + at + static_cast<std::size_t>(std::countr_zero(equal) / 8);
+            // The bytes equal to c made 0.
+            if (const std::uint64_t equal = zeroBytes(word ^ pattern))
+                return from + at + firstFlaggedByte(equal);
         }
     }
     if (at >= nearby)

@@ -49,7 +49,7 @@ Claims claimsOf(contest& log)
             return;
         ++claims.records;
         const std::uint64_t date = textWord(c.when.date);
-        if (date != lastDate && !trimBothView(textOf(c.when.date)).empty()) {
+        if (date != lastDate && !trimBothView(std::string_view(c.when.date)).empty()) {
             lastDate = date;
             char buffer[8];
             const std::string_view longDate = longDateOf(c.when, buffer);
@@ -200,36 +200,36 @@ private:
 // The record of a contact: 15 fields separated by ";".
 void fillRecord(RecordText& line, const contest& log, const contest_contact& c, ModeCodes& modes)
 {
-    appendField(line, textOf(c.when.date));
+    appendField(line, std::string_view(c.when.date));
     line += ';';
-    appendField(line, textOf(c.when.time));
+    appendField(line, std::string_view(c.when.time));
     line += ';';
-    const int mode = modes.of(textOf(c.mode));
+    const int mode = modes.of(std::string_view(c.mode));
     // A mistaken contact keeps its place in the serial flow.
     if (c.flags & cfDeleted) {
         line += "ERROR;";
         appendNumber(line, mode);
         line += ";;";
-        appendSerial(line, textOf(c.serialSent));
+        appendSerial(line, std::string_view(c.serialSent));
         line += ";;;;;0;;;;";
         return;
     }
-    appendField(line, textOf(c.callText));
+    appendField(line, std::string_view(c.callText));
     line += ';';
     appendNumber(line, mode);
     line += ';';
-    appendField(line, textOf(c.rstSent));
+    appendField(line, std::string_view(c.rstSent));
     line += ';';
-    appendSerial(line, textOf(c.serialSent));
+    appendSerial(line, std::string_view(c.serialSent));
     line += ';';
-    appendField(line, textOf(c.rstRcvd));
+    appendField(line, std::string_view(c.rstRcvd));
     line += ';';
-    appendSerial(line, textOf(c.serialRcvd));
+    appendSerial(line, std::string_view(c.serialRcvd));
     line += ';';
     // The received exchange, whenever the contact has one: the district found for it, else as entered.
-    appendField(line, c.district ? std::string_view(c.district->code) : textOf(c.qth), 6);
+    appendField(line, c.district ? std::string_view(c.district->code) : std::string_view(c.qth), 6);
     line += ';';
-    appendLocator(line, textOf(c.locValue.loc));
+    appendLocator(line, std::string_view(c.locValue.loc));
     line += ';';
     appendNumber(line, claimedPoints(c, log));
     const auto mark = [&line](bool set, char letter) {

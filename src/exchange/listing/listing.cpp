@@ -30,12 +30,12 @@ constexpr std::size_t lineCells = 128;
 void putListingRemark(LineField field, const contest_contact& c, std::string_view status)
 {
     field << status << ' ';
-    std::string_view place = textOf(c.qth);
+    std::string_view place = std::string_view(c.qth);
     if (c.district) {
         place = std::string_view(c.district->code).substr(0, 3);
         place = place.substr(0, place.find('\0'));
     }
-    putPlaceAndComment(field, place, textOf(c.comments));
+    putPlaceAndComment(field, place, std::string_view(c.comments));
     field << ' ';
     const auto star = [&field](std::string_view text) {
         field << '*';
@@ -227,13 +227,13 @@ void appendPlainLine(std::string& out, const contest& log, const contest_contact
         for (std::size_t k = 1; k < shownCells; ++k)
             cell({});
     } else {
-        cell(textOf(c.callText));
-        cell(textOf(c.serialSent));
-        cell(textOf(c.rstSent));
-        cell(log.includeSerial ? textOf(c.serialRcvd) : std::string_view());
-        cell(textOf(c.rstRcvd));
-        cell(textOf(c.locValue.loc).substr(0, log.allowMicrowaveLocs ? 8 : 6));
-        cell(log.includeQth ? textOf(c.qth) : std::string_view());
+        cell(std::string_view(c.callText));
+        cell(std::string_view(c.serialSent));
+        cell(std::string_view(c.rstSent));
+        cell(log.includeSerial ? std::string_view(c.serialRcvd) : std::string_view());
+        cell(std::string_view(c.rstRcvd));
+        cell(std::string_view(c.locValue.loc).substr(0, log.allowMicrowaveLocs ? 8 : 6));
+        cell(log.includeQth ? std::string_view(c.qth) : std::string_view());
         cell(scoreCell(c, log).substr(0, 24));
         cell(bearingCell(c, log).substr(0, 24));
     }

@@ -75,7 +75,7 @@ Gathered gather(contest& log)
         if (c.district && c.district->index >= 0 && std::size_t(c.district->index) < lists.districts.size())
             addTo(lists.districts[std::size_t(c.district->index)], districtLimits[std::size_t(c.district->index)], c);
         if (log.locatorMult) {
-            const std::string_view loc = textOf(c.locValue.loc);
+            const std::string_view loc = std::string_view(c.locValue.loc);
             if (loc.size() >= 4)
                 addTo(lists.squares[squareKey(loc)], listedPerLocator, c);
         }

@@ -31,7 +31,7 @@ void putRsgbRemark(LineField field, const contest_contact& c)
     else
         field << waiverWords(c);
     field << ' ';
-    putPlaceAndComment(field, c.district ? std::string_view() : textOf(c.qth), textOf(c.comments));
+    putPlaceAndComment(field, c.district ? std::string_view() : std::string_view(c.qth), std::string_view(c.comments));
     field.close();
 }
 
