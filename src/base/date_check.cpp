@@ -1,5 +1,7 @@
 #include "base/date_check.h"
 
+#include "base/dtg.h"
+
 #include <algorithm>
 
 namespace {
@@ -30,7 +32,7 @@ bool blank(std::string_view text)
 // A two-digit year as dtg::century widens it.
 int widenedYear(int twoDigits)
 {
-    return twoDigits + (twoDigits >= 30 ? 1900 : 2000);
+    return dtg::centuryOfYear(twoDigits) * 100 + twoDigits;
 }
 
 bool realDate(int year, int month, int day)

@@ -82,6 +82,6 @@ std::string dtg::timeText(bool displayForm) const
 
 std::string dtg::century() const
 {
-    // The date read as a leading decimal number (blank reads 0): 300000 and above is yy >= 30.
-    return leadingNumber(date) >= 300000 ? "19" : "20";
+    // The date read as a leading decimal number (blank reads 0): yymmdd, whose yy is its 10000s.
+    return centuryOfYear(leadingNumber(date) / 10000) == 19 ? "19" : "20";
 }

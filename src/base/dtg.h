@@ -29,6 +29,9 @@ public:
 
     // "20" for years 00 to 29 (and a blank date), "19" for years 30 to 99.
     std::string century() const;
+    // The century (19 or 20) a two-digit year of a contest date lies in, as century() takes it:
+    // from 30 on, the last one.
+    static constexpr int centuryOfYear(long twoDigitYear) { return twoDigitYear >= 30 ? 19 : 20; }
     // The compact date with its year widened to four digits: yyyymmdd.
     std::string longDateText() const { return century().append(date); }
 };

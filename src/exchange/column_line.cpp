@@ -39,11 +39,12 @@ std::string_view longDateOf(const dtg& when, char (&buffer)[8])
     const std::string_view date = std::string_view(when.date);
     const bool digits =
         date.size() == 6 && std::all_of(date.begin(), date.end(), [](char c) { return c >= '0' && c <= '9'; });
-    // Six digits from 300000 up are a year from 30 on, of the last century.
+    // Six digits: their year's century written without a string for it.
     char* end = buffer;
     if (digits) {
-        *end++ = date[0] >= '3' ? '1' : '2';
-        *end++ = date[0] >= '3' ? '9' : '0';
+        const int century = dtg::centuryOfYear((date[0] - '0') * 10 + (date[1] - '0'));
+        *end++ = static_cast<char>('0' + century / 10);
+        *end++ = static_cast<char>('0' + century % 10);
     } else {
         const std::string century = when.century();
         end = std::copy(century.begin(), century.end(), end);
