@@ -42,8 +42,8 @@ public:
     // one is heard, as only that one is named.
     void pastEnd(std::string_view name, int length);
 
-    // Whether this is the reading of bytes.
-    bool keptOf(std::string_view bytes) const { return bytes.size() == size_; }
+    // Whether this is the reading of bytes: the very bytes read, since what is kept are places in them.
+    bool keptOf(std::string_view bytes) const { return bytes.data() == base_ && bytes.size() == size_; }
     // The events of the reading kept, as the import would hear them reading bytes again.
     void replay(std::string_view bytes, ADIFContestImport& import) const;
 
@@ -77,7 +77,7 @@ private:
         int length;
     };
 
-    const char* base_;           // of the bytes while they are read
+    const char* base_;           // of the bytes read
     std::size_t size_;           // of the bytes
     std::size_t contentEnd_ = 0; // where the last content kept ends
     std::size_t records_ = 0;    // ended so far
