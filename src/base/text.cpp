@@ -156,10 +156,8 @@ std::string trimBoth(std::string_view text)
 std::string upperCase(std::string_view text)
 {
     std::string upper(text);
-    // The program keeps the C locale, whose upper case is ASCII's: no call for each character.
     for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+        c = upperAscii(c);
     return upper;
 }
 

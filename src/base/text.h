@@ -45,7 +45,13 @@ std::string trimBoth(std::string_view text);
 // The same without a copy, as views into the text.
 std::string_view trimRightView(std::string_view text);
 std::string_view trimBothView(std::string_view text);
-// The text upper-cased.
+// A letter a to z upper-cased, any other byte as it is: ASCII's upper case, the same in every
+// locale (the window runs in the user's), so that a call reads alike wherever it is read.
+constexpr char upperAscii(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+// The text upper-cased, as upperAscii does.
 std::string upperCase(std::string_view text);
 // The text trimmed at both ends and upper-cased, as calls, locators and marks are compared.
 std::string upperTrimmed(std::string_view text);

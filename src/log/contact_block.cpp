@@ -11,8 +11,6 @@
 #include "log/scoring.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 
 using namespace contact_width;
 
@@ -28,18 +26,6 @@ bool refuseFullFile()
 }
 
 namespace {
-
-// std::toupper of every byte, taken once: every call of a file is upper-cased as it is read.
-char upper(char c)
-{
-    static const std::array<char, 256> table = [] {
-        std::array<char, 256> upper{};
-        for (std::size_t i = 0; i < upper.size(); ++i)
-            upper[i] = static_cast<char>(std::toupper(static_cast<int>(i)));
-        return upper;
-    }();
-    return table[static_cast<unsigned char>(c)];
-}
 
 // The value of a field of one to eighteen digits and nothing else, as the program writes every
 // number of a block but a negative score: exact, with no sign, blank or overflow to weigh. False
@@ -85,7 +71,7 @@ bool decodeBlock(log_contact& contact, BlockBuffer& block)
     // Upper-cased where it is kept: the cut to the field's width does not depend on case.
     contact.setCall(block.field(wCall));
     for (char& c : contact.callText)
-        c = upper(c);
+        c = upperAscii(c);
     contact.rstSent = block.field(wRst);
     contact.serialSent = block.field(wSerial);
     contact.rstRcvd = block.field(wRst);
