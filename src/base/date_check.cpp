@@ -1,20 +1,13 @@
 #include "base/date_check.h"
 
 #include "base/dtg.h"
-
-#include <algorithm>
+#include "base/text.h"
 
 namespace {
 
 // The years dtg::century widens two digits to.
 constexpr int firstYear = 1930;
 constexpr int lastYear = 2029;
-
-bool allDigits(std::string_view text)
-{
-    // The decimal digits are the same in every locale: no library call for each character.
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 int number(std::string_view digits)
 {
@@ -50,7 +43,7 @@ std::string dateFault(std::string_view date)
         return {};
     // Made only for a fault: every contact of a check passes through here.
     const auto notADate = [date] { return "date " + std::string(date) + " is not a date"; };
-    if ((date.size() != 6 && date.size() != 8) || !allDigits(date))
+    if ((date.size() != 6 && date.size() != 8) || !allDecimalDigits(date))
         return notADate();
     const std::string_view shortDate = date.substr(date.size() - 6);
     const int year = date.size() == 8 ? number(date.substr(0, 4)) : widenedYear(number(date.substr(0, 2)));
@@ -66,7 +59,7 @@ std::string timeFault(std::string_view time)
 {
     if (blank(time))
         return {};
-    if (time.size() != 4 || !allDigits(time) || number(time.substr(0, 2)) > 23 || number(time.substr(2, 2)) > 59)
+    if (time.size() != 4 || !allDecimalDigits(time) || number(time.substr(0, 2)) > 23 || number(time.substr(2, 2)) > 59)
         return "time " + std::string(time) + " is not a time";
     return {};
 }

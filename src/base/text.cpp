@@ -153,6 +153,11 @@ std::string trimBoth(std::string_view text)
     return std::string(trimBothView(text));
 }
 
+bool allDecimalDigits(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 std::string upperCase(std::string_view text)
 {
     std::string upper(text);

@@ -51,6 +51,9 @@ constexpr char upperAscii(char c)
 {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
+// Whether every character of the text (none for an empty one) is a decimal digit: '0' to '9'
+// in every locale, tested without a library call for each.
+bool allDecimalDigits(std::string_view text);
 // The text upper-cased, as upperAscii does.
 std::string upperCase(std::string_view text);
 // The text trimmed at both ends and upper-cased, as calls, locators and marks are compared.

@@ -37,8 +37,7 @@ void ColumnLine::appendTo(std::string& out, std::size_t count)
 std::string_view longDateOf(const dtg& when, char (&buffer)[8])
 {
     const std::string_view date = std::string_view(when.date);
-    const bool digits =
-        date.size() == 6 && std::all_of(date.begin(), date.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool digits = date.size() == 6 && allDecimalDigits(date);
     // Six digits: their year's century written without a string for it.
     char* end = buffer;
     if (digits) {

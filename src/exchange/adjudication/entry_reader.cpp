@@ -17,8 +17,7 @@ namespace {
 int serialOf(std::string_view text)
 {
     std::string kept = trimBoth(text);
-    if (kept.empty() || kept.size() > 6 ||
-        !std::all_of(kept.begin(), kept.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (kept.empty() || kept.size() > 6 || !allDecimalDigits(kept))
         return -1;
     return std::stoi(kept);
 }

@@ -2,15 +2,11 @@
 
 #include "base/text.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace {
 
 bool isLongDate(std::string_view text)
 {
-    return text.size() == 8 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return text.size() == 8 && allDecimalDigits(text);
 }
 
 } // namespace

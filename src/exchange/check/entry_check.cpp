@@ -15,7 +15,6 @@
 #include "mults/mult_entries.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <unordered_map>
 
@@ -30,8 +29,7 @@ constexpr double countryOutsideKm = 1000;
 long strictSerialNumber(std::string_view text)
 {
     const std::string_view serial = trimBothView(text);
-    if (serial.empty() || serial.size() > 9 ||
-        !std::all_of(serial.begin(), serial.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+    if (serial.empty() || serial.size() > 9 || !allDecimalDigits(serial))
         return -1;
     long number = 0;
     std::from_chars(serial.data(), serial.data() + serial.size(), number);

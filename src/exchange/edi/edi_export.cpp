@@ -139,8 +139,7 @@ template <class Line>
 void appendSerial(Line& line, std::string_view text)
 {
     std::string_view serial = trimmedField(text);
-    if (serial.empty() || serial.size() > 9 ||
-        !std::all_of(serial.begin(), serial.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    if (serial.empty() || serial.size() > 9 || !allDecimalDigits(serial)) {
         appendField(line, serial);
         return;
     }

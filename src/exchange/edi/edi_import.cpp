@@ -21,9 +21,7 @@ constexpr std::size_t minRecordFields = 10;
 
 bool allDigits(std::string_view text, std::size_t count)
 {
-    return text.size() == count &&
-           // The decimal digits are the same in every locale: no library call for each character.
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return text.size() == count && allDecimalDigits(text);
 }
 
 // The names of an operator line: callsigns separated by ";", "," or spaces.
