@@ -2,6 +2,7 @@
 // What the fuzz targets share: messages kept quiet, a failed property stops the run with its
 // reason, and the input bytes put into a file for the readers that open files themselves.
 
+#include "base/file_lock.h"
 #include "base/messages.h"
 
 #include <cstddef>
@@ -43,8 +44,17 @@ inline std::filesystem::path tempPath(const char* stem, const char* suffix = "")
     return std::filesystem::temp_directory_path() / (std::string(stem) + "_" + std::to_string(getpid()) + suffix);
 }
 
+// Removes a contest file of the run together with the lock file that opening it left beside it,
+// so that a long run does not fill the temporary folder with locks.
+inline void removeContestFile(const std::string& path)
+{
+    std::remove(path.c_str());
+    std::remove(lockFileName(path).c_str());
+}
+
 // The input written to a file of this process in the temporary folder, removed at the scope's
-// end. The name ends in extension, which the readers may look at.
+// end (with its lock file, for the readers that open it as a contest). The name ends in
+// extension, which the readers may look at.
 class InputFile {
 public:
     InputFile(const char* stem, const char* extension, const std::uint8_t* data, std::size_t size)
@@ -55,7 +65,7 @@ public:
         check(size == 0 || std::fwrite(data, 1, size, out) == size, "cannot write the input file");
         check(std::fclose(out) == 0, "cannot write the input file");
     }
-    ~InputFile() { std::remove(path_.c_str()); }
+    ~InputFile() { removeContestFile(path_); }
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
 

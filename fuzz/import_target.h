@@ -16,7 +16,7 @@ public:
         log.myLocator.loc = "IO81QL";
         log.setHome();
     }
-    ~ImportTarget() { unlink(path_.c_str()); }
+    ~ImportTarget() { fuzz::removeContestFile(path_); }
 
     // The bytes through the import driver as an import of format reads them.
     void import(const ImportFormat& format, std::string_view bytes) { importRecords(format, bytes, path_, log); }
