@@ -178,26 +178,36 @@ std::string squareTitle(const MapSquare& square)
 
 std::string stationTitle(const MapStation& station)
 {
-    // Built in place: a map of a big contest makes one for each of tens of thousands of stations.
-    std::string title;
-    title.reserve(station.call.size() + station.locator.size() + 40);
-    title += station.call;
-    title += ' ';
-    title += station.locator;
+    std::string title(stationTitleRoom(station), '\0');
+    title.resize(static_cast<std::size_t>(writeStationTitle(title.data(), station) - title.data()));
+    return title;
+}
+
+char* writeStationTitle(char* at, const MapStation& station)
+{
+    // A map of a big contest writes one for each of tens of thousands of stations: no string is
+    // made for any.
+    const auto put = [&at](std::string_view text) { at = std::copy(text.begin(), text.end(), at); };
+    put(station.call);
+    put(" ");
+    put(station.locator);
     if (station.km >= 0) {
-        char digits[16];
-        const auto written = std::to_chars(digits, digits + sizeof digits, station.km);
-        title += ' ';
-        title.append(digits, written.ptr);
-        title += " km";
+        put(" ");
+        at = std::to_chars(at, at + 16, station.km).ptr;
+        put(" km");
     }
     if (station.kind == StationKind::duplicate)
-        title += " (duplicate)";
+        put(" (duplicate)");
     else if (station.kind == StationKind::rejected)
-        title += " (rejected)";
+        put(" (rejected)");
     if (station.bestDx)
-        title += " (best DX)";
-    return title;
+        put(" (best DX)");
+    return at;
+}
+
+std::size_t stationTitleRoom(const MapStation& station)
+{
+    return station.call.size() + station.locator.size() + 48;
 }
 
 std::string mapSummary(const ContestMap& map)

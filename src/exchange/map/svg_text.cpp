@@ -7,15 +7,8 @@
 #include <charconv>
 #include <cmath>
 
-namespace {
-
-// Room for a number written by writeShortNumber: a sign, fifteen digits, a point and a tenth.
-constexpr std::size_t shortNumberRoom = 18;
-
-// The value as appendNumber writes it, into at (with shortNumberRoom bytes free); the end, or
-// nullptr for a value too large for this way. Maps are written with many thousands of
-// coordinates: below this size the whole and tenth digits of the rounded value print as the
-// general formatter would print them, far faster.
+// Maps are written with many thousands of coordinates: below this size the whole and tenth
+// digits of the rounded value print as the general formatter would print them, far faster.
 char* writeShortNumber(char* at, double value)
 {
     const double tenths = value * 10;
@@ -47,8 +40,6 @@ char* writeShortNumber(char* at, double value)
     return at;
 }
 
-} // namespace
-
 void appendNumber(std::string& out, double value)
 {
     char buffer[32];
@@ -72,14 +63,19 @@ void appendColour(std::string& out, MapColour colour)
     }
 }
 
-void appendXmlText(std::string& out, std::string_view text)
+bool isPlainXmlText(std::string_view text)
 {
-    // Nearly every text of a map (a call, a locator, a distance) needs nothing done: copied whole.
     const auto asItIs = [](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return byte >= 0x20 && byte < 0x7F && c != '&' && c != '<' && c != '>' && c != '"';
     };
-    if (std::all_of(text.begin(), text.end(), asItIs)) {
+    return std::all_of(text.begin(), text.end(), asItIs);
+}
+
+void appendXmlText(std::string& out, std::string_view text)
+{
+    // Nearly every text of a map (a call, a locator, a distance) needs nothing done: copied whole.
+    if (isPlainXmlText(text)) {
         out += text;
         return;
     }
