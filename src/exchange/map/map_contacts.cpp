@@ -51,12 +51,9 @@ int distanceFromHome(const contest& log, GeoPoint position, const point_trig& tr
 {
     if (!log.homeValid)
         return -1;
-    double km = 0;
-    int bearing = 0;
     // The scoring's own measure, with the sines and cosines it would take: the very distance it found.
-    distanceBearing(log, log.allowMicrowaveLocs, log.context.sameSquareScore, position.longitude, position.latitude,
-                    trig, km, bearing);
-    return static_cast<int>(km);
+    return static_cast<int>(distanceKm(log, log.allowMicrowaveLocs, log.context.sameSquareScore, position.longitude,
+                                       position.latitude, trig));
 }
 
 } // namespace
