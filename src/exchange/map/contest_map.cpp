@@ -119,8 +119,7 @@ void addSquares(const MapFrame& frame, MapContacts& contacts, ContestMap& map)
     }
 }
 
-void addStations(contest& log, const MapFrame& frame, const MapContacts& contacts, const SitePlanes& planes,
-                 ContestMap& map)
+void addStations(const MapFrame& frame, const MapContacts& contacts, const SitePlanes& planes, ContestMap& map)
 {
     map.stations.reserve(contacts.stations.size());
     // The counted stations last, so a duplicate never hides the station it repeats.
@@ -128,7 +127,7 @@ void addStations(contest& log, const MapFrame& frame, const MapContacts& contact
         for (std::size_t i = 0; i < contacts.stations.size(); ++i)
             if (contacts.stations[i].kind == kind && planes[i])
                 if (const MapPoint at = frame.placePlane(*planes[i]); frame.inside(at)) {
-                    map.stations.push_back(mapStation(log, contacts.stations[i]));
+                    map.stations.push_back(mapStation(contacts.stations[i]));
                     map.stations.back().at = at;
                 }
 }
@@ -162,11 +161,11 @@ ContestMap contestMap(contest& log, double width)
     addOutline(frame, map);
     addLocatorGrid(frame, map);
     addSquares(frame, contacts, map);
-    addStations(log, frame, contacts, planes, map);
+    addStations(frame, contacts, planes, map);
     addHome(log, frame, contacts, map);
     std::optional<MapStation> bestDx;
     if (contacts.bestDx >= 0)
-        bestDx = mapStation(log, contacts.stations[static_cast<std::size_t>(contacts.bestDx)]);
+        bestDx = mapStation(contacts.stations[static_cast<std::size_t>(contacts.bestDx)]);
     addLegend(log, map, bestDx ? &*bestDx : nullptr);
     return map;
 }

@@ -94,7 +94,9 @@ MapContacts mapContacts(contest& log)
                          &entry == best,
                          -1,
                          found.latitudes.numberOf(position.latitude),
-                         found.longitudes.numberOf(position.longitude)};
+                         found.longitudes.numberOf(position.longitude),
+                         entry.callText,
+                         entry.locValue.loc};
         if (fromHome.size() < found.longitudes.values.size())
             fromHome.push_back(longitudeTrig(log, position.longitude));
         site.km = distanceFromHome(log, position, {found.latitudes.trig[site.latitude], fromHome[site.longitude]});
@@ -105,11 +107,10 @@ MapContacts mapContacts(contest& log)
     return found;
 }
 
-MapStation mapStation(contest& log, const StationSite& site)
+MapStation mapStation(const StationSite& site)
 {
-    const log_contact& entry = *log.contactAt(site.entry);
-    return {std::string(std::string_view(entry.callText)),
-            trimRight(std::string_view(entry.locValue.loc)),
+    return {std::string(std::string_view(site.call)),
+            trimRight(std::string_view(site.locator)),
             site.km,
             {},
             site.kind,

@@ -2,10 +2,12 @@
 // What a map shows of a contest's entries, before it is placed on a page: each station at its
 // locator, and the worked squares with the entries counted in them.
 
+#include "base/fixed_text.h"
 #include "exchange/map/contest_map.h"
 #include "exchange/map/distinct_keys.h"
 #include "geo/distance.h"
 #include "geo/sphere_point.h"
+#include "log/contact_widths.h"
 
 #include <string>
 #include <vector>
@@ -27,6 +29,10 @@ struct StationSite {
     bool bestDx = false;
     int km = -1;                               // from home; -1 when the home is unknown
     std::uint32_t latitude = 0, longitude = 0; // numbers of its angles in MapContacts
+    // The entry's texts, kept while it is at hand: the stations are made after the framing,
+    // and reading tens of thousands of entries again would fetch each from memory anew.
+    FixedText<contact_width::wCall> call;
+    FixedText<contact_width::wLoc> locator;
 };
 
 struct SquareTally {
@@ -49,6 +55,6 @@ struct MapContacts {
 
 MapContacts mapContacts(contest& log);
 // The station of a site, all but its place on the page.
-MapStation mapStation(contest& log, const StationSite& site);
+MapStation mapStation(const StationSite& site);
 // The south-west corner of a square ("IO91") in degrees; false when it names none.
 bool squareCorner(const std::string& name, double& west, double& south);
