@@ -11,8 +11,8 @@
 void appendNumber(std::string& out, double value);
 // Room for a number written by writeShortNumber: a sign, fifteen digits, a point and a tenth.
 constexpr std::size_t shortNumberRoom = 18;
-// The value as appendNumber writes it, into at (with shortNumberRoom bytes free); the end, or
-// nullptr for a value too large for this way.
+// The value as appendNumber writes it, into at (with shortNumberRoom bytes free, any of which it
+// may write over); the end, or nullptr for a value too large for this way.
 char* writeShortNumber(char* at, double value);
 // "#rrggbb".
 void appendColour(std::string& out, MapColour colour);
