@@ -68,25 +68,52 @@ void distanceBearing(const home_position& home, bool allowMicrowaveLocs, int sam
                     {latitudeTrig(latitude), longitudeTrig(home, longitude)}, km, bearing);
 }
 
+namespace {
+
+// The arc from the home to a point (radians), with what the bearing takes of its working.
+struct Arc {
+    double d = 0;
+    double cosD = 0;
+    double x = 0; // the cosine of the home's latitude times the point's
+};
+
+Arc arcTo(const home_position& home, const point_trig& trig)
+{
+    Arc arc;
+    arc.x = home.homeCosLat * trig.latitude.cos;
+    arc.cosD = trig.longitude.cos * arc.x + home.homeSinLat * trig.latitude.sin;
+    // Rounding can push cos d a hair past 1 for nearly equal points; the root must stay real.
+    const double sinD = std::sqrt(std::fmax(0.0, 1.0 - arc.cosD * arc.cosD));
+    arc.d = arc.cosD == 0 ? PI / 2 : std::atan(std::fabs(sinD / arc.cosD));
+    if (arc.cosD < 0)
+        arc.d = PI - arc.d;
+    return arc;
+}
+
+bool isHome(const home_position& home, double longitude, double latitude)
+{
+    return longitude == home.homeLongitude && latitude == home.homeLatitude;
+}
+
+double homeKm(bool allowMicrowaveLocs, int sameSquareScore)
+{
+    return allowMicrowaveLocs ? 1 : sameSquareScore;
+}
+
+} // namespace
+
 void distanceBearing(const home_position& home, bool allowMicrowaveLocs, int sameSquareScore, double longitude,
                      double latitude, const point_trig& trig, double& km, int& bearing)
 {
-    if (longitude == home.homeLongitude && latitude == home.homeLatitude) {
-        km = allowMicrowaveLocs ? 1 : sameSquareScore;
+    if (isHome(home, longitude, latitude)) {
+        km = homeKm(allowMicrowaveLocs, sameSquareScore);
         bearing = 0;
         return;
     }
 
-    const double x = home.homeCosLat * trig.latitude.cos;
-    const double cosD = trig.longitude.cos * x + home.homeSinLat * trig.latitude.sin;
-    // Rounding can push cos d a hair past 1 for nearly equal points; the root must stay real.
-    const double sinD = std::sqrt(std::fmax(0.0, 1.0 - cosD * cosD));
-    double d = cosD == 0 ? PI / 2 : std::atan(std::fabs(sinD / cosD));
-    if (cosD < 0)
-        d = PI - d;
-
-    const double y = trig.longitude.sin * x;
-    const double z = trig.latitude.sin - cosD * home.homeSinLat;
+    const Arc arc = arcTo(home, trig);
+    const double y = trig.longitude.sin * arc.x;
+    const double z = trig.latitude.sin - arc.cosD * home.homeSinLat;
     double theta = z == 0 ? PI / 2 : std::atan(std::fabs(y / z));
     if (z < 0)
         theta = PI - theta;
@@ -95,10 +122,18 @@ void distanceBearing(const home_position& home, bool allowMicrowaveLocs, int sam
     if (theta < 0)
         theta += 2 * PI;
 
-    km = EARTH_RADIUS_KM * d + 0.5;
+    km = EARTH_RADIUS_KM * arc.d + 0.5;
     bearing = static_cast<int>(theta * (180.0 / PI) + 0.5);
     if (bearing == 0)
         bearing = 360;
+}
+
+double distanceKm(const home_position& home, bool allowMicrowaveLocs, int sameSquareScore, double longitude,
+                  double latitude, const point_trig& trig)
+{
+    if (isHome(home, longitude, latitude))
+        return homeKm(allowMicrowaveLocs, sameSquareScore);
+    return EARTH_RADIUS_KM * arcTo(home, trig).d + 0.5;
 }
 
 int applyMagVar(int bearing, int magVar)

@@ -51,6 +51,9 @@ struct point_trig {
 // same inputs.
 void distanceBearing(const home_position& home, bool allowMicrowaveLocs, int sameSquareScore, double longitude,
                      double latitude, const point_trig& trig, double& km, int& bearing);
+// Its km alone, for one who has no use for the bearing.
+double distanceKm(const home_position& home, bool allowMicrowaveLocs, int sameSquareScore, double longitude,
+                  double latitude, const point_trig& trig);
 
 // A bearing corrected by the magnetic variation, folded back into 0..360.
 int applyMagVar(int bearing, int magVar);

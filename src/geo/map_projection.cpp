@@ -51,15 +51,23 @@ bool AzimuthalProjection::projectsOutside(std::span<const GeoPoint> points, cons
 
 std::optional<PlanePoint> AzimuthalProjection::project(GeoPoint point) const
 {
-    const double sinLat = std::sin(point.latitude);
-    const double cosLat = std::cos(point.latitude);
-    const double cosDLon = std::cos(point.longitude - centre_.longitude);
-    const double cosDistance = sinCentreLat_ * sinLat + cosCentreLat_ * cosLat * cosDLon;
+    return project(latitudeTrig(point.latitude), offsetTrig(point.longitude));
+}
+
+std::optional<PlanePoint> AzimuthalProjection::project(angle_trig latitude, angle_trig offset) const
+{
+    const double cosDistance = sinCentreLat_ * latitude.sin + cosCentreLat_ * latitude.cos * offset.cos;
     if (cosDistance < 0)
         return std::nullopt;
     const double k = std::sqrt(2 / (1 + cosDistance));
-    return PlanePoint{k * cosLat * std::sin(point.longitude - centre_.longitude),
-                      k * (cosCentreLat_ * sinLat - sinCentreLat_ * cosLat * cosDLon)};
+    return PlanePoint{k * latitude.cos * offset.sin,
+                      k * (cosCentreLat_ * latitude.sin - sinCentreLat_ * latitude.cos * offset.cos)};
+}
+
+angle_trig AzimuthalProjection::offsetTrig(double longitude) const
+{
+    const double offset = longitude - centre_.longitude;
+    return {std::cos(offset), std::sin(offset)};
 }
 
 GeoPoint AzimuthalProjection::unproject(PlanePoint point) const
@@ -79,17 +87,27 @@ GeoPoint AzimuthalProjection::unproject(PlanePoint point) const
 
 std::optional<GeoPoint> sphericalMiddle(std::span<const GeoPoint> points)
 {
-    if (points.empty())
+    SphericalSum sum;
+    for (const GeoPoint& p : points)
+        sum.add(p);
+    return sum.middle();
+}
+
+void SphericalSum::add(GeoPoint point, const SpacePoint& unit)
+{
+    if (count_++ == 0)
+        first_ = point;
+    x_ += unit.x;
+    y_ += unit.y;
+    z_ += unit.z;
+}
+
+std::optional<GeoPoint> SphericalSum::middle() const
+{
+    if (count_ == 0)
         return std::nullopt;
-    double x = 0, y = 0, z = 0;
-    for (const GeoPoint& p : points) {
-        const SpacePoint v = unitVector(p);
-        x += v.x;
-        y += v.y;
-        z += v.z;
-    }
-    const double length = std::sqrt(x * x + y * y + z * z);
-    if (length < 1e-9 * static_cast<double>(points.size()))
-        return points.front();
-    return GeoPoint{std::atan2(y, x), std::asin(std::clamp(z / length, -1.0, 1.0))};
+    const double length = std::sqrt(x_ * x_ + y_ * y_ + z_ * z_);
+    if (length < 1e-9 * static_cast<double>(count_))
+        return first_;
+    return GeoPoint{std::atan2(y_, x_), std::asin(std::clamp(z_ / length, -1.0, 1.0))};
 }

@@ -4,6 +4,11 @@
 
 SpacePoint unitVector(GeoPoint point)
 {
-    const double cosLat = std::cos(point.latitude);
-    return {cosLat * std::cos(point.longitude), cosLat * std::sin(point.longitude), std::sin(point.latitude)};
+    return unitVector(std::cos(point.latitude), std::sin(point.latitude), std::cos(point.longitude),
+                      std::sin(point.longitude));
+}
+
+SpacePoint unitVector(double cosLatitude, double sinLatitude, double cosLongitude, double sinLongitude)
+{
+    return {cosLatitude * cosLongitude, cosLatitude * sinLongitude, sinLatitude};
 }

@@ -19,6 +19,8 @@ struct SpacePoint {
 
 // The point as a vector of length 1 (x towards longitude 0 on the equator, z north).
 SpacePoint unitVector(GeoPoint point);
+// The same from the cosines and sines of its latitude and longitude, taken already.
+SpacePoint unitVector(double cosLatitude, double sinLatitude, double cosLongitude, double sinLongitude);
 
 struct PlaneBox {
     double minX = 0, minY = 0, maxX = 0, maxY = 0;

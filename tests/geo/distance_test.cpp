@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <utility>
+#include <vector>
 
 TEST(DistanceBearing, FromIO91WM)
 {
@@ -60,6 +63,31 @@ TEST(DistanceBearing, NearlyTheSamePointStaysAFiniteDistance)
     EXPECT_EQ(km, 0.5);
     EXPECT_GE(bearing, 1);
     EXPECT_LE(bearing, 360);
+}
+
+// The distance alone is distanceBearing's to the bit: far and near points, antipodes, the home
+// itself with and without microwave locators.
+TEST(DistanceKm, IsDistanceBearingsKm)
+{
+    home_position home;
+    ASSERT_EQ(setHome(home, "IO91WM"), LOC_OK);
+    std::vector<std::pair<double, double>> points{{home.homeLongitude, home.homeLatitude},
+                                                  {home.homeLongitude + M_PI, -home.homeLatitude},
+                                                  {home.homeLongitude, std::nextafter(home.homeLatitude, 1.0)}};
+    for (const char* locator : {"JN18AU", "IO91XM", "IO91WN", "KN00AA", "RE78IR", "AA00AA", "JJ00", "FK52"}) {
+        double lon = 0, lat = 0;
+        ASSERT_LE(locToLatLong(locator, lon, lat), LOC_PARTIAL);
+        points.emplace_back(lon, lat);
+    }
+    for (const bool microwave : {true, false})
+        for (const auto& [lon, lat] : points) {
+            const point_trig trig{latitudeTrig(lat), longitudeTrig(home, lon)};
+            double km = 0;
+            int bearing = -1;
+            distanceBearing(home, microwave, 7, lon, lat, trig, km, bearing);
+            const double alone = distanceKm(home, microwave, 7, lon, lat, trig);
+            EXPECT_EQ(std::memcmp(&alone, &km, sizeof km), 0) << lon << " " << lat;
+        }
 }
 
 TEST(SetHome, OnlyACompleteLocatorMakesTheHomeValid)

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -25,23 +26,49 @@ GeoPoint homePosition(const contest& log)
     return {log.homeLongitude, log.homeLatitude};
 }
 
-// The points the map must show, and a note when it cannot show what it is meant to.
-std::vector<GeoPoint> framedPoints(const contest& log, const MapContacts& contacts, std::string& note)
+// The station sites as the map's projection puts them on its plane; none on the far side.
+using SitePlanes = std::vector<std::optional<PlanePoint>>;
+
+// The frame of what the map must show (the home and every station, each projected once, into
+// planes), and a note when it cannot show what it is meant to.
+MapFrame stationFrame(const contest& log, const MapContacts& contacts, double width, SitePlanes& planes,
+                      std::string& note)
 {
-    std::vector<GeoPoint> points;
+    std::vector<GeoPoint> alone; // the home, or where a map with nothing to show is centred
     if (log.homeValid)
-        points.push_back(homePosition(log));
-    for (const StationSite& site : contacts.stations)
-        points.push_back(site.position);
-    if (points.empty()) {
+        alone.push_back(homePosition(log));
+    if (alone.empty() && contacts.stations.empty()) {
         note = "No valid locator in the contest: the map shows central Europe";
-        points.push_back(middleOfEurope);
+        alone.push_back(middleOfEurope);
     } else if (contacts.stations.empty()) {
         note = "No contact has a valid locator: the map shows the home area";
     } else if (!log.homeValid) {
         note = "The contest's own locator is not valid: no home station or distances";
     }
-    return points;
+    SphericalSum sum;
+    for (const GeoPoint& point : alone)
+        sum.add(point);
+    for (const StationSite& site : contacts.stations) {
+        const angle_trig& latitude = contacts.latitudes.trig[site.latitude];
+        const angle_trig& longitude = contacts.longitudes.trig[site.longitude];
+        sum.add(contacts.position(site), unitVector(latitude.cos, latitude.sin, longitude.cos, longitude.sin));
+    }
+    const AzimuthalProjection projection(sum.middle().value_or(GeoPoint{}));
+    PlaneBounds bounds;
+    for (const GeoPoint& point : alone)
+        if (const auto p = projection.project(point))
+            bounds.add(*p);
+    std::vector<angle_trig> offsets;
+    offsets.reserve(contacts.longitudes.values.size());
+    for (const double longitude : contacts.longitudes.values)
+        offsets.push_back(projection.offsetTrig(longitude));
+    planes.reserve(contacts.stations.size());
+    for (const StationSite& site : contacts.stations) {
+        planes.push_back(projection.project(contacts.latitudes.trig[site.latitude], offsets[site.longitude]));
+        if (planes.back())
+            bounds.add(*planes.back());
+    }
+    return MapFrame(projection, bounds, width);
 }
 
 void addOutline(const MapFrame& frame, ContestMap& map)
@@ -76,32 +103,32 @@ MapLine squareOutline(const MapFrame& frame, double west, double south)
     return outline;
 }
 
-void addSquares(const MapFrame& frame, const MapContacts& contacts, ContestMap& map)
+void addSquares(const MapFrame& frame, MapContacts& contacts, ContestMap& map)
 {
     int most = 0;
-    for (const auto& [name, tally] : contacts.squares)
+    for (const SquareTally& tally : contacts.squares)
         most = std::max(most, tally.count);
-    for (const auto& [name, tally] : contacts.squares) {
+    for (SquareTally& tally : contacts.squares) {
         double west = 0, south = 0;
-        if (!squareCorner(name, west, south))
+        if (!squareCorner(tally.name, west, south))
             continue;
         MapLine outline = squareOutline(frame, west, south);
         if (!outline.empty())
-            map.squares.push_back(
-                {name, tally.count, std::move(outline), mapStyle::squareFill(tally.count, most), tally.entries});
+            map.squares.push_back({std::move(tally.name), tally.count, std::move(outline),
+                                   mapStyle::squareFill(tally.count, most), std::move(tally.entries)});
     }
 }
 
-void addStations(const MapFrame& frame, const MapContacts& contacts, ContestMap& map)
+void addStations(const MapFrame& frame, const MapContacts& contacts, const SitePlanes& planes, ContestMap& map)
 {
     map.stations.reserve(contacts.stations.size());
     // The counted stations last, so a duplicate never hides the station it repeats.
     for (const StationKind kind : {StationKind::rejected, StationKind::duplicate, StationKind::counted})
-        for (const StationSite& site : contacts.stations)
-            if (site.station.kind == kind)
-                if (const auto at = frame.place(site.position); at && frame.inside(*at)) {
-                    map.stations.push_back(site.station);
-                    map.stations.back().at = *at;
+        for (std::size_t i = 0; i < contacts.stations.size(); ++i)
+            if (contacts.stations[i].kind == kind && planes[i])
+                if (const MapPoint at = frame.placePlane(*planes[i]); frame.inside(at)) {
+                    map.stations.push_back(mapStation(contacts.stations[i]));
+                    map.stations.back().at = at;
                 }
 }
 
@@ -116,9 +143,9 @@ void addHome(const contest& log, const MapFrame& frame, const MapContacts& conta
     std::string square = trimRight(std::string_view(log.myLocator.loc).substr(0, 4));
     map.homeSquare = upperCase(square);
     if (contacts.bestDx >= 0)
-        frame.addLine(
-            greatCirclePath(homePosition(log), contacts.stations[static_cast<std::size_t>(contacts.bestDx)].position),
-            map.bestDxPath);
+        frame.addLine(greatCirclePath(homePosition(log),
+                                      contacts.position(contacts.stations[static_cast<std::size_t>(contacts.bestDx)])),
+                      map.bestDxPath);
 }
 
 } // namespace
@@ -126,18 +153,20 @@ void addHome(const contest& log, const MapFrame& frame, const MapContacts& conta
 ContestMap contestMap(contest& log, double width)
 {
     ContestMap map;
-    const MapContacts contacts = mapContacts(log);
-    const std::vector<GeoPoint> points = framedPoints(log, contacts, map.note);
-    const MapFrame frame(points, width);
+    MapContacts contacts = mapContacts(log);
+    SitePlanes planes;
+    const MapFrame frame = stationFrame(log, contacts, width, planes, map.note);
     map.width = frame.width();
     map.height = frame.height();
     addOutline(frame, map);
     addLocatorGrid(frame, map);
     addSquares(frame, contacts, map);
-    addStations(frame, contacts, map);
+    addStations(frame, contacts, planes, map);
     addHome(log, frame, contacts, map);
-    addLegend(log, map,
-              contacts.bestDx >= 0 ? &contacts.stations[static_cast<std::size_t>(contacts.bestDx)].station : nullptr);
+    std::optional<MapStation> bestDx;
+    if (contacts.bestDx >= 0)
+        bestDx = mapStation(contacts.stations[static_cast<std::size_t>(contacts.bestDx)]);
+    addLegend(log, map, bestDx ? &*bestDx : nullptr);
     return map;
 }
 
@@ -148,26 +177,36 @@ std::string squareTitle(const MapSquare& square)
 
 std::string stationTitle(const MapStation& station)
 {
-    // Built in place: a map of a big contest makes one for each of tens of thousands of stations.
-    std::string title;
-    title.reserve(station.call.size() + station.locator.size() + 40);
-    title += station.call;
-    title += ' ';
-    title += station.locator;
+    std::string title(stationTitleRoom(station), '\0');
+    title.resize(static_cast<std::size_t>(writeStationTitle(title.data(), station) - title.data()));
+    return title;
+}
+
+char* writeStationTitle(char* at, const MapStation& station)
+{
+    // A map of a big contest writes one for each of tens of thousands of stations: no string is
+    // made for any.
+    const auto put = [&at](std::string_view text) { at = std::copy(text.begin(), text.end(), at); };
+    put(station.call);
+    put(" ");
+    put(station.locator);
     if (station.km >= 0) {
-        char digits[16];
-        const auto written = std::to_chars(digits, digits + sizeof digits, station.km);
-        title += ' ';
-        title.append(digits, written.ptr);
-        title += " km";
+        put(" ");
+        at = std::to_chars(at, at + 16, station.km).ptr;
+        put(" km");
     }
     if (station.kind == StationKind::duplicate)
-        title += " (duplicate)";
+        put(" (duplicate)");
     else if (station.kind == StationKind::rejected)
-        title += " (rejected)";
+        put(" (rejected)");
     if (station.bestDx)
-        title += " (best DX)";
-    return title;
+        put(" (best DX)");
+    return at;
+}
+
+std::size_t stationTitleRoom(const MapStation& station)
+{
+    return station.call.size() + station.locator.size() + 48;
 }
 
 std::string mapSummary(const ContestMap& map)

@@ -67,6 +67,9 @@ ContestMap contestMap(contest& log, double width);
 // The texts a reader sees on hovering: "IO91: 14 contacts", "G4ABC IO91WM 123 km".
 std::string squareTitle(const MapSquare& square);
 std::string stationTitle(const MapStation& station);
+// The station's title written into at, with stationTitleRoom(station) bytes free; its end.
+char* writeStationTitle(char* at, const MapStation& station);
+std::size_t stationTitleRoom(const MapStation& station);
 // What a written map holds, as the command line and the window report it: "42 squares,
 // 97 stations", with the note when there is one.
 std::string mapSummary(const ContestMap& map);

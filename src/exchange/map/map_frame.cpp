@@ -27,18 +27,19 @@ void setSpan(double& low, double& high, double span)
     high = middle + span / 2;
 }
 
-PlaneBox boxAround(const AzimuthalProjection& projection, std::span<const GeoPoint> points)
+PlaneBounds boundsOf(const AzimuthalProjection& projection, std::span<const GeoPoint> points)
 {
-    PlaneBox box{1e9, 1e9, -1e9, -1e9};
+    PlaneBounds bounds;
     for (const GeoPoint& point : points)
-        if (const auto p = projection.project(point)) {
-            box.minX = std::min(box.minX, p->x);
-            box.maxX = std::max(box.maxX, p->x);
-            box.minY = std::min(box.minY, p->y);
-            box.maxY = std::max(box.maxY, p->y);
-        }
-    if (box.minX > box.maxX)
-        box = {};
+        if (const auto p = projection.project(point))
+            bounds.add(*p);
+    return bounds;
+}
+
+// The bounds with a margin, within the smallest and largest spans a map shows.
+PlaneBox framedBox(const PlaneBounds& bounds)
+{
+    PlaneBox box = bounds.box();
     const double margin = marginPart * std::max(box.width(), box.height());
     double width = std::clamp(box.width() + 2 * margin, 2 * smallestHalfSpan, widestSpan);
     double height = std::clamp(box.height() + 2 * margin, 2 * smallestHalfSpan, tallestSpan);
@@ -52,8 +53,30 @@ PlaneBox boxAround(const AzimuthalProjection& projection, std::span<const GeoPoi
 
 } // namespace
 
-MapFrame::MapFrame(std::span<const GeoPoint> points, double width)
-    : projection_(centredProjection(points)), box_(boxAround(projection_, points)), scale_(width / box_.width())
+void PlaneBounds::add(PlanePoint p)
+{
+    box_.minX = std::min(box_.minX, p.x);
+    box_.maxX = std::max(box_.maxX, p.x);
+    box_.minY = std::min(box_.minY, p.y);
+    box_.maxY = std::max(box_.maxY, p.y);
+}
+
+PlaneBox PlaneBounds::box() const
+{
+    return box_.minX > box_.maxX ? PlaneBox{} : box_;
+}
+
+MapFrame::MapFrame(std::span<const GeoPoint> points, double width) : MapFrame(centredProjection(points), points, width)
+{
+}
+
+MapFrame::MapFrame(const AzimuthalProjection& projection, std::span<const GeoPoint> points, double width)
+    : MapFrame(projection, boundsOf(projection, points), width)
+{
+}
+
+MapFrame::MapFrame(const AzimuthalProjection& projection, const PlaneBounds& bounds, double width)
+    : projection_(projection), box_(framedBox(bounds)), scale_(width / box_.width())
 {
 }
 

@@ -10,10 +10,23 @@
 #include <span>
 #include <vector>
 
+// The least box holding the points added; empty (and taken as a point at 0, 0) until one is.
+class PlaneBounds {
+public:
+    void add(PlanePoint p);
+    PlaneBox box() const;
+
+private:
+    PlaneBox box_{1e9, 1e9, -1e9, -1e9};
+};
+
 class MapFrame {
 public:
     // Frames points (at least one) on a map width pixels wide.
     MapFrame(std::span<const GeoPoint> points, double width);
+    // Frames the points that bounds holds, as projection (centred on their sphericalMiddle) put
+    // them on its plane: for points projected already.
+    MapFrame(const AzimuthalProjection& projection, const PlaneBounds& bounds, double width);
 
     const AzimuthalProjection& projection() const { return projection_; }
     const PlaneBox& box() const { return box_; }
@@ -29,6 +42,8 @@ public:
     void addLine(std::span<const GeoPoint> line, std::vector<MapLine>& out) const;
 
 private:
+    MapFrame(const AzimuthalProjection& projection, std::span<const GeoPoint> points, double width);
+
     AzimuthalProjection projection_;
     PlaneBox box_;
     double scale_ = 1;

@@ -3,6 +3,9 @@
 #include "exchange/map/map_style.h"
 #include "exchange/map/svg_text.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace {
 
 void openElement(std::string& out, const char* name)
@@ -87,16 +90,14 @@ void square(std::string& out, const std::vector<MapLine>& outline, MapColour fil
     closeWithTitle(out, "path", title);
 }
 
-// A station's dot; the class names its kind for anyone styling or checking the file.
-void stationDot(std::string& out, MapPoint at, StationKind kind, std::string_view title)
+const char* dotClass(StationKind kind)
 {
-    const char* cls = kind == StationKind::counted     ? "station"
-                      : kind == StationKind::duplicate ? "duplicate"
-                                                       : "rejected";
-    openElement(out, "circle");
-    attribute(out, "class", cls);
-    attribute(out, "cx", at.x);
-    attribute(out, "cy", at.y);
+    return kind == StationKind::counted ? "station" : kind == StationKind::duplicate ? "duplicate" : "rejected";
+}
+
+// What a station's dot has after its centre, the same for every dot of its kind.
+void dotStyle(std::string& out, StationKind kind)
+{
     if (kind == StationKind::rejected) {
         attribute(out, "r", 3);
         out += " fill=\"none\"";
@@ -107,12 +108,75 @@ void stationDot(std::string& out, MapPoint at, StationKind kind, std::string_vie
         attribute(out, "fill", kind == StationKind::counted ? mapStyle::station : mapStyle::duplicate);
         out += " stroke=\"#ffffff\" stroke-width=\"0.6\"";
     }
+}
+
+// A station's dot; the class names its kind for anyone styling or checking the file.
+void stationDot(std::string& out, MapPoint at, StationKind kind, std::string_view title)
+{
+    openElement(out, "circle");
+    attribute(out, "class", dotClass(kind));
+    attribute(out, "cx", at.x);
+    attribute(out, "cy", at.y);
+    dotStyle(out, kind);
     if (title.empty()) {
         out += "/>\n";
         return;
     }
     closeWithTitle(out, "circle", title);
 }
+
+// The dots of a map's stations with their titles, each as stationDot writes it; a big map has
+// tens of thousands, so each is written in one piece, the texts that are the same for every dot
+// of a kind made once.
+class StationDots {
+public:
+    StationDots()
+    {
+        for (const StationKind kind : {StationKind::counted, StationKind::duplicate, StationKind::rejected}) {
+            Fixed& fixed = fixed_[static_cast<int>(kind)];
+            openElement(fixed.head, "circle");
+            attribute(fixed.head, "class", dotClass(kind));
+            fixed.head += " cx=\"";
+            fixed.tail = '"';
+            dotStyle(fixed.tail, kind);
+            fixed.tail += "><title>";
+        }
+    }
+
+    void write(std::string& out, const MapStation& station) const
+    {
+        char x[shortNumberRoom], y[shortNumberRoom];
+        const char* xEnd = writeShortNumber(x, station.at.x);
+        const char* yEnd = xEnd ? writeShortNumber(y, station.at.y) : nullptr;
+        // A title with a character to escape, or a number too large for the short way: the long way.
+        if (!yEnd || !isPlainXmlText(station.call) || !isPlainXmlText(station.locator)) {
+            stationDot(out, station.at, station.kind, stationTitle(station));
+            return;
+        }
+        const Fixed& fixed = fixed_[static_cast<int>(station.kind)];
+        constexpr std::string_view between = "\" cy=\"", end = "</title></circle>\n";
+        const std::size_t start = out.size();
+        out.resize(start + fixed.head.size() + 2 * shortNumberRoom + between.size() + fixed.tail.size() +
+                   stationTitleRoom(station) + end.size());
+        char* at = out.data() + start;
+        const auto put = [&at](std::string_view text) { at = std::copy(text.begin(), text.end(), at); };
+        put(fixed.head);
+        put({x, xEnd});
+        put(between);
+        put({y, yEnd});
+        put(fixed.tail);
+        at = writeStationTitle(at, station);
+        put(end);
+        out.resize(static_cast<std::size_t>(at - out.data()));
+    }
+
+private:
+    struct Fixed {
+        std::string head; // to the centre's x
+        std::string tail; // from after its y to the title
+    };
+    Fixed fixed_[3]; // by kind
+};
 
 void bestDxRing(std::string& out, MapPoint at)
 {
@@ -185,8 +249,9 @@ void mapBody(std::string& out, const ContestMap& map)
     for (const MapLabel& label : map.fieldLabels)
         text(out, label.text, {label.at.x, label.at.y + 7}, "middle", 20, true);
     strokedPath(out, map.bestDxPath, mapStyle::bestDx, 2);
+    const StationDots dots;
     for (const MapStation& station : map.stations) {
-        stationDot(out, station.at, station.kind, stationTitle(station));
+        dots.write(out, station);
         if (station.bestDx)
             bestDxRing(out, station.at);
     }

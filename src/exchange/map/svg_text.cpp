@@ -6,16 +6,20 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 
 namespace {
 
-// Room for a number written by writeShortNumber: a sign, fifteen digits, a point and a tenth.
-constexpr std::size_t shortNumberRoom = 18;
+constexpr char digitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                              "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                              "8081828384858687888990919293949596979899";
 
-// The value as appendNumber writes it, into at (with shortNumberRoom bytes free); the end, or
-// nullptr for a value too large for this way. Maps are written with many thousands of
-// coordinates: below this size the whole and tenth digits of the rounded value print as the
-// general formatter would print them, far faster.
+} // namespace
+
+// Maps are written with many thousands of coordinates: below this size the whole and tenth
+// digits of the rounded value print as the general formatter would print them, far faster.
+// Without a branch on the rounding, the sign or the tenth, which no predictor can guess.
 char* writeShortNumber(char* at, double value)
 {
     const double tenths = value * 10;
@@ -24,30 +28,33 @@ char* writeShortNumber(char* at, double value)
     // Rounded half away from zero, as std::round does: the fraction below 2^52 is exact.
     auto n = static_cast<long long>(tenths);
     const double fraction = tenths - static_cast<double>(n);
-    n += fraction >= 0.5 ? 1 : fraction <= -0.5 ? -1 : 0;
-    if (n < 0) {
-        *at++ = '-';
-        n = -n;
+    n += static_cast<long long>(fraction >= 0.5) - static_cast<long long>(fraction <= -0.5);
+    *at = '-';
+    at += n < 0;
+    const auto magnitude = static_cast<unsigned long long>(n < 0 ? -n : n);
+    auto whole = magnitude / 10;
+    const auto tenth = static_cast<char>(magnitude % 10);
+    // The whole digits from the last, two at a time, then copied in one piece.
+    char digits[16];
+    char* first = std::end(digits);
+    for (; whole >= 100; whole /= 100) {
+        first -= 2;
+        std::memcpy(first, digitPairs + 2 * (whole % 100), 2);
     }
-    auto whole = static_cast<unsigned long long>(n / 10);
-    const auto tenth = static_cast<char>(n % 10);
-    int digits = 1;
-    for (unsigned long long reached = 10; digits < 15 && whole >= reached; reached *= 10)
-        ++digits;
-    at += digits;
-    char* digit = at;
-    do {
-        *--digit = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-    } while (whole != 0);
-    if (tenth != 0) {
-        *at++ = '.';
-        *at++ = static_cast<char>('0' + tenth);
+    if (whole >= 10) {
+        first -= 2;
+        std::memcpy(first, digitPairs + 2 * whole, 2);
+    } else {
+        *--first = static_cast<char>('0' + whole);
     }
-    return at;
+    const auto count = static_cast<std::size_t>(std::end(digits) - first);
+    std::memcpy(at, first, count);
+    at += count;
+    // The point and tenth go into the room either way, and count only when the tenth is not 0.
+    at[0] = '.';
+    at[1] = static_cast<char>('0' + tenth);
+    return at + (tenth != 0 ? 2 : 0);
 }
-
-} // namespace
 
 void appendNumber(std::string& out, double value)
 {
@@ -72,14 +79,19 @@ void appendColour(std::string& out, MapColour colour)
     }
 }
 
-void appendXmlText(std::string& out, std::string_view text)
+bool isPlainXmlText(std::string_view text)
 {
-    // Nearly every text of a map (a call, a locator, a distance) needs nothing done: copied whole.
     const auto asItIs = [](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return byte >= 0x20 && byte < 0x7F && c != '&' && c != '<' && c != '>' && c != '"';
     };
-    if (std::all_of(text.begin(), text.end(), asItIs)) {
+    return std::all_of(text.begin(), text.end(), asItIs);
+}
+
+void appendXmlText(std::string& out, std::string_view text)
+{
+    // Nearly every text of a map (a call, a locator, a distance) needs nothing done: copied whole.
+    if (isPlainXmlText(text)) {
         out += text;
         return;
     }

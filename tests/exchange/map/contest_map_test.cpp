@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -84,6 +85,8 @@ TEST_F(ExampleMap, EachWorkedSquareIsOneElementWithItsCount)
             EXPECT_TRUE(drawn.emplace(title.substr(0, 4), std::stoi(title.substr(6))).second) << title;
         }
     EXPECT_EQ(drawn, worked);
+    EXPECT_TRUE(std::is_sorted(map.squares.begin(), map.squares.end(),
+                               [](const MapSquare& a, const MapSquare& b) { return a.name < b.name; }));
 }
 
 TEST_F(ExampleMap, MarksTheHomeSquareAndTheBestDx)
@@ -120,6 +123,23 @@ TEST_F(ExampleMap, SetsDuplicatesApartAndShowsTheCoast)
     for (const MapStation& station : map.stations)
         duplicates += station.kind == StationKind::duplicate;
     EXPECT_GE(duplicates, 5);
+    // Drawn rejected first and counted last, each kind in the contest's order.
+    const auto drawnOrder = [](const MapStation& station) {
+        const int rank = station.kind == StationKind::rejected ? 0 : station.kind == StationKind::duplicate ? 1 : 2;
+        return std::pair(rank, station.entry);
+    };
+    EXPECT_TRUE(std::is_sorted(map.stations.begin(), map.stations.end(), [&](const MapStation& a, const MapStation& b) {
+        return drawnOrder(a) < drawnOrder(b);
+    }));
+    // Each station as its entry reads, at the distance the scoring found.
+    for (const MapStation& station : map.stations) {
+        const log_contact& entry = *log->contactAt(station.entry);
+        ASSERT_EQ(station.call, std::string(entry.callText));
+        ASSERT_TRUE(std::string(entry.locValue.loc).starts_with(station.locator));
+        if (station.kind == StationKind::counted) {
+            ASSERT_EQ(station.km, entry.score) << station.call;
+        }
+    }
     EXPECT_GT(map.coast.size(), 10u);
     EXPECT_FALSE(map.borders.empty());
     expectFinite(map);
