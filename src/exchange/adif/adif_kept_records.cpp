@@ -31,6 +31,34 @@ AdifKeptRecords::AdifKeptRecords(std::string_view bytes) : base_(bytes.data()), 
     grow(bytes.size() / 4);
 }
 
+AdifKeptRecords::AdifKeptRecords(std::string_view bytes, std::string_view part)
+    : base_(bytes.data()), size_(bytes.size()), from_(static_cast<std::size_t>(part.data() - bytes.data())),
+      contentEnd_(from_)
+{
+    grow(part.size() / 4);
+}
+
+void AdifKeptRecords::append(const AdifKeptRecords& next)
+{
+    const unsigned char* at = next.events_.get();
+    const unsigned char* const end = at + next.used_;
+    unsigned char* out = room(next.used_ + longestNumber);
+    // The ends of records before its first field, as they are.
+    while (at != end && *at == endOfRecordEvent)
+        *out++ = *at++;
+    if (at != end) {
+        // The first field was placed from where next began; here it follows the last content kept.
+        *out++ = *at++;
+        out = putNumber(out, takeNumber(at) + (next.from_ - contentEnd_));
+        out = std::copy(at, end, out);
+        contentEnd_ = next.contentEnd_;
+    }
+    used_ = static_cast<std::size_t>(out - events_.get());
+    for (const PastEnd& pastEnd : next.pastEnds_)
+        pastEnds_.push_back({records_ + pastEnd.record, pastEnd.name, pastEnd.length});
+    records_ += next.records_;
+}
+
 void AdifKeptRecords::grow(std::size_t count)
 {
     const std::size_t capacity = std::max(2 * capacity_, used_ + count);

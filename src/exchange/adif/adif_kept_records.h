@@ -18,6 +18,9 @@ public:
     // For the reading of bytes given whole, whose fields' contents are views into them, each
     // after the one before.
     explicit AdifKeptRecords(std::string_view bytes);
+    // For the reading of part of bytes taken up again at part's start, just after an end of
+    // record (TADIFImport::ExecuteRecords), to be appended to the keeping of what came before.
+    AdifKeptRecords(std::string_view bytes, std::string_view part);
 
     // The events of the reading, as the import hears them, in their order.
     void header() { headerRead_ = true; }
@@ -41,6 +44,10 @@ public:
     // A field of the record being read whose length runs past the end; only the record's first
     // one is heard, as only that one is named.
     void pastEnd(std::string_view name, int length);
+
+    // Takes the events of next, the keeping of the reading taken up where this one ended, as if
+    // this one had heard them.
+    void append(const AdifKeptRecords& next);
 
     // Whether this is the reading of bytes: the very bytes read, since what is kept are places in them.
     bool keptOf(std::string_view bytes) const { return bytes.data() == base_ && bytes.size() == size_; }
@@ -79,7 +86,8 @@ private:
 
     const char* base_;           // of the bytes read
     std::size_t size_;           // of the bytes
-    std::size_t contentEnd_ = 0; // where the last content kept ends
+    std::size_t from_ = 0;       // where the reading began
+    std::size_t contentEnd_ = 0; // where the last content kept ends; from_ before the first
     std::size_t records_ = 0;    // ended so far
     bool headerRead_ = false;
     std::unique_ptr<unsigned char[]> events_; // each field's name, distance and size; each end of record
