@@ -7,8 +7,8 @@
 
 namespace {
 
-// Two runs waiting beside the one being gathered: the thread writes a run in a fraction of the
-// time the saves take to gather one, so more would only hold memory.
+// Two runs waiting beside the one being written (and the one being gathered): the thread writes
+// a run in a fraction of the time the saves take to gather one, so more would only hold memory.
 constexpr std::size_t mostWaiting = 2;
 
 std::atomic<RunWrite> runWrite{nullptr};
