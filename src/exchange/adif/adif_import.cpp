@@ -292,14 +292,12 @@ bool ADIFContestImport::OnEndOfRecord()
         else
             pendingContact->flags |= cfAdjudicatorComment;
     }
-    if (pendingContact->score > 0)
-        records_.keepNotDuplicate(*pendingContact);
-    if (!fault_.empty()) {
-        records_.leaveOut(record_, fault_);
-        fault_.clear();
-    } else {
-        records_.take(*pendingContact, record_, {extras_.bandText(), dateAsRead_});
-    }
+    const RecordAsRead as{extras_.bandText(), dateAsRead_};
+    if (handover_)
+        handover_->read(*pendingContact, record_, fault_, as);
+    else
+        store(records_, *pendingContact, record_, fault_, as);
+    fault_.clear();
     extras_.clear();
     dateAsRead_.clear();
     // A contact not stored (the file full, a failed save) must not lend its fields to the next.
@@ -310,8 +308,23 @@ bool ADIFContestImport::OnEndOfRecord()
 void ADIFContestImport::OnEndOfFile(std::string_view)
 {
     // A record cut short by its field's length never reaches its end of record.
-    if (!fault_.empty())
+    if (fault_.empty())
+        return;
+    if (handover_)
+        handover_->unfinished(record_ + 1, fault_);
+    else
         records_.leaveOut(record_ + 1, fault_);
+}
+
+void ADIFContestImport::store(ImportRecords& records, log_contact& contact, int where, std::string_view fault,
+                              const RecordAsRead& as)
+{
+    if (contact.score > 0)
+        records.keepNotDuplicate(contact);
+    if (!fault.empty())
+        records.leaveOut(where, std::string(fault));
+    else
+        records.take(contact, where, as);
 }
 
 void readAdifInto(std::string_view bytes, ImportRecords& records)

@@ -11,6 +11,7 @@
 
 class ImportRecords;
 class log_contact;
+struct RecordAsRead;
 
 // The field names the import gives a meaning to, and the station's own that the entry details
 // take; every other is ignored.
@@ -82,8 +83,24 @@ public:
     // it (without a trace): for a reading kept from before.
     void takeField(AdifName name, std::string_view content);
 
+    // Where the records read go instead of being stored, for a reading whose records another
+    // thread stores in their order (with store, and leaveOut for the one the file ends in).
+    class Handover {
+    public:
+        virtual ~Handover() = default;
+        // Record number where, read to its end; fault says why it cannot be taken, or is empty.
+        virtual void read(const log_contact& contact, int where, std::string_view fault, const RecordAsRead& as) = 0;
+        // The record the file ends in before its end of record, and why it is left out.
+        virtual void unfinished(int where, std::string_view fault) = 0;
+    };
+    void handOverTo(Handover* handover) { handover_ = handover; }
+    // What the end of a record read does with it in records.
+    static void store(ImportRecords& records, log_contact& contact, int where, std::string_view fault,
+                      const RecordAsRead& as);
+
 private:
     ImportRecords& records_;
+    Handover* handover_ = nullptr;
     std::unique_ptr<log_contact> pendingContact; // the record being read; blank again at its end
     int record_ = 0;                             // records ended so far
     std::string fault_;                          // why the record being read cannot be taken

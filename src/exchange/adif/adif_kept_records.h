@@ -8,6 +8,7 @@
 #include "exchange/adif/adif_import.h"
 #include "exchange/import_driver.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,8 @@ public:
     bool keptOf(std::string_view bytes) const { return bytes.data() == base_ && bytes.size() == size_; }
     // The events of the reading kept, as the import would hear them reading bytes again.
     void replay(std::string_view bytes, ADIFContestImport& import) const;
+    // The ends of records kept.
+    std::size_t records() const { return records_; }
 
 private:
     // No field kept is named other.
@@ -99,3 +102,7 @@ private:
 // kept (an AdifKeptRecords); the bytes are read again only for a trace, which shows every field
 // as read.
 void readSurveyedAdif(std::string_view bytes, const SurveyedRecords& surveyed, ImportRecords& records);
+// The same, the records of a reading of leastStoredApart records or more read into contacts on a
+// thread of their own while records stores them.
+void readSurveyedAdif(std::string_view bytes, const SurveyedRecords& surveyed, ImportRecords& records,
+                      std::size_t leastStoredApart);

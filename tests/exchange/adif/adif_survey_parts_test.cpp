@@ -1,13 +1,14 @@
 // The survey of ADIF bytes read in parts at once against the reading in one pass: the bands,
 // the station's details, and the contest and messages the import of what it kept makes, wherever
 // the parts are cut (a text "<eor>" inside a content, a field running past a cut, a record
-// without its end, a header cut short).
+// without its end, a header cut short); and the import of what was kept with its records read on
+// a thread of their own against the import on one.
 
 #include "exchange/adif/adif_details.h"
+#include "exchange/adif/adif_kept_records.h"
 #include "exchange/import_driver.h"
 #include "exchange/import_formats.h"
 #include "log/contest.h"
-#include "support/message_recorder.h"
 #include "support/new_contest.h"
 
 #include <gtest/gtest.h>
@@ -19,14 +20,25 @@ namespace {
 
 struct Survey {
     std::vector<std::string> bands;
-    std::string call, locator, band; // the station's details found
-    std::string file;                // the contest file the import of the records kept writes
-    std::vector<std::string> messages;
+    std::string call, locator, band;                    // the station's details found
+    std::string file;                                   // the contest file the import of the records kept writes
+    std::vector<std::string> problems, doubtful, notes; // "where: text" each, in order
+    int leftOutWhenFull = 0;
 
     bool operator==(const Survey&) const = default;
 };
 
-Survey survey(const std::string& bytes, std::size_t most, std::size_t least)
+std::vector<std::string> listed(const std::vector<ImportProblem>& problems)
+{
+    std::vector<std::string> texts;
+    for (const ImportProblem& problem : problems)
+        texts.push_back(std::to_string(problem.where) + ": " + problem.text);
+    return texts;
+}
+
+// The survey in at most most parts of least bytes or more, and the import of what it kept, its
+// records read apart from their storing from leastStoredApart records on.
+Survey survey(const std::string& bytes, std::size_t most, std::size_t least, std::size_t leastStoredApart = 1 << 30)
 {
     Survey out;
     ContestContext bare;
@@ -41,11 +53,16 @@ Survey survey(const std::string& bytes, std::size_t most, std::size_t least)
     out.locator = details.myLocator.loc;
     out.band = details.band;
     NewContestFile target;
-    MessageRecorder recorder;
-    importRecords(*importFormatOfKind(7), bytes, "test.adi", target.log, {}, kept.get());
+    {
+        ImportRecords records(target.log);
+        readSurveyedAdif(bytes, *kept, records, leastStoredApart);
+        out.problems = listed(records.problems());
+        out.doubtful = listed(records.doubtful());
+        out.notes = listed(records.notes());
+        out.leftOutWhenFull = records.leftOutWhenFull();
+    }
     target.log.closeFile();
     out.file = target.dir.read("new.QZV");
-    out.messages = recorder.messages;
     return out;
 }
 
@@ -120,6 +137,30 @@ TEST(AdifSurveyParts, ReadInPartsGivesWhatOnePassGives)
             for (std::size_t least : {1u, 6u, 40u, 300u})
                 EXPECT_TRUE(survey(bytes, most, least) == whole)
                     << most << " parts of " << least << " bytes or more: " << bytes.substr(0, 60);
+        EXPECT_TRUE(survey(bytes, 1, 1, 0) == whole) << "stored apart: " << bytes.substr(0, 60);
+        EXPECT_TRUE(survey(bytes, 4, 6, 0) == whole) << "in parts, stored apart: " << bytes.substr(0, 60);
+    }
+}
+
+// Records read on a thread of their own reach the store in batches: runs of records longer than
+// a batch, ending on and beside a batch's end, calls repeated that count as duplicates by their
+// order, and the record the file ends in.
+TEST(AdifSurveyParts, RecordsStoredApartAreThoseStoredAsRead)
+{
+    std::string repeated;
+    for (int i = 0; i < 1200; ++i)
+        repeated += "<CALL:5>G4AA" + std::to_string(i % 7) + "<QSO_PTS:1>1<QSO_DATE:8>20240101<EOR>";
+    const std::string sources[] = {
+        records(511, true),
+        records(512, true),
+        records(1100),
+        repeated,
+        records(1025, true) + "<CALL:5>G4ZZZ<COMMENT:99>cut",
+    };
+    for (const std::string& bytes : sources) {
+        const Survey whole = survey(bytes, 1, 1);
+        EXPECT_TRUE(survey(bytes, 1, 1, 0) == whole) << bytes.size();
+        EXPECT_TRUE(survey(bytes, 3, 100, 1000) == whole) << bytes.size();
     }
 }
 
