@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "config/trace_log.h"
 #include "exchange/adif/adif_tables.h"
+#include "exchange/import_batches.h"
 #include "exchange/import_driver.h"
 #include "log/contact_widths.h"
 #include "log/contest.h"
@@ -293,10 +294,20 @@ bool ADIFContestImport::OnEndOfRecord()
             pendingContact->flags |= cfAdjudicatorComment;
     }
     const RecordAsRead as{extras_.bandText(), dateAsRead_};
-    if (handover_)
-        handover_->read(*pendingContact, record_, fault_, as);
-    else
-        store(records_, *pendingContact, record_, fault_, as);
+    if (batches_) {
+        // Kept from counting as a duplicate where it is stored; one left out has no contact to keep.
+        if (fault_.empty())
+            batches_->take(*pendingContact, record_, as, pendingContact->score > 0);
+        else
+            batches_->leaveOut(record_, fault_);
+    } else {
+        if (pendingContact->score > 0)
+            records_.keepNotDuplicate(*pendingContact);
+        if (!fault_.empty())
+            records_.leaveOut(record_, fault_);
+        else
+            records_.take(*pendingContact, record_, as);
+    }
     fault_.clear();
     extras_.clear();
     dateAsRead_.clear();
@@ -310,21 +321,10 @@ void ADIFContestImport::OnEndOfFile(std::string_view)
     // A record cut short by its field's length never reaches its end of record.
     if (fault_.empty())
         return;
-    if (handover_)
-        handover_->unfinished(record_ + 1, fault_);
+    if (batches_)
+        batches_->leaveOut(record_ + 1, fault_);
     else
         records_.leaveOut(record_ + 1, fault_);
-}
-
-void ADIFContestImport::store(ImportRecords& records, log_contact& contact, int where, std::string_view fault,
-                              const RecordAsRead& as)
-{
-    if (contact.score > 0)
-        records.keepNotDuplicate(contact);
-    if (!fault.empty())
-        records.leaveOut(where, std::string(fault));
-    else
-        records.take(contact, where, as);
 }
 
 void readAdifInto(std::string_view bytes, ImportRecords& records)

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+class ImportBatches;
 class ImportRecords;
 class log_contact;
 struct RecordAsRead;
@@ -83,24 +84,13 @@ public:
     // it (without a trace): for a reading kept from before.
     void takeField(AdifName name, std::string_view content);
 
-    // Where the records read go instead of being stored, for a reading whose records another
-    // thread stores in their order (with store, and leaveOut for the one the file ends in).
-    class Handover {
-    public:
-        virtual ~Handover() = default;
-        // Record number where, read to its end; fault says why it cannot be taken, or is empty.
-        virtual void read(const log_contact& contact, int where, std::string_view fault, const RecordAsRead& as) = 0;
-        // The record the file ends in before its end of record, and why it is left out.
-        virtual void unfinished(int where, std::string_view fault) = 0;
-    };
-    void handOverTo(Handover* handover) { handover_ = handover; }
-    // What the end of a record read does with it in records.
-    static void store(ImportRecords& records, log_contact& contact, int where, std::string_view fault,
-                      const RecordAsRead& as);
+    // The records read are handed to batches instead of being stored, for a reading whose records
+    // another thread stores.
+    void storeThrough(ImportBatches* batches) { batches_ = batches; }
 
 private:
     ImportRecords& records_;
-    Handover* handover_ = nullptr;
+    ImportBatches* batches_ = nullptr;           // or null when the records are stored here
     std::unique_ptr<log_contact> pendingContact; // the record being read; blank again at its end
     int record_ = 0;                             // records ended so far
     std::string fault_;                          // why the record being read cannot be taken

@@ -1,14 +1,10 @@
 #include "exchange/adif/adif_kept_records.h"
 
 #include "config/trace_log.h"
-#include "log/contacts.h"
+#include "exchange/import_batches.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
-#include <mutex>
-#include <thread>
 
 namespace {
 
@@ -115,111 +111,6 @@ void AdifKeptRecords::replay(std::string_view bytes, ADIFContestImport& import) 
     import.OnEndOfFile({});
 }
 
-namespace {
-
-// The records of a replay, read on one thread and stored on another in batches, in their order.
-class RecordBatches : public ADIFContestImport::Handover {
-public:
-    void read(const log_contact& contact, int where, std::string_view fault, const RecordAsRead& as) override
-    {
-        if (!filling_)
-            filling_ = take(spare_, false);
-        std::vector<Record>& records = filling_->records;
-        if (filling_->used == records.size())
-            records.push_back({std::make_unique<log_contact>(contact), where, {}, {}, {}});
-        else
-            *records[filling_->used].contact = contact;
-        Record& record = records[filling_->used++];
-        record.where = where;
-        record.fault = fault;
-        record.band = as.band;
-        record.date = as.dateAsRead;
-        if (filling_->used == batchSize)
-            handOver();
-    }
-    void unfinished(int where, std::string_view fault) override
-    {
-        unfinished_ = where;
-        unfinishedFault_ = fault;
-    }
-    // The reading is over: what it read is handed over with the end.
-    void end()
-    {
-        handOver();
-        std::lock_guard lock(mutex_);
-        ended_ = true;
-        changed_.notify_all();
-    }
-
-    // Stores the records as they come, until the reading is over.
-    void store(ImportRecords& into)
-    {
-        while (std::unique_ptr<Batch> batch = take(ready_, true)) {
-            for (std::size_t i = 0; i < batch->used; ++i) {
-                Record& record = batch->records[i];
-                ADIFContestImport::store(into, *record.contact, record.where, record.fault, {record.band, record.date});
-            }
-            batch->used = 0;
-            std::lock_guard lock(mutex_);
-            spare_.push_back(std::move(batch));
-            changed_.notify_all();
-        }
-        if (!unfinishedFault_.empty())
-            into.leaveOut(unfinished_, unfinishedFault_);
-    }
-
-private:
-    // Records a batch: few handovers, little held.
-    static constexpr std::size_t batchSize = 512;
-    static constexpr std::size_t mostBatches = 4;
-
-    struct Record {
-        std::unique_ptr<log_contact> contact;
-        int where;
-        std::string fault, band, date;
-    };
-    struct Batch {
-        std::vector<Record> records; // the first used hold records
-        std::size_t used = 0;
-    };
-
-    void handOver()
-    {
-        if (!filling_ || filling_->used == 0)
-            return;
-        std::lock_guard lock(mutex_);
-        ready_.push_back(std::move(filling_));
-        changed_.notify_all();
-    }
-    // The next batch of from, waiting for one; for the ready ones, null once the reading is
-    // over and all are taken. A spare is made while fewer than the most are in use.
-    std::unique_ptr<Batch> take(std::deque<std::unique_ptr<Batch>>& from, bool ready)
-    {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return !from.empty() || (ready ? ended_ : made_ < mostBatches); });
-        if (from.empty()) {
-            if (ready)
-                return nullptr;
-            ++made_;
-            return std::make_unique<Batch>();
-        }
-        std::unique_ptr<Batch> batch = std::move(from.front());
-        from.pop_front();
-        return batch;
-    }
-
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<std::unique_ptr<Batch>> ready_, spare_;
-    std::size_t made_ = 0;
-    bool ended_ = false;
-    std::unique_ptr<Batch> filling_; // the reading's own
-    int unfinished_ = 0;             // set by the reading, read once it is over
-    std::string unfinishedFault_;
-};
-
-} // namespace
-
 void readSurveyedAdif(std::string_view bytes, const SurveyedRecords& surveyed, ImportRecords& records,
                       std::size_t leastStoredApart)
 {
@@ -233,16 +124,12 @@ void readSurveyedAdif(std::string_view bytes, const SurveyedRecords& surveyed, I
         kept->replay(bytes, import);
         return;
     }
-    // The records are read into contacts on a thread of their own while this one stores them:
-    // the reading asks nothing of what the storing changes.
-    RecordBatches batches;
-    std::jthread reading([&] {
+    ImportBatches batches;
+    batches.readApart(records, [&] {
         ADIFContestImport import(records);
-        import.handOverTo(&batches);
+        import.storeThrough(&batches);
         kept->replay(bytes, import);
-        batches.end();
     });
-    batches.store(records);
 }
 
 void readSurveyedAdif(std::string_view bytes, const SurveyedRecords& surveyed, ImportRecords& records)

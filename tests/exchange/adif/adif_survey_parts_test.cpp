@@ -9,7 +9,7 @@
 #include "exchange/import_driver.h"
 #include "exchange/import_formats.h"
 #include "log/contest.h"
-#include "support/new_contest.h"
+#include "support/stored_import.h"
 
 #include <gtest/gtest.h>
 
@@ -20,21 +20,11 @@ namespace {
 
 struct Survey {
     std::vector<std::string> bands;
-    std::string call, locator, band;                    // the station's details found
-    std::string file;                                   // the contest file the import of the records kept writes
-    std::vector<std::string> problems, doubtful, notes; // "where: text" each, in order
-    int leftOutWhenFull = 0;
+    std::string call, locator, band; // the station's details found
+    StoredImport stored;             // by the import of the records kept
 
     bool operator==(const Survey&) const = default;
 };
-
-std::vector<std::string> listed(const std::vector<ImportProblem>& problems)
-{
-    std::vector<std::string> texts;
-    for (const ImportProblem& problem : problems)
-        texts.push_back(std::to_string(problem.where) + ": " + problem.text);
-    return texts;
-}
 
 // The survey in at most most parts of least bytes or more, and the import of what it kept, its
 // records read apart from their storing from leastStoredApart records on.
@@ -52,17 +42,8 @@ Survey survey(const std::string& bytes, std::size_t most, std::size_t least, std
     out.call = details.myCall;
     out.locator = details.myLocator.loc;
     out.band = details.band;
-    NewContestFile target;
-    {
-        ImportRecords records(target.log);
-        readSurveyedAdif(bytes, *kept, records, leastStoredApart);
-        out.problems = listed(records.problems());
-        out.doubtful = listed(records.doubtful());
-        out.notes = listed(records.notes());
-        out.leftOutWhenFull = records.leftOutWhenFull();
-    }
-    target.log.closeFile();
-    out.file = target.dir.read("new.QZV");
+    out.stored =
+        storedImport([&](ImportRecords& records) { readSurveyedAdif(bytes, *kept, records, leastStoredApart); });
     return out;
 }
 
