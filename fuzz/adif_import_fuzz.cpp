@@ -1,8 +1,10 @@
 // Imports arbitrary bytes as an ADIF file into a new contest file through the import driver:
 // never a crash nor a read past a buffer, and whatever was read is stored as contacts numbered
 // in file order. The import of what a survey kept of the bytes makes the same file, and so does
-// that of a survey read in parts at once, which finds the same bands and details.
+// that of a survey read in parts at once, which finds the same bands and details, whether its
+// records are read on a thread of their own or not.
 #include "exchange/adif/adif_details.h"
+#include "exchange/adif/adif_kept_records.h"
 #include "exchange/import_driver.h"
 #include "exchange/import_formats.h"
 #include "import_target.h"
@@ -60,5 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fromParts.log.closeFile();
     fuzz::check(fileBytes(fromParts.path()) == fileBytes(target.path()),
                 "the import of what the survey in parts kept differs from the import of the bytes");
+    checkReadApart("tavrin_adif_import_fuzz_apart", [&](ImportRecords& records, std::size_t least) {
+        readSurveyedAdif(bytes, *partsKept, records, least);
+    });
     return 0;
 }
