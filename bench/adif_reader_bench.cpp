@@ -107,4 +107,10 @@ void BM_SurveyAdif(benchmark::State& state)
 
 BENCHMARK(BM_ReadAdif)->ArgName("records")->Arg(6000)->Arg(60000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAdifBytes)->ArgName("records")->Arg(60000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SurveyAdif)->ArgName("records")->Arg(60000)->Unit(benchmark::kMillisecond);
+// A large source is surveyed in parts at once: the time is the wall's, the CPU column every thread's.
+BENCHMARK(BM_SurveyAdif)
+    ->ArgName("records")
+    ->Arg(60000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();

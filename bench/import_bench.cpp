@@ -64,4 +64,11 @@ void BM_ImportAdif(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ImportAdif)->ArgName("records")->Arg(6000)->Arg(60000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportAdif)
+    ->ArgName("records")
+    ->Arg(6000)
+    ->Arg(60000)
+    ->Unit(benchmark::kMillisecond)
+    // The saves may write on a thread of their own: the CPU column counts every thread.
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();

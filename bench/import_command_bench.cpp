@@ -109,10 +109,17 @@ void BM_PlainConversion(benchmark::State& state)
 
 } // namespace
 
+// An import may use threads: the time is the wall's, and the CPU column counts every thread of
+// the process.
+void byKind(benchmark::internal::Benchmark* b)
+{
+    b->ArgName("kind")->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+}
+
 // Each import beside its plain conversion, one kind after the other.
-BENCHMARK(BM_PlainConversion)->ArgName("kind")->Arg(ekAdif)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImportCommand)->ArgName("kind")->Arg(ekAdif)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainConversion)->ArgName("kind")->Arg(ekEdi)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImportCommand)->ArgName("kind")->Arg(ekEdi)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainConversion)->ArgName("kind")->Arg(ekRsgbLog)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImportCommand)->ArgName("kind")->Arg(ekRsgbLog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainConversion)->Apply(byKind)->Arg(ekAdif);
+BENCHMARK(BM_ImportCommand)->Apply(byKind)->Arg(ekAdif);
+BENCHMARK(BM_PlainConversion)->Apply(byKind)->Arg(ekEdi);
+BENCHMARK(BM_ImportCommand)->Apply(byKind)->Arg(ekEdi);
+BENCHMARK(BM_PlainConversion)->Apply(byKind)->Arg(ekRsgbLog);
+BENCHMARK(BM_ImportCommand)->Apply(byKind)->Arg(ekRsgbLog);

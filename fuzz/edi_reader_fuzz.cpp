@@ -1,9 +1,11 @@
 // Reads arbitrary bytes as an EDI file: the reader's events must be well formed (line numbers
 // rising, no line end inside a text, section names without "]"), and the same bytes imported
-// into a contest in a bare context must never crash, keeping every record it accepts.
+// into a contest in a bare context must never crash, keeping every record it accepts; its
+// records make the same contest whether read on a thread of their own or not.
 #include "exchange/edi/edi_import.h"
 #include "exchange/edi/edi_reader.h"
 #include "fuzz_support.h"
+#include "import_target.h"
 #include "log/contest.h"
 
 #include <vector>
@@ -70,5 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     EdiImport result = importEdi(bytes, log);
     check(result.contacts == log.contactTotal(), "contacts not all kept");
     check(result.contacts + int(result.problems.size()) == checker.records, "a record neither kept nor reported");
+    checkReadApart("tavrin_edi_reader_fuzz_apart",
+                   [&](ImportRecords& records, std::size_t least) { importEdiRecords(bytes, records, least); });
     return 0;
 }

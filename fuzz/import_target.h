@@ -6,6 +6,12 @@
 #include "fuzz_support.h"
 #include "log/contest.h"
 
+#include <cstddef>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
 class ImportTarget {
 public:
     explicit ImportTarget(const char* stem) : path_(fuzz::tempPath(stem, ".QZV").string())
@@ -35,6 +41,14 @@ public:
                     "the new file does not open with its contacts");
     }
 
+    // The file's bytes, its contest closed.
+    std::string closedBytes()
+    {
+        log.closeFile();
+        std::ifstream in(path_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
     static ContestContext& context()
     {
         static ContestContext bare;
@@ -46,3 +60,22 @@ public:
 private:
     std::string path_;
 };
+
+// read(records, least) stores the same contest, with the same problems and notes, whether the
+// records are read on a thread of their own (least 0) or stored as they are read.
+inline void checkReadApart(const char* stem, const std::function<void(ImportRecords&, std::size_t)>& read)
+{
+    std::string made[2];
+    for (int apart = 0; apart < 2; ++apart) {
+        ImportTarget target(stem);
+        {
+            ImportRecords records(target.log);
+            read(records, apart ? 0 : static_cast<std::size_t>(-1));
+            for (const auto* list : {&records.problems(), &records.doubtful(), &records.notes()})
+                for (const ImportProblem& problem : *list)
+                    made[apart] += std::to_string(problem.where) + ": " + problem.text + "\n";
+        }
+        made[apart] += target.closedBytes();
+    }
+    fuzz::check(made[0] == made[1], "the records read apart make another contest or other messages");
+}

@@ -50,6 +50,7 @@ void BulkSaves::begin(int handle, bool readOnly)
     reserving_ = true;
     length_ = status.st_size;
     lost_ = false;
+    lostError_ = 0;
     first_ = 0;
     run_.clear();
     // Room for a whole run at once: each regrowth would copy the blocks into new pages.
@@ -75,7 +76,7 @@ bool BulkSaves::copy(int handle, int n, const char* bytes)
     if (!run_.empty() && n != runEnd) {
         if (!flushRun())
             return false;
-    } else if (run_.size() >= runLimit && !flushRun()) {
+    } else if (run_.size() >= runLimit && !handOverRun()) {
         return false;
     }
     if (!roomFor(n))
@@ -115,11 +116,41 @@ bool BulkSaves::roomFor(int n)
 
 bool BulkSaves::flushRun()
 {
+    // In the file's order: a block written again must not be overwritten by an older copy.
+    awaitRuns();
     const bool written = writeAll(handle_, run_.data(), run_.size(), static_cast<long long>(first_) * blockSize);
     run_.clear();
     // Blocks already taken as saved are lost: the run's end reports it.
-    lost_ = lost_ || !written;
+    if (!written)
+        lose(errno);
     return written;
+}
+
+bool BulkSaves::handOverRun()
+{
+    if (!runs_)
+        runs_ = std::make_unique<BackgroundRuns>();
+    runs_->write(handle_, run_, static_cast<long long>(first_) * blockSize);
+    run_.reserve(runLimit);
+    if (runs_->failed() == 0)
+        return true;
+    awaitRuns();
+    return false;
+}
+
+void BulkSaves::awaitRuns()
+{
+    if (!runs_)
+        return;
+    if (const int error = runs_->wait())
+        lose(error);
+}
+
+void BulkSaves::lose(int error)
+{
+    if (!lost_)
+        lostError_ = error;
+    lost_ = true;
 }
 
 bool BulkSaves::end(int handle, bool readOnly, const std::string& fileName)
@@ -127,6 +158,7 @@ bool BulkSaves::end(int handle, bool readOnly, const std::string& fileName)
     bool flushed = true;
     if (running()) {
         flushed = flushRun() && !lost_;
+        runs_.reset();
         if (headerHeld_)
             flushed = writeAll(handle_, header_.data(), blockSize, 0) && flushed;
         // The room reserved ahead goes: the file ends where its blocks end.
@@ -137,7 +169,8 @@ bool BulkSaves::end(int handle, bool readOnly, const std::string& fileName)
     if (handle >= 0 && !readOnly && ::fdatasync(handle) != 0)
         flushed = false;
     if (!flushed) {
-        const int error = errno;
+        // A lost run is the first failure, whatever failed after it.
+        const int error = lost_ && lostError_ != 0 ? lostError_ : errno;
         noteWriteFault(handle, error); // for the writer that puts the file in place
         showMessage(failedWriteText(fileName, error));
     }

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 ContestFileWriter::ContestFileWriter(const std::string& target) : file_(target)
@@ -46,7 +47,12 @@ bool ContestFileWriter::commit()
         }
         writeAll(companion->handle(), *details_); // a failure is noted for its commit
     }
+    std::unique_ptr<SafeFile> replaced = holdReplaced();
     bool committed = file_.commit();
+    // Its last name goes apart from the rename, taking the release of the old file with it.
+    if (committed && replaced)
+        release_ = std::jthread([old = std::move(replaced)] { old->abandon(); });
+    replaced.reset(); // after a failure the target keeps its own name: only the second goes
     if (!committed)
         showMessage(failedWriteText(file_.path(), file_.error()));
     else if (companion && !companion->commit())
@@ -75,6 +81,19 @@ bool ContestFileWriter::build(const std::function<bool(int handle)>& write)
         return false;
     }
     return commit();
+}
+
+std::unique_ptr<SafeFile> ContestFileWriter::holdReplaced()
+{
+    struct stat status {};
+    if (::lstat(file_.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return nullptr;
+    // Named as a temporary of the target's, so that one left by a run that was killed goes with
+    // the next write of the target.
+    auto second = std::make_unique<SafeFile>(file_.path());
+    if (!second->reserveName() || ::link(file_.path().c_str(), second->temporaryPath().c_str()) != 0)
+        return nullptr;
+    return second;
 }
 
 void ContestFileWriter::abandon()

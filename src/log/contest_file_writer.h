@@ -8,8 +8,10 @@
 #include "base/safe_file.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 struct StationDetails;
 
@@ -28,6 +30,8 @@ public:
     void keepDetails(const StationDetails& details);
     // Flushes the built file, renames it over the target and lets go of the lock. False after
     // a message; the target (and its companion file) is untouched then and the built file gone.
+    // The file replaced is let go of on a thread of its own, which the writer waits for when
+    // it goes: the release of a large file's pages and blocks need not be waited for at once.
     bool commit();
     // The whole of it for a contest written through a handle: begin, create the file to build in,
     // write (false when it has said why it gave up), then commit. False after a message; the
@@ -41,4 +45,9 @@ private:
     SafeFile file_;
     FileLock lock_;
     std::optional<std::string> details_; // the companion file's text, when kept
+    std::jthread release_;               // lets go of the file replaced, after a commit
+
+    // A second name for the target's file while it is replaced, under which it is removed
+    // afterwards; null when there is no file to replace or it cannot have one.
+    std::unique_ptr<SafeFile> holdReplaced();
 };

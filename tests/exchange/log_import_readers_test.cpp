@@ -12,6 +12,7 @@
 #include "support/file_size_limit.h"
 #include "support/message_recorder.h"
 #include "support/new_contest.h"
+#include "support/stored_import.h"
 #include "support/temp_dir.h"
 
 #include <cstdlib>
@@ -219,6 +220,30 @@ TEST(RsgbLogImport, RemarkStatusWordsAndCommentRecordsReadBackAsTheExportMeantTh
 
 // A .LOG as another logger writes it: its own cover sheet labels, a mode column of ADIF-style
 // names, lines ending in CR LF.
+// Lines read on a thread of their own reach the store in batches: the contest and every list
+// are those of the lines read and stored in turn, for runs shorter and longer than a batch, with
+// lines too long, comments, duplicates claimed and calls repeated among them.
+TEST(RsgbLogImport, LinesReadApartAreThoseReadAndStoredInTurn)
+{
+    const std::string kinds[] = {
+        rsgbLine("031214", "G4AAA", "   10", "WI ", " Swindon"),
+        rsgbLine("031214", "G4AAA/P", "   10", "   ", " Bath"),
+        rsgbLine("031214", "G4BBB", "    0", "   ", " Bath DUPE"),
+        std::string(300, 'x'),
+        std::string(93, ' ') + "COMMENT",
+        rsgbLine("031299", "G4CCC", "    0", "   ", " Frome"),
+    };
+    for (int count : {1, 7, 511, 512, 1300}) {
+        std::string bytes = "Cover sheet\r\n\r\n";
+        for (int i = 0; i < count; ++i)
+            bytes += kinds[static_cast<std::size_t>(i) % std::size(kinds)] + (i % 2 ? "\r\n" : "\n");
+        const auto apart = [&](std::size_t least) {
+            return storedImport([&](ImportRecords& records) { readRsgbLog(bytes, records, least); });
+        };
+        EXPECT_TRUE(apart(0) == apart(std::size_t{1} << 30)) << count << " lines";
+    }
+}
+
 TEST(RsgbLogImport, AnotherLoggersLogWithAModeColumn)
 {
     const auto line = [](const char* time, const char* mode, const char* call) {

@@ -9,6 +9,7 @@
 #include "exchange/import_formats.h"
 #include "exchange/report.h"
 #include "exchange/table/qso_table.h"
+#include "log/background_runs.h"
 #include "log/contest.h"
 #include "mults/mult_entries.h"
 #include "session/contest_app.h"
@@ -19,11 +20,13 @@
 #include "support/scripted_import_ui.h"
 #include "support/test_contests.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -257,6 +260,68 @@ TEST_F(LogImport, AWriteFailurePartWayLeavesTheEarlierContestAndNoTemporaryFile)
     EXPECT_EQ(workspace.dir.read("test.QZV"), earlier);
     EXPECT_EQ(leftovers(workspace.dir.path()), std::vector<std::string>{});
     EXPECT_EQ(currentContest, nullptr);
+}
+
+// Runs of blocks the saves write on a thread of their own: after the first callsLeft calls,
+// each fails as a device that went away does.
+std::atomic<int> callsLeft{0};
+ssize_t failingRunWrite(int handle, const void* bytes, std::size_t size, off_t offset)
+{
+    if (callsLeft.fetch_sub(1) > 0)
+        return ::pwrite(handle, bytes, size, offset);
+    errno = EIO;
+    return -1;
+}
+
+// Enough records for the saves to hand runs of blocks to their writing thread.
+std::string manyRecords(int count)
+{
+    std::string many;
+    for (int i = 0; i < count; ++i)
+        many += "<CALL:6>G4A" + std::to_string(10000 + i).substr(2) + "<QSO_DATE:8>20031214<TIME_ON:4>1200<EOR>\n";
+    return many;
+}
+
+// A write that fails on the saves' thread is reported when the import ends, naming the file,
+// and leaves the target as it was (or absent); with no failure the file replaced leaves no
+// second name behind.
+TEST_F(LogImport, AFailedBackgroundWriteIsReportedAndLeavesTheTargetAsItWas)
+{
+    struct Case {
+        bool earlier;   // a contest is at the target already
+        int writesLeft; // the writes that succeed before every later one fails; -1 for none failing
+    };
+    const Case cases[] = {{true, 0}, {false, 0}, {true, 2}, {false, 3}, {true, -1}};
+    workspace.dir.write("test.adi", manyRecords(20000));
+    ui.enquiryOk = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.earlier) + " " + std::to_string(c.writesLeft));
+        fs::remove(workspace.dir.file("test.QZV"));
+        if (c.earlier)
+            workspace.write("test.QZV", {}, {oneQso});
+        const std::string earlier = c.earlier ? workspace.dir.read("test.QZV") : "";
+        MessageRecorder recorder;
+        callsLeft = c.writesLeft < 0 ? 1 << 30 : c.writesLeft;
+        setRunWrite(failingRunWrite);
+        const bool imported = import("test.adi", "");
+        setRunWrite(nullptr);
+        EXPECT_EQ(leftovers(workspace.dir.path()), std::vector<std::string>{});
+        if (c.writesLeft < 0) {
+            EXPECT_TRUE(imported);
+            EXPECT_EQ(recorder.messages, std::vector<std::string>{});
+            EXPECT_EQ(calls().size(), 20000u);
+            theApp->closeCurrent();
+            continue;
+        }
+        EXPECT_FALSE(imported);
+        ASSERT_FALSE(recorder.messages.empty());
+        EXPECT_EQ(recorder.messages.back(), "Failed to write test.QZV: " + std::string(std::strerror(EIO)));
+        EXPECT_EQ(fs::exists(workspace.dir.file("test.QZV")), c.earlier);
+        if (c.earlier) {
+            EXPECT_EQ(workspace.dir.read("test.QZV"), earlier);
+        }
+        EXPECT_EQ(currentContest, nullptr);
+    }
 }
 
 // The survey reads an ADIF source's bands and details in one pass: they are what the separate

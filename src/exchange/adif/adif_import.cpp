@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "config/trace_log.h"
 #include "exchange/adif/adif_tables.h"
+#include "exchange/import_batches.h"
 #include "exchange/import_driver.h"
 #include "log/contact_widths.h"
 #include "log/contest.h"
@@ -292,14 +293,22 @@ bool ADIFContestImport::OnEndOfRecord()
         else
             pendingContact->flags |= cfAdjudicatorComment;
     }
-    if (pendingContact->score > 0)
-        records_.keepNotDuplicate(*pendingContact);
-    if (!fault_.empty()) {
-        records_.leaveOut(record_, fault_);
-        fault_.clear();
+    const RecordAsRead as{extras_.bandText(), dateAsRead_};
+    if (batches_) {
+        // Kept from counting as a duplicate where it is stored; one left out has no contact to keep.
+        if (fault_.empty())
+            batches_->take(*pendingContact, record_, as, pendingContact->score > 0);
+        else
+            batches_->leaveOut(record_, fault_);
     } else {
-        records_.take(*pendingContact, record_, {extras_.bandText(), dateAsRead_});
+        if (pendingContact->score > 0)
+            records_.keepNotDuplicate(*pendingContact);
+        if (!fault_.empty())
+            records_.leaveOut(record_, fault_);
+        else
+            records_.take(*pendingContact, record_, as);
     }
+    fault_.clear();
     extras_.clear();
     dateAsRead_.clear();
     // A contact not stored (the file full, a failed save) must not lend its fields to the next.
@@ -310,7 +319,11 @@ bool ADIFContestImport::OnEndOfRecord()
 void ADIFContestImport::OnEndOfFile(std::string_view)
 {
     // A record cut short by its field's length never reaches its end of record.
-    if (!fault_.empty())
+    if (fault_.empty())
+        return;
+    if (batches_)
+        batches_->leaveOut(record_ + 1, fault_);
+    else
         records_.leaveOut(record_ + 1, fault_);
 }
 

@@ -1,6 +1,7 @@
 #include "exchange/adif/adif_kept_records.h"
 
 #include "config/trace_log.h"
+#include "exchange/import_batches.h"
 
 #include <algorithm>
 #include <cstring>
@@ -29,6 +30,34 @@ AdifKeptRecords::AdifKeptRecords(std::string_view bytes) : base_(bytes.data()), 
     // Room for the fields of a contest log's usual records (about a byte kept for every five
     // read) at once: pages never filled cost nothing, and what is kept is never copied to more room.
     grow(bytes.size() / 4);
+}
+
+AdifKeptRecords::AdifKeptRecords(std::string_view bytes, std::string_view part)
+    : base_(bytes.data()), size_(bytes.size()), from_(static_cast<std::size_t>(part.data() - bytes.data())),
+      contentEnd_(from_)
+{
+    grow(part.size() / 4);
+}
+
+void AdifKeptRecords::append(const AdifKeptRecords& next)
+{
+    const unsigned char* at = next.events_.get();
+    const unsigned char* const end = at + next.used_;
+    unsigned char* out = room(next.used_ + longestNumber);
+    // The ends of records before its first field, as they are.
+    while (at != end && *at == endOfRecordEvent)
+        *out++ = *at++;
+    if (at != end) {
+        // The first field was placed from where next began; here it follows the last content kept.
+        *out++ = *at++;
+        out = putNumber(out, takeNumber(at) + (next.from_ - contentEnd_));
+        out = std::copy(at, end, out);
+        contentEnd_ = next.contentEnd_;
+    }
+    used_ = static_cast<std::size_t>(out - events_.get());
+    for (const PastEnd& pastEnd : next.pastEnds_)
+        pastEnds_.push_back({records_ + pastEnd.record, pastEnd.name, pastEnd.length});
+    records_ += next.records_;
 }
 
 void AdifKeptRecords::grow(std::size_t count)
@@ -82,13 +111,30 @@ void AdifKeptRecords::replay(std::string_view bytes, ADIFContestImport& import) 
     import.OnEndOfFile({});
 }
 
-void readSurveyedAdif(std::string_view bytes, const SurveyedRecords& surveyed, ImportRecords& records)
+void readSurveyedAdif(std::string_view bytes, const SurveyedRecords& surveyed, ImportRecords& records,
+                      std::size_t leastStoredApart)
 {
     const auto* kept = dynamic_cast<const AdifKeptRecords*>(&surveyed);
     if (!kept || !kept->keptOf(bytes) || traceLog().stream()) {
         readAdifInto(bytes, records);
         return;
     }
-    ADIFContestImport import(records);
-    kept->replay(bytes, import);
+    if (kept->records() < leastStoredApart) {
+        ADIFContestImport import(records);
+        kept->replay(bytes, import);
+        return;
+    }
+    ImportBatches batches;
+    batches.readApart(records, [&] {
+        ADIFContestImport import(records);
+        import.storeThrough(&batches);
+        kept->replay(bytes, import);
+    });
+}
+
+void readSurveyedAdif(std::string_view bytes, const SurveyedRecords& surveyed, ImportRecords& records)
+{
+    // Below this a thread costs more than it saves.
+    constexpr std::size_t leastStoredApart = 8192;
+    readSurveyedAdif(bytes, surveyed, records, leastStoredApart);
 }

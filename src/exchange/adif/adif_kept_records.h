@@ -8,6 +8,7 @@
 #include "exchange/adif/adif_import.h"
 #include "exchange/import_driver.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ public:
     // For the reading of bytes given whole, whose fields' contents are views into them, each
     // after the one before.
     explicit AdifKeptRecords(std::string_view bytes);
+    // For the reading of part of bytes taken up again at part's start, just after an end of
+    // record (TADIFImport::ExecuteRecords), to be appended to the keeping of what came before.
+    AdifKeptRecords(std::string_view bytes, std::string_view part);
 
     // The events of the reading, as the import hears them, in their order.
     void header() { headerRead_ = true; }
@@ -42,10 +46,16 @@ public:
     // one is heard, as only that one is named.
     void pastEnd(std::string_view name, int length);
 
+    // Takes the events of next, the keeping of the reading taken up where this one ended, as if
+    // this one had heard them.
+    void append(const AdifKeptRecords& next);
+
     // Whether this is the reading of bytes: the very bytes read, since what is kept are places in them.
     bool keptOf(std::string_view bytes) const { return bytes.data() == base_ && bytes.size() == size_; }
     // The events of the reading kept, as the import would hear them reading bytes again.
     void replay(std::string_view bytes, ADIFContestImport& import) const;
+    // The ends of records kept.
+    std::size_t records() const { return records_; }
 
 private:
     // No field kept is named other.
@@ -79,7 +89,8 @@ private:
 
     const char* base_;           // of the bytes read
     std::size_t size_;           // of the bytes
-    std::size_t contentEnd_ = 0; // where the last content kept ends
+    std::size_t from_ = 0;       // where the reading began
+    std::size_t contentEnd_ = 0; // where the last content kept ends; from_ before the first
     std::size_t records_ = 0;    // ended so far
     bool headerRead_ = false;
     std::unique_ptr<unsigned char[]> events_; // each field's name, distance and size; each end of record
@@ -91,3 +102,7 @@ private:
 // kept (an AdifKeptRecords); the bytes are read again only for a trace, which shows every field
 // as read.
 void readSurveyedAdif(std::string_view bytes, const SurveyedRecords& surveyed, ImportRecords& records);
+// The same, the records of a reading of leastStoredApart records or more read into contacts on a
+// thread of their own while records stores them.
+void readSurveyedAdif(std::string_view bytes, const SurveyedRecords& surveyed, ImportRecords& records,
+                      std::size_t leastStoredApart);

@@ -333,8 +333,38 @@ void readFile(FileBytes& in, ADIFImportHandler& handler)
     }
 }
 
-// The reading of readFile, of bytes given whole: each tag and content is a view into them, and
-// no block is ever refilled.
+// The fields of bytes given whole from at on, where the last tag ended, until they end or the
+// handler asks to stop: each tag and content is a view into them.
+void readFields(const char* at, const char* const end, bool atTag, ADIFImportHandler& handler)
+{
+    // The next c from at on, or null.
+    auto next = [&](char c) { return findByte(at, static_cast<std::size_t>(end - at), c); };
+    Field field;
+    for (;; atTag = false) {
+        if (!atTag) {
+            // A tag mostly follows the content before it at once.
+            const char* open = at != end && *at == '<' ? at : next('<');
+            if (!open)
+                return;
+            at = open + 1;
+        }
+        const char* close = next('>');
+        if (!close)
+            return;
+        parseTag({at, static_cast<std::size_t>(close - at)}, field);
+        at = close + 1;
+        field.pastEnd = field.length > end - at;
+        field.content = {};
+        if (field.length > 0 && !field.pastEnd) {
+            field.content = {at, static_cast<std::size_t>(field.length)};
+            at += field.length;
+        }
+        if (!report(field, handler))
+            return;
+    }
+}
+
+// The reading of readFile, of bytes given whole: no block is ever refilled.
 void readWhole(std::string_view bytes, ADIFImportHandler& handler)
 {
     const char* at = bytes.data();
@@ -359,30 +389,7 @@ void readWhole(std::string_view bytes, ADIFImportHandler& handler)
             return;
         at = close + 1;
     }
-
-    Field field;
-    for (bool atTag = headerless;; atTag = false) {
-        if (!atTag) {
-            // A tag mostly follows the content before it at once.
-            const char* open = at != end && *at == '<' ? at : next('<');
-            if (!open)
-                return;
-            at = open + 1;
-        }
-        const char* close = next('>');
-        if (!close)
-            return;
-        parseTag({at, static_cast<std::size_t>(close - at)}, field);
-        at = close + 1;
-        field.pastEnd = field.length > end - at;
-        field.content = {};
-        if (field.length > 0 && !field.pastEnd) {
-            field.content = {at, static_cast<std::size_t>(field.length)};
-            at += field.length;
-        }
-        if (!report(field, handler))
-            return;
-    }
+    readFields(at, end, headerless, handler);
 }
 
 } // namespace
@@ -409,4 +416,36 @@ void TADIFImport::Execute(std::string_view bytes, ADIFImportHandler& handler)
     if (handler.OnFileOpen(Filename))
         readWhole(bytes, handler);
     handler.OnEndOfFile(Filename);
+}
+
+void TADIFImport::ExecuteRecords(std::string_view bytes, ADIFImportHandler& handler)
+{
+    if (handler.OnFileOpen(Filename))
+        readFields(bytes.data(), bytes.data() + bytes.size(), false, handler);
+    handler.OnEndOfFile(Filename);
+}
+
+std::size_t nextEndOfRecordText(std::string_view bytes, std::size_t from)
+{
+    constexpr std::string_view eor = "<EOR>";
+    // The letters in either case, the brackets as they are.
+    auto sameAt = [&](std::size_t at, std::size_t i) {
+        const char c = bytes[at + i];
+        return c == eor[i] || (i > 0 && i < 4 && c == eor[i] + ('a' - 'A'));
+    };
+    while (from < bytes.size()) {
+        const char* open = findByte(bytes.data() + from, bytes.size() - from, '<');
+        if (!open)
+            break;
+        const auto at = static_cast<std::size_t>(open - bytes.data());
+        if (bytes.size() - at < eor.size())
+            break;
+        bool same = true;
+        for (std::size_t i = 1; i < eor.size() && same; ++i)
+            same = sameAt(at, i);
+        if (same)
+            return at + eor.size();
+        from = at + 1;
+    }
+    return std::string_view::npos;
 }

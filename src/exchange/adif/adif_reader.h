@@ -63,9 +63,16 @@ public:
     void Execute(ADIFImportHandler& handler);
     // Reads bytes already read from Filename: as Execute, without opening anything.
     void Execute(std::string_view bytes, ADIFImportHandler& handler);
+    // Reads bytes that follow the end of a tag of a reading, as that reading goes on from there:
+    // only fields and ends of records, between OnFileOpen and OnEndOfFile.
+    void ExecuteRecords(std::string_view bytes, ADIFImportHandler& handler);
 
     std::string Filename;
 
 private:
     std::size_t readSize_;
 };
+
+// Where the first text "<EOR>" (in any letter case) at or after from ends, or npos: a place a
+// reading may be taken up again from, if that text is the tag it looks like.
+std::size_t nextEndOfRecordText(std::string_view bytes, std::size_t from);

@@ -8,6 +8,7 @@
 #include "exchange/edi/edi_claimed_scoring.h"
 #include "exchange/edi/edi_reader.h"
 #include "exchange/edi/edi_tables.h"
+#include "exchange/import_batches.h"
 #include "exchange/import_driver.h"
 #include "log/contest.h"
 
@@ -69,8 +70,9 @@ private:
 // import's records when there are such.
 class ContestFiller : public EdiHandler {
 public:
-    ContestFiller(contest& log, EdiImport* result, ImportRecords* records)
-        : log_(log), result_(result), records_(records)
+    // With batches, the records go to them instead, for another thread to store.
+    ContestFiller(contest& log, EdiImport* result, ImportRecords* records, ImportBatches* batches = nullptr)
+        : log_(log), result_(result), records_(records), batches_(batches)
     {
     }
 
@@ -117,7 +119,10 @@ public:
             return;
         std::string reason = problemOf(fields);
         if (!reason.empty()) {
-            records_->leaveOut(line, reason);
+            if (batches_)
+                batches_->leaveOut(line, reason);
+            else
+                records_->leaveOut(line, reason);
             return;
         }
         records_->renew(contact_);
@@ -131,13 +136,17 @@ public:
         FieldCutter cut(*records_, line);
         cut(c.serialSent, fields[5], "sent serial", serialWidth);
         const std::string call = upperTrimmed(fields[2]);
+        bool checkDuplicate = false;
         if (call == "ERROR") {
             // A mistaken contact: it keeps its place in the serial flow.
             c.flags |= cfDeleted;
         } else {
-            fillContact(c, call, fields, cut, line);
+            checkDuplicate = fillContact(c, call, fields, cut, line);
         }
-        records_->take(c, line, {{}, dateAsRead});
+        if (batches_)
+            batches_->take(c, line, {{}, dateAsRead}, checkDuplicate);
+        else
+            records_->take(c, line, {{}, dateAsRead});
     }
 
 private:
@@ -185,8 +194,9 @@ private:
         return {};
     }
 
-    // call: the record's, upper-cased.
-    void fillContact(log_contact& c, std::string_view call, const std::vector<std::string_view>& fields,
+    // call: the record's, upper-cased. Whether the contact is to be kept from counting as a
+    // duplicate; kept here already unless its records are handed to batches.
+    bool fillContact(log_contact& c, std::string_view call, const std::vector<std::string_view>& fields,
                      FieldCutter& cut, int line)
     {
         std::string_view kept;
@@ -207,13 +217,14 @@ private:
         cut(c.locValue.loc, locator, "locator", locatorWidth);
         const std::string_view mark = field(fields, 14);
         const bool duplicate = mark == "D" || mark == "d";
-        if (!duplicate)
+        if (!duplicate && !batches_)
             records_->keepNotDuplicate(c);
         double lon, lat;
         const std::string_view points = field(fields, 10);
         if (!points.empty() && leadingInt(points) == 0 && !duplicate &&
             locToLatLong(c.locValue.loc, lon, lat) == LOC_OK)
             c.flags |= cfNonScoring;
+        return !duplicate;
     }
 
     static std::string_view field(const std::vector<std::string_view>& fields, std::size_t at)
@@ -236,6 +247,7 @@ private:
     contest& log_;
     EdiImport* result_;
     ImportRecords* records_;
+    ImportBatches* batches_;
     std::unique_ptr<log_contact> contact_; // the record being read, one for every record
     std::string responsible_;
     std::vector<std::string> operators_;
@@ -327,9 +339,24 @@ void importEdiHeader(std::string_view bytes, contest& log)
     readHeader(bytes, log, ignored);
 }
 
-void importEdiRecords(std::string_view bytes, ImportRecords& records)
+void importEdiRecords(std::string_view bytes, ImportRecords& records, std::size_t leastReadApart)
 {
     takeClaimedMultipliers(bytes, records.target());
-    ContestFiller filler(records.target(), nullptr, &records);
-    readEdi(bytes, filler);
+    if (bytes.size() < leastReadApart) {
+        ContestFiller filler(records.target(), nullptr, &records);
+        readEdi(bytes, filler);
+        return;
+    }
+    ImportBatches batches;
+    batches.readApart(records, [&] {
+        ContestFiller filler(records.target(), nullptr, &records, &batches);
+        readEdi(bytes, filler);
+    });
+}
+
+void importEdiRecords(std::string_view bytes, ImportRecords& records)
+{
+    // Some 7,000 records: below this a thread costs more than it saves.
+    constexpr std::size_t leastReadApart = 512 * 1024;
+    importEdiRecords(bytes, records, leastReadApart);
 }

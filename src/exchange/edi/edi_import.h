@@ -2,6 +2,7 @@
 // An EDI (REG1TEST) log made into a contest: header values into the contest's details, records
 // into contacts appended to it (stored and scored as every new contact is).
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,3 +41,6 @@ EdiImport importEdi(std::string_view bytes, contest& log);
 // details before the records are read; the records go through the import's driver.
 void importEdiHeader(std::string_view bytes, contest& log);
 void importEdiRecords(std::string_view bytes, ImportRecords& records);
+// The same, the records of bytes of leastReadApart or more read into contacts on a thread of
+// their own while records stores them.
+void importEdiRecords(std::string_view bytes, ImportRecords& records, std::size_t leastReadApart);

@@ -6,6 +6,7 @@
 #include "exchange/rsgb/rsgb_import.h"
 #include "base/leading_number.h"
 #include "base/text.h"
+#include "exchange/import_batches.h"
 #include "exchange/import_driver.h"
 #include "exchange/rsgb/rsgb_remark.h"
 #include "exchange/text_lines.h"
@@ -113,9 +114,9 @@ void fillFromLine(log_contact& contact, std::string_view line, long points)
 }
 
 // Hands each contact line after the cover sheet to take, with its number; a line too long is
-// left out in records.
-template <typename Take>
-void forEachContactLine(std::string_view bytes, ImportRecords& records, Take take)
+// handed to leaveOut with why.
+template <typename Take, typename LeaveOut>
+void forEachContactLine(std::string_view bytes, Take take, LeaveOut leaveOut)
 {
     bool inContacts = false;
     TextLines lines(bytes);
@@ -128,33 +129,67 @@ void forEachContactLine(std::string_view bytes, ImportRecords& records, Take tak
             continue;
         inContacts = true;
         if (line.size() > maxLineLength) {
-            records.leaveOut(lines.number(), "line longer than " + std::to_string(maxLineLength) + " characters");
+            leaveOut(lines.number(), "line longer than " + std::to_string(maxLineLength) + " characters");
             continue;
         }
         take(line, lines.number());
     }
 }
 
+// The contact lines of bytes stored in records, or handed to batches when given.
+void readContactLines(std::string_view bytes, ImportRecords& records, ImportBatches* batches)
+{
+    std::unique_ptr<log_contact> entry;
+    forEachContactLine(
+        bytes,
+        [&](std::string_view line, int number) {
+            records.renew(entry);
+            const long points = pointsOf(line);
+            fillFromLine(*entry, line, points);
+            // Points claimed: not a duplicate to the log.
+            const RecordAsRead as{column(line, 12, 4), {}};
+            if (batches) {
+                batches->take(*entry, number, as, points != 0);
+                return;
+            }
+            if (points != 0)
+                records.keepNotDuplicate(*entry);
+            records.take(*entry, number, as);
+        },
+        [&](int number, std::string_view why) {
+            if (batches)
+                batches->leaveOut(number, why);
+            else
+                records.leaveOut(number, std::string(why));
+        });
+}
+
 } // namespace
 
-void readRsgbLog(std::string_view bytes, ImportRecords& records)
+void readRsgbLog(std::string_view bytes, ImportRecords& records, std::size_t leastReadApart)
 {
     contest& target = records.target();
     target.homeValid = false;
     target.writeHeader();
     target.nextBlock = 1;
-    std::unique_ptr<log_contact> entry;
-    forEachContactLine(bytes, records, [&](std::string_view line, int number) {
-        records.renew(entry);
-        const long points = pointsOf(line);
-        fillFromLine(*entry, line, points);
-        if (points != 0)
-            records.keepNotDuplicate(*entry); // points claimed: not a duplicate to the log
-        records.take(*entry, number, {column(line, 12, 4), {}});
-    });
+    if (bytes.size() < leastReadApart) {
+        readContactLines(bytes, records, nullptr);
+        return;
+    }
+    ImportBatches batches;
+    batches.readApart(records, [&] { readContactLines(bytes, records, &batches); });
+}
+
+void readRsgbLog(std::string_view bytes, ImportRecords& records)
+{
+    // Some 8,000 lines: below this a thread costs more than it saves.
+    constexpr std::size_t leastReadApart = 768 * 1024;
+    readRsgbLog(bytes, records, leastReadApart);
 }
 
 void surveyRsgbLog(std::string_view bytes, ImportRecords& records)
 {
-    forEachContactLine(bytes, records, [&](std::string_view line, int) { records.noteBand(column(line, 12, 4)); });
+    forEachContactLine(
+        bytes, [&](std::string_view line, int) { records.noteBand(column(line, 12, 4)); },
+        [&](int number, std::string_view why) { records.leaveOut(number, std::string(why)); });
 }

@@ -4,9 +4,11 @@
 #include "exchange/edi/edi_import.h"
 #include "exchange/edi/edi_reader.h"
 #include "exchange/export_formats.h"
+#include "exchange/import_driver.h"
 #include "support/memory_contest.h"
 #include "support/message_recorder.h"
 #include "support/output_file.h"
+#include "support/stored_import.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -318,4 +320,42 @@ TEST(EdiImport, AnEntryWhoseTotalIsItsQsoPointsClaimsNoMultiplier)
     EXPECT_FALSE(m.log.locatorMult);
     EXPECT_FALSE(m.log.countryMult);
     EXPECT_EQ(m.log.contactTotal(), 1);
+}
+
+namespace {
+
+// Records of every kind, one after the other: taken, cut, split, left out, marked.
+std::string ediRecords(int count)
+{
+    const char* const kinds[] = {
+        "160507;1900;LZ5ZX;6;599;001;59;002;;KN12PP;9;;N;;",
+        "160507;1902;lz1mw;1;59;002;59;005 KN12PQ;;;7;;;;",
+        "160507;1903;LZ5ZX;1;59;003;59;006;;KN12PP;9;;;;D",
+        "160507;1904;ERROR;1;59;004;59;007;;KN12PP;0;;;;",
+        "160507;190;LZ1AA;1;59;005;59;008;;KN12PP;5;;;;",
+        "1605;1906;LZ1AB;1;59;006;59;009;;KN12PP;5;;;;",
+        "160507;1907;;1;59;007;59;010;;KN12PP;5;;;;",
+        "160507;1908;LZ1AC",
+        "160532;2561;LZ1ABCDEFGHIJKLMNOP;1;59;008;59;011;;KN12PP;0;;;;",
+        "160507;1909;LZ5ZX/P;1;59;009;59;012;;KN12PR;5;;;;",
+    };
+    std::string bytes = header("\r\n") + "[QSORecords;" + std::to_string(count) + "]\r\n";
+    for (int i = 0; i < count; ++i)
+        bytes += std::string(kinds[static_cast<std::size_t>(i) % std::size(kinds)]) + "\r\n";
+    return bytes + "[END;Other 1.0]\r\n";
+}
+
+} // namespace
+
+// Records read on a thread of their own reach the store in batches: the contest and every list
+// are those of the records read and stored in turn, for runs shorter and longer than a batch.
+TEST(EdiImport, RecordsReadApartAreThoseReadAndStoredInTurn)
+{
+    for (int count : {0, 1, 9, 511, 512, 513, 1300}) {
+        const std::string bytes = ediRecords(count);
+        const auto apart = [&](std::size_t least) {
+            return storedImport([&](ImportRecords& records) { importEdiRecords(bytes, records, least); });
+        };
+        EXPECT_TRUE(apart(0) == apart(std::size_t{1} << 30)) << count << " records";
+    }
 }
