@@ -1,5 +1,6 @@
 #include "exchange/adif/adif_reader.h"
 
+#include "base/text.h"
 #include "base/word_bytes.h"
 
 #include <algorithm>
@@ -428,22 +429,12 @@ void TADIFImport::ExecuteRecords(std::string_view bytes, ADIFImportHandler& hand
 std::size_t nextEndOfRecordText(std::string_view bytes, std::size_t from)
 {
     constexpr std::string_view eor = "<EOR>";
-    // The letters in either case, the brackets as they are.
-    auto sameAt = [&](std::size_t at, std::size_t i) {
-        const char c = bytes[at + i];
-        return c == eor[i] || (i > 0 && i < 4 && c == eor[i] + ('a' - 'A'));
-    };
     while (from < bytes.size()) {
         const char* open = findByte(bytes.data() + from, bytes.size() - from, '<');
         if (!open)
             break;
         const auto at = static_cast<std::size_t>(open - bytes.data());
-        if (bytes.size() - at < eor.size())
-            break;
-        bool same = true;
-        for (std::size_t i = 1; i < eor.size() && same; ++i)
-            same = sameAt(at, i);
-        if (same)
+        if (compareNoCase(bytes.substr(at, eor.size()), eor) == 0)
             return at + eor.size();
         from = at + 1;
     }
