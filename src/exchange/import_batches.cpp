@@ -25,7 +25,7 @@ ImportBatches::Record& ImportBatches::next()
     return filling_->records[filling_->used++];
 }
 
-void ImportBatches::take(const log_contact& contact, int where, const RecordAsRead& as, bool checkDuplicate)
+void ImportBatches::take(log_contact& contact, int where, const RecordAsRead& as, bool checkDuplicate)
 {
     Record& record = next();
     if (record.contact)
@@ -97,9 +97,7 @@ void ImportBatches::readApart(ImportRecords& records, const std::function<void()
                 records.leaveOut(record.where, record.why);
                 continue;
             }
-            if (record.checkDuplicate)
-                records.keepNotDuplicate(*record.contact);
-            records.take(*record.contact, record.where, {record.band, record.date});
+            records.take(*record.contact, record.where, {record.band, record.date}, record.checkDuplicate);
         }
         batch->used = 0;
         std::lock_guard lock(mutex_);

@@ -19,18 +19,16 @@
 
 class log_contact;
 
-class ImportBatches {
+class ImportBatches : public RecordSink {
 public:
     ImportBatches();
     ~ImportBatches();
     ImportBatches(const ImportBatches&) = delete;
     ImportBatches& operator=(const ImportBatches&) = delete;
 
-    // For the reading: a record to take (ImportRecords::take), first kept from counting as a
-    // duplicate (ImportRecords::keepNotDuplicate) when checkDuplicate is set.
-    void take(const log_contact& contact, int where, const RecordAsRead& as, bool checkDuplicate);
-    // For the reading: a record left out, and why.
-    void leaveOut(int where, std::string_view why);
+    // For the reading: the records, kept for the storing.
+    void take(log_contact& contact, int where, const RecordAsRead& as, bool checkDuplicate) override;
+    void leaveOut(int where, std::string_view why) override;
 
     // Runs read on a thread of its own, handing its records here, while this thread stores them
     // in records as they come.

@@ -84,6 +84,13 @@ void ImportRecords::take(const log_contact& contact, int where, const RecordAsRe
         doubtful_.push_back({where, std::move(fault)});
 }
 
+void ImportRecords::take(log_contact& contact, int where, const RecordAsRead& read, bool checkDuplicate)
+{
+    if (checkDuplicate)
+        keepNotDuplicate(contact);
+    take(contact, where, read);
+}
+
 void ImportRecords::keepNotDuplicate(log_contact& contact) const
 {
     if (target_.dups && contact.callParts.parse(contact.callText) == CS_OK &&
@@ -91,9 +98,9 @@ void ImportRecords::keepNotDuplicate(log_contact& contact) const
         contact.flags |= cfBackpacker;
 }
 
-void ImportRecords::leaveOut(int where, std::string text)
+void ImportRecords::leaveOut(int where, std::string_view why)
 {
-    problems_.push_back({where, std::move(text)});
+    problems_.push_back({where, std::string(why)});
 }
 
 void ImportRecords::note(int where, std::string text)

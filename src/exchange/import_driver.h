@@ -39,9 +39,23 @@ struct RecordAsRead {
     std::string_view dateAsRead;
 };
 
+// Where a reader hands each record it read: stored at once (ImportRecords), or gathered for
+// another thread to store in their order (ImportBatches).
+class RecordSink {
+public:
+    // A record to take, first kept from counting as a duplicate (ImportRecords::keepNotDuplicate)
+    // when checkDuplicate is set.
+    virtual void take(log_contact& contact, int where, const RecordAsRead& read, bool checkDuplicate) = 0;
+    // A record that is not taken, and why.
+    virtual void leaveOut(int where, std::string_view why) = 0;
+
+protected:
+    ~RecordSink() = default;
+};
+
 // What a reader hands its records and problems to, while the driver holds the contest's saves
 // as bulk saves.
-class ImportRecords {
+class ImportRecords : public RecordSink {
 public:
     explicit ImportRecords(contest& target, ImportPass pass = ImportPass::store);
     ~ImportRecords();
@@ -56,6 +70,7 @@ public:
     // A date or time that cannot be real is noted, the contact kept as read. A record of another
     // band than the one taken is passed over. Once the file is full the records are only counted.
     void take(const log_contact& contact, int where, const RecordAsRead& read = {});
+    void take(log_contact& contact, int where, const RecordAsRead& read, bool checkDuplicate) override;
     // Notes the band a record taken names, as take does, for a survey that makes no contact;
     // returns it as a contest names it (empty when it names none).
     const std::string& noteBand(std::string_view bandAsRead);
@@ -67,8 +82,7 @@ public:
     // The source counts contact (not stored yet) as no duplicate, though an earlier contact has
     // the same base call: it was a backpacker's, and is marked so that scoring agrees.
     void keepNotDuplicate(log_contact& contact) const;
-    // A record that is not taken, and why.
-    void leaveOut(int where, std::string text);
+    void leaveOut(int where, std::string_view why) override;
     // A record taken with a change the user should know of (a field cut, a value moved).
     void note(int where, std::string text);
     const std::vector<ImportProblem>& problems() const { return problems_; }

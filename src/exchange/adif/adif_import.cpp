@@ -4,7 +4,6 @@
 #include "base/text.h"
 #include "config/trace_log.h"
 #include "exchange/adif/adif_tables.h"
-#include "exchange/import_batches.h"
 #include "exchange/import_driver.h"
 #include "log/contact_widths.h"
 #include "log/contest.h"
@@ -223,7 +222,7 @@ void AdifRecordExtras::clear()
     hasStx = hasSrx = false;
 }
 
-ADIFContestImport::ADIFContestImport(ImportRecords& records) : records_(records)
+ADIFContestImport::ADIFContestImport(ImportRecords& records) : records_(records), sink_(&records)
 {
 }
 
@@ -294,20 +293,10 @@ bool ADIFContestImport::OnEndOfRecord()
             pendingContact->flags |= cfAdjudicatorComment;
     }
     const RecordAsRead as{extras_.bandText(), dateAsRead_};
-    if (batches_) {
-        // Kept from counting as a duplicate where it is stored; one left out has no contact to keep.
-        if (fault_.empty())
-            batches_->take(*pendingContact, record_, as, pendingContact->score > 0);
-        else
-            batches_->leaveOut(record_, fault_);
-    } else {
-        if (pendingContact->score > 0)
-            records_.keepNotDuplicate(*pendingContact);
-        if (!fault_.empty())
-            records_.leaveOut(record_, fault_);
-        else
-            records_.take(*pendingContact, record_, as);
-    }
+    if (fault_.empty())
+        sink_->take(*pendingContact, record_, as, pendingContact->score > 0);
+    else
+        sink_->leaveOut(record_, fault_);
     fault_.clear();
     extras_.clear();
     dateAsRead_.clear();
@@ -319,12 +308,8 @@ bool ADIFContestImport::OnEndOfRecord()
 void ADIFContestImport::OnEndOfFile(std::string_view)
 {
     // A record cut short by its field's length never reaches its end of record.
-    if (fault_.empty())
-        return;
-    if (batches_)
-        batches_->leaveOut(record_ + 1, fault_);
-    else
-        records_.leaveOut(record_ + 1, fault_);
+    if (!fault_.empty())
+        sink_->leaveOut(record_ + 1, fault_);
 }
 
 void readAdifInto(std::string_view bytes, ImportRecords& records)

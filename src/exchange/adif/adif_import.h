@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-class ImportBatches;
 class ImportRecords;
+class RecordSink;
 class log_contact;
 struct RecordAsRead;
 
@@ -84,13 +84,13 @@ public:
     // it (without a trace): for a reading kept from before.
     void takeField(AdifName name, std::string_view content);
 
-    // The records read are handed to batches instead of being stored, for a reading whose records
+    // The records read are handed to sink instead of being stored, for a reading whose records
     // another thread stores.
-    void storeThrough(ImportBatches* batches) { batches_ = batches; }
+    void storeThrough(RecordSink& sink) { sink_ = &sink; }
 
 private:
     ImportRecords& records_;
-    ImportBatches* batches_ = nullptr;           // or null when the records are stored here
+    RecordSink* sink_;                           // where the records read go: records_ itself, or batches
     std::unique_ptr<log_contact> pendingContact; // the record being read; blank again at its end
     int record_ = 0;                             // records ended so far
     std::string fault_;                          // why the record being read cannot be taken

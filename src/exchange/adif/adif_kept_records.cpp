@@ -127,7 +127,7 @@ void readSurveyedAdif(std::string_view bytes, const SurveyedRecords& surveyed, I
     ImportBatches batches;
     batches.readApart(records, [&] {
         ADIFContestImport import(records);
-        import.storeThrough(&batches);
+        import.storeThrough(batches);
         kept->replay(bytes, import);
     });
 }

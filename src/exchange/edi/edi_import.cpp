@@ -72,7 +72,7 @@ class ContestFiller : public EdiHandler {
 public:
     // With batches, the records go to them instead, for another thread to store.
     ContestFiller(contest& log, EdiImport* result, ImportRecords* records, ImportBatches* batches = nullptr)
-        : log_(log), result_(result), records_(records), batches_(batches)
+        : log_(log), result_(result), records_(records), sink_(batches ? static_cast<RecordSink*>(batches) : records)
     {
     }
 
@@ -119,10 +119,7 @@ public:
             return;
         std::string reason = problemOf(fields);
         if (!reason.empty()) {
-            if (batches_)
-                batches_->leaveOut(line, reason);
-            else
-                records_->leaveOut(line, reason);
+            sink_->leaveOut(line, reason);
             return;
         }
         records_->renew(contact_);
@@ -143,10 +140,7 @@ public:
         } else {
             checkDuplicate = fillContact(c, call, fields, cut, line);
         }
-        if (batches_)
-            batches_->take(c, line, {{}, dateAsRead}, checkDuplicate);
-        else
-            records_->take(c, line, {{}, dateAsRead});
+        sink_->take(c, line, {{}, dateAsRead}, checkDuplicate);
     }
 
 private:
@@ -195,7 +189,7 @@ private:
     }
 
     // call: the record's, upper-cased. Whether the contact is to be kept from counting as a
-    // duplicate; kept here already unless its records are handed to batches.
+    // duplicate.
     bool fillContact(log_contact& c, std::string_view call, const std::vector<std::string_view>& fields,
                      FieldCutter& cut, int line)
     {
@@ -217,8 +211,6 @@ private:
         cut(c.locValue.loc, locator, "locator", locatorWidth);
         const std::string_view mark = field(fields, 14);
         const bool duplicate = mark == "D" || mark == "d";
-        if (!duplicate && !batches_)
-            records_->keepNotDuplicate(c);
         double lon, lat;
         const std::string_view points = field(fields, 10);
         if (!points.empty() && leadingInt(points) == 0 && !duplicate &&
@@ -247,7 +239,7 @@ private:
     contest& log_;
     EdiImport* result_;
     ImportRecords* records_;
-    ImportBatches* batches_;
+    RecordSink* sink_;                     // where the records go: records_, or the batches of another thread's storing
     std::unique_ptr<log_contact> contact_; // the record being read, one for every record
     std::string responsible_;
     std::vector<std::string> operators_;

@@ -114,9 +114,9 @@ void fillFromLine(log_contact& contact, std::string_view line, long points)
 }
 
 // Hands each contact line after the cover sheet to take, with its number; a line too long is
-// handed to leaveOut with why.
-template <typename Take, typename LeaveOut>
-void forEachContactLine(std::string_view bytes, Take take, LeaveOut leaveOut)
+// left out in records.
+template <typename Take>
+void forEachContactLine(std::string_view bytes, RecordSink& records, Take take)
 {
     bool inContacts = false;
     TextLines lines(bytes);
@@ -129,39 +129,25 @@ void forEachContactLine(std::string_view bytes, Take take, LeaveOut leaveOut)
             continue;
         inContacts = true;
         if (line.size() > maxLineLength) {
-            leaveOut(lines.number(), "line longer than " + std::to_string(maxLineLength) + " characters");
+            records.leaveOut(lines.number(), "line longer than " + std::to_string(maxLineLength) + " characters");
             continue;
         }
         take(line, lines.number());
     }
 }
 
-// The contact lines of bytes stored in records, or handed to batches when given.
-void readContactLines(std::string_view bytes, ImportRecords& records, ImportBatches* batches)
+// The contact lines of bytes made into contacts of records' target and handed to sink: records
+// itself, or the batches of another thread's storing.
+void readContactLines(std::string_view bytes, const ImportRecords& records, RecordSink& sink)
 {
     std::unique_ptr<log_contact> entry;
-    forEachContactLine(
-        bytes,
-        [&](std::string_view line, int number) {
-            records.renew(entry);
-            const long points = pointsOf(line);
-            fillFromLine(*entry, line, points);
-            // Points claimed: not a duplicate to the log.
-            const RecordAsRead as{column(line, 12, 4), {}};
-            if (batches) {
-                batches->take(*entry, number, as, points != 0);
-                return;
-            }
-            if (points != 0)
-                records.keepNotDuplicate(*entry);
-            records.take(*entry, number, as);
-        },
-        [&](int number, std::string_view why) {
-            if (batches)
-                batches->leaveOut(number, why);
-            else
-                records.leaveOut(number, std::string(why));
-        });
+    forEachContactLine(bytes, sink, [&](std::string_view line, int number) {
+        records.renew(entry);
+        const long points = pointsOf(line);
+        fillFromLine(*entry, line, points);
+        // Points claimed: not a duplicate to the log.
+        sink.take(*entry, number, {column(line, 12, 4), {}}, points != 0);
+    });
 }
 
 } // namespace
@@ -173,11 +159,11 @@ void readRsgbLog(std::string_view bytes, ImportRecords& records, std::size_t lea
     target.writeHeader();
     target.nextBlock = 1;
     if (bytes.size() < leastReadApart) {
-        readContactLines(bytes, records, nullptr);
+        readContactLines(bytes, records, records);
         return;
     }
     ImportBatches batches;
-    batches.readApart(records, [&] { readContactLines(bytes, records, &batches); });
+    batches.readApart(records, [&] { readContactLines(bytes, records, batches); });
 }
 
 void readRsgbLog(std::string_view bytes, ImportRecords& records)
@@ -189,7 +175,5 @@ void readRsgbLog(std::string_view bytes, ImportRecords& records)
 
 void surveyRsgbLog(std::string_view bytes, ImportRecords& records)
 {
-    forEachContactLine(
-        bytes, [&](std::string_view line, int) { records.noteBand(column(line, 12, 4)); },
-        [&](int number, std::string_view why) { records.leaveOut(number, std::string(why)); });
+    forEachContactLine(bytes, records, [&](std::string_view line, int) { records.noteBand(column(line, 12, 4)); });
 }
