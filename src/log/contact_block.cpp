@@ -1,8 +1,10 @@
 // The contact block: 19 fields, each cut to the width its reader keeps.
 
+#include "log/contact_block.h"
 #include "base/leading_number.h"
 #include "base/messages.h"
 #include "base/text.h"
+
 #include "log/block_codec.h"
 #include "log/contact_widths.h"
 #include "log/contacts.h"
@@ -55,9 +57,10 @@ std::uint32_t keyField(std::string_view text)
     return plainDigits(text, value) ? static_cast<std::uint32_t>(value) : leadingNumberLow32(text);
 }
 
-// Fills contact from the contact block in block, as a reading of the file gives it: the call
-// upper-cased, nothing of the last scoring kept. False when the block carries another number.
-bool decodeBlock(log_contact& contact, BlockBuffer& block)
+} // namespace
+
+// The call is upper-cased, and nothing of the last scoring kept.
+bool decodeContactBlock(log_contact& contact, BlockBuffer& block)
 {
     block.cursor = 0;
     if (numberField(block.field(wBlock)) != contact.blockNo)
@@ -87,6 +90,8 @@ bool decodeBlock(log_contact& contact, BlockBuffer& block)
     contact.bearing = -1;
     return true;
 }
+
+namespace {
 
 // The texts a contact was saved with, as the block keeps them (views into the block): what a
 // reading of the block gives, with no field looked for again.
@@ -125,7 +130,44 @@ void takeStored(log_contact& contact, const StoredTexts& stored)
     contact.bearing = -1;
 }
 
+// Puts the contact's block into block as block number; the texts as the block keeps them.
+StoredTexts putContactFields(BlockBuffer& block, const log_contact& contact, int number)
+{
+    StoredTexts stored;
+    const bool comment = contact.isComment();
+    auto put = [comment, &block](std::string_view text, int width) {
+        return block.putField(comment ? std::string_view() : text, width);
+    };
+    block.cursor = 0;
+    block.putNumber(number);
+    block.putUnsigned(contact.key);
+    block.putNumber(contact.flags);
+    stored.op1 = block.putField(room(contact.op1), wOp);
+    stored.op2 = block.putField(room(contact.op2), wOp);
+    stored.date = block.putField(contact.when.dateText(true), wDate);
+    stored.time = block.putField(contact.when.timeText(true), wTime);
+    stored.call = put(room(contact.callText), wCall);
+    stored.rstSent = put(room(contact.rstSent), wRst);
+    stored.serialSent = put(room(contact.serialSent), wSerial);
+    stored.rstRcvd = put(room(contact.rstRcvd), wRst);
+    stored.serialRcvd = put(room(contact.serialRcvd), wSerial);
+    stored.locator = put(room(contact.locValue.loc), wLoc);
+    stored.qth = put(room(contact.qth), wQth);
+    stored.comments = block.putField(room(contact.comments), wComments);
+    block.putField("0");
+    stored.mode = block.putField(room(contact.mode), wMode);
+    block.putNumber(contact.score);
+    stored.manualCountry = block.putField(room(contact.manualCountry), wManualCountry);
+    block.end();
+    return stored;
+}
+
 } // namespace
+
+void encodeContactBlock(BlockBuffer& block, const log_contact& contact, int number)
+{
+    putContactFields(block, contact, number);
+}
 
 bool log_contact::save(QZVParams* target)
 {
@@ -133,7 +175,6 @@ bool log_contact::save(QZVParams* target)
         return false;
     contest& log = *owner;
     BlockBuffer& block = log.block;
-    block.cursor = 0;
 
     int handle;
     int number;
@@ -160,31 +201,7 @@ bool log_contact::save(QZVParams* target)
     }
 
     // The texts as the block keeps them, to become the contact's own once the block is written.
-    StoredTexts stored;
-    const bool comment = isComment();
-    auto put = [comment, &block](std::string_view text, int width) {
-        return block.putField(comment ? std::string_view() : text, width);
-    };
-    block.putNumber(number);
-    block.putUnsigned(key);
-    block.putNumber(flags);
-    stored.op1 = block.putField(room(op1), wOp);
-    stored.op2 = block.putField(room(op2), wOp);
-    stored.date = block.putField(when.dateText(true), wDate);
-    stored.time = block.putField(when.timeText(true), wTime);
-    stored.call = put(room(callText), wCall);
-    stored.rstSent = put(room(rstSent), wRst);
-    stored.serialSent = put(room(serialSent), wSerial);
-    stored.rstRcvd = put(room(rstRcvd), wRst);
-    stored.serialRcvd = put(room(serialRcvd), wSerial);
-    stored.locator = put(room(locValue.loc), wLoc);
-    stored.qth = put(room(qth), wQth);
-    stored.comments = block.putField(room(comments), wComments);
-    block.putField("0");
-    stored.mode = block.putField(room(mode), wMode);
-    block.putNumber(score);
-    stored.manualCountry = block.putField(room(manualCountry), wManualCountry);
-    block.end();
+    const StoredTexts stored = putContactFields(block, *this, number);
 
     // A contact that did not reach the file is not announced by the header, and gives its block back.
     if (log.writeBlock(handle, number) != blockSize) {
@@ -221,7 +238,7 @@ bool log_contact::load()
     BlockBuffer& block = owner->block;
     block.begin();
     owner->readBlock(blockNo);
-    return decodeBlock(*this, block);
+    return decodeContactBlock(*this, block);
 }
 
 void contest::reserveAppends(int count)

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,4 +62,14 @@ private:
     std::vector<Step> done_;   // oldest first
     std::vector<Step> undone_; // the last undone last
     int lastBlock_ = 0;
+
+    // Writes the contest file as it is with block blockNo made bytes, block 0 what the contest
+    // now announces and the file size (a fresh step: at least to the block's end); the bytes the
+    // block had and the sizes go into a fresh step. False after a message, the file untouched.
+    bool write(int blockNo, const std::string& bytes, std::optional<long long> size, Step* fresh);
+    // The history after a step made anew: the redos are gone.
+    void record(Step step);
+    // Gives the step's block the bytes (those before it when backwards) and the file the size,
+    // in memory and in the file; false after a message with both as they were.
+    bool restore(const Step& step, const std::string& bytes, long long size, bool backwards);
 };

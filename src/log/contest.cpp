@@ -83,6 +83,7 @@ bool contest::open(const std::string& path, bool create, int index)
             readOnly = true;
         if (!openContestFile(path, !readOnly))
             return false;
+        fileStamp = stampOf(fileHandle);
         if (!readHeader())
             return false;
         station = readStationDetails(path);

@@ -3,6 +3,7 @@
 // of the last scoring pass. It lives in a contest file: block 0 the header, blocks 1..n one
 // contact each (log/contacts.h).
 
+#include "base/file_stamp.h"
 #include "geo/distance_memo.h"
 #include "log/bulk_saves.h"
 #include "log/chunk_store.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,9 +64,14 @@ public:
     int squareTotal = 0;                       // locator squares worked
     int scoringCursor = -2;                    // entry being scored; -1 pass starting; -2 no pass
     bool needsExtension = false;               // a write went past highestBlock; extendFile is due
+    std::optional<FileStamp> fileStamp;        // the file as it was read (or last edited); none when unknown
 
     int scoringPosition() override { return scoringCursor; }
     bool writeHeader(QZVParams* target = nullptr) override;
+    // Puts block 0 into the block buffer as writeHeader writes it to the own file, announcing count
+    // contacts; headerCount() is the count it announces there.
+    void encodeHeader(int count);
+    int headerCount() { return std::max(contactTotal() - 1, nextBlock - 1); }
     bool readHeader() override;
     bool readContacts() override;
     void continueRescore() override;

@@ -63,15 +63,20 @@ void contest::putHeaderFields(int count)
     block.putFlag(!includeQth);
 }
 
+void contest::encodeHeader(int count)
+{
+    block.begin();
+    block.cursor = 0;
+    putHeaderFields(count);
+    block.end();
+}
+
 bool contest::writeHeader(QZVParams* target)
 {
     if (target && !target->writeHeaderNow)
         return true;
-    block.begin();
-    block.cursor = 0;
     // The count covers every claimed block, so it never drops below what the file holds.
-    putHeaderFields(target ? target->written : std::max(contactTotal() - 1, nextBlock - 1));
-    block.end();
+    encodeHeader(target ? target->written : headerCount());
     int handle = target ? target->handle : fileHandle;
     bool written = writeBlock(handle, 0) == blockSize;
     headerWritten(handle);

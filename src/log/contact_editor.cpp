@@ -1,0 +1,329 @@
+#include "log/contact_editor.h"
+
+#include "base/file_copy.h"
+#include "base/leading_number.h"
+#include "base/messages.h"
+#include "base/safe_file.h"
+#include "log/contact_block.h"
+#include "log/contest.h"
+#include "log/contest_file_writer.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+struct ContactEditor::Step {
+    int blockNo = 0;          // the block it touched
+    bool addition = false;    // the contact was added: undone, it leaves the contest
+    std::string before;       // the block's bytes in the file before; empty when the file did not reach it
+    std::string after;        // the block's bytes after
+    long long sizeBefore = 0; // the file's size before
+    long long sizeAfter = 0;  // and after
+    int countBefore = 0;      // the contest's contactCount before
+    int countAfter = 0;       // and after
+    std::string text;         // "change of 013 G4ABC"
+};
+
+namespace {
+
+std::string changedText(const std::string& path)
+{
+    return path + " was changed by another program since it was opened: open it again to change its contacts";
+}
+
+// Writes all of bytes at offset; false with the fault noted for the handle.
+bool writeAt(int handle, std::string_view bytes, off_t offset)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::pwrite(handle, bytes.data(), bytes.size(), offset);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            noteWriteFault(handle, written < 0 ? errno : EIO);
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+        offset += written;
+    }
+    return true;
+}
+
+off_t blockOffset(int blockNo)
+{
+    return static_cast<off_t>(blockNo) * blockSize;
+}
+
+// The contact's block as the contest file keeps it.
+std::string encoded(const log_contact& contact)
+{
+    BlockBuffer& block = contact.owner->block;
+    encodeContactBlock(block, contact, contact.blockNo);
+    return std::string(block.bytes(), blockSize);
+}
+
+// Makes the contact what an open reads from its block's bytes, with no mark of an earlier
+// scoring (a pass leaves those of a contact it skips); its key stays, as no edit moves a contact.
+void decode(log_contact& contact, const std::string& bytes)
+{
+    const std::uint32_t key = contact.key;
+    BlockBuffer& block = contact.owner->block;
+    block.begin();
+    std::memcpy(block.bytes(), bytes.data(), std::min<std::size_t>(bytes.size(), blockSize));
+    decodeContactBlock(contact, block);
+    contact.key = key;
+    contact.district = nullptr;
+    contact.country = nullptr;
+    contact.multCount = 0;
+    contact.valid = contact.newDistrict = contact.newCountry = contact.newSquare = false;
+}
+
+// After every change: the scores and marks of all contacts, and the serial the next one sends.
+void rescore(contest& log)
+{
+    log.rescoreAll();
+    log.maxSerialSent = 0;
+    for (log_contact* entry : log.contacts)
+        if (!entry->isBlank())
+            log.maxSerialSent = std::max(log.maxSerialSent, static_cast<int>(leadingNumber(entry->serialSent)));
+}
+
+// Makes the contact what the edit holds, as far as its block keeps it (fields cut, the call
+// upper-cased): a later open reads that, and so that is what is scored.
+void takeEdit(log_contact& contact, const contest_contact& edited)
+{
+    contact.copyFrom(edited);
+    decode(contact, encoded(contact));
+    if (!(contact.flags & cfManualScore))
+        contact.score = -1; // scored afresh: a locator made invalid keeps no old distance
+}
+
+// An added contact joining the contest as its newest, or leaving it again.
+void enterAddition(contest& log, log_contact& added, int count)
+{
+    log.contacts.insert(&added);
+    log.nextBlock = added.blockNo + 1;
+    log.contactCount = count;
+    rescore(log);
+}
+
+void leaveAddition(contest& log, log_contact& added, int count)
+{
+    log.contacts.remove(&added);
+    log.nextBlock = added.blockNo;
+    log.contactCount = count;
+    rescore(log);
+}
+
+} // namespace
+
+ContactEditor::ContactEditor(contest& log) : log_(log)
+{
+}
+
+ContactEditor::~ContactEditor() = default;
+
+bool ContactEditor::canUndo() const
+{
+    return !done_.empty();
+}
+
+bool ContactEditor::canRedo() const
+{
+    return !undone_.empty();
+}
+
+std::string ContactEditor::undoText() const
+{
+    return done_.empty() ? std::string() : done_.back().text;
+}
+
+std::string ContactEditor::redoText() const
+{
+    return undone_.empty() ? std::string() : undone_.back().text;
+}
+
+int ContactEditor::entryOfBlock(int blockNo) const
+{
+    for (int i = 0; i < log_.contactTotal(); ++i)
+        if (log_.contactAt(i)->blockNo == blockNo)
+            return i;
+    return -1;
+}
+
+bool ContactEditor::write(int blockNo, const std::string& bytes, std::optional<long long> size, Step* fresh)
+{
+    const std::string& path = log_.fileName;
+    ContestFileWriter writer(path);
+    if (readStationDetails(path) != log_.station)
+        writer.keepDetails(log_.station);
+    std::optional<FileStamp> written;
+    const bool committed = writer.build([&](int handle) {
+        if (isReadOnlyFile(path)) {
+            showMessage("File is Read Only");
+            return false;
+        }
+        const int source = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (source < 0) {
+            showMessage("Cannot read " + path + ": " + std::strerror(errno));
+            return false;
+        }
+        const std::optional<FileStamp> found = stampOf(source);
+        if (!found || !log_.fileStamp || *found != *log_.fileStamp) {
+            ::close(source);
+            showMessage(changedText(path));
+            return false;
+        }
+        if (const int fault = copyFileBytes(source, handle, found->size)) {
+            ::close(source);
+            noteWriteFault(handle, fault);
+            return true; // the writer reports it
+        }
+        if (fresh) {
+            char was[blockSize];
+            const ssize_t read = ::pread(source, was, blockSize, blockOffset(blockNo));
+            fresh->before.assign(was, static_cast<std::size_t>(std::max<ssize_t>(read, 0)));
+            fresh->sizeBefore = found->size;
+            fresh->sizeAfter = std::max(found->size, blockOffset(blockNo + 1));
+            size = fresh->sizeAfter;
+        }
+        ::close(source);
+        log_.encodeHeader(log_.headerCount());
+        if (!writeAt(handle, {log_.block.bytes(), blockSize}, 0) || !writeAt(handle, bytes, blockOffset(blockNo)))
+            return true;
+        if (::ftruncate(handle, *size) != 0) {
+            noteWriteFault(handle, errno);
+            return true;
+        }
+        // A rename keeps the file's inode and time: this is the stamp it has once in place.
+        written = stampOf(handle);
+        return true;
+    });
+    if (committed)
+        log_.fileStamp = written;
+    return committed;
+}
+
+bool ContactEditor::change(int entry, const contest_contact& edited)
+{
+    if (entry < 0 || entry >= log_.contactTotal() || log_.contactAt(entry)->isBlank())
+        return false;
+    log_contact& contact = *log_.contactAt(entry);
+    log_contact was(log_, contact.blockNo, FilledFromBlock{});
+    was.copyFrom(contact);
+    takeEdit(contact, edited);
+    rescore(log_);
+    Step step;
+    step.blockNo = contact.blockNo;
+    step.after = encoded(contact);
+    step.countBefore = step.countAfter = log_.contactCount;
+    if (!write(step.blockNo, step.after, std::nullopt, &step)) {
+        contact.copyFrom(was);
+        rescore(log_);
+        return false;
+    }
+    step.text = "change of " + contact.serialSent + " " + contact.callText;
+    record(std::move(step));
+    return true;
+}
+
+int ContactEditor::add(const contest_contact& entry)
+{
+    if (log_.isFull()) {
+        refuseFullFile();
+        return -1;
+    }
+    const int blockNo = log_.nextBlock;
+    if (log_.contacts.contains(keyOfBlock(blockNo))) {
+        showMessage("Cannot add the contact: another contact of " + log_.fileName + " has the key of block " +
+                    std::to_string(blockNo));
+        return -1;
+    }
+    auto* added = new log_contact(log_);
+    added->blockNo = blockNo;
+    added->key = keyOfBlock(blockNo);
+    takeEdit(*added, entry);
+    Step step;
+    step.blockNo = blockNo;
+    step.addition = true;
+    step.countBefore = log_.contactCount;
+    step.countAfter = std::max(log_.contactCount, blockNo);
+    enterAddition(log_, *added, step.countAfter);
+    step.after = encoded(*added);
+    if (!write(blockNo, step.after, std::nullopt, &step)) {
+        leaveAddition(log_, *added, step.countBefore);
+        delete added;
+        return -1;
+    }
+    step.text = "addition of " + added->serialSent + " " + added->callText;
+    record(std::move(step));
+    return entryOfBlock(blockNo);
+}
+
+void ContactEditor::record(Step step)
+{
+    lastBlock_ = step.blockNo;
+    done_.push_back(std::move(step));
+    undone_.clear();
+}
+
+bool ContactEditor::undo()
+{
+    if (done_.empty())
+        return false;
+    Step& step = done_.back();
+    if (!restore(step, step.before, step.sizeBefore, true))
+        return false;
+    lastBlock_ = step.blockNo;
+    undone_.push_back(std::move(step));
+    done_.pop_back();
+    return true;
+}
+
+bool ContactEditor::redo()
+{
+    if (undone_.empty())
+        return false;
+    Step& step = undone_.back();
+    if (!restore(step, step.after, step.sizeAfter, false))
+        return false;
+    lastBlock_ = step.blockNo;
+    done_.push_back(std::move(step));
+    undone_.pop_back();
+    return true;
+}
+
+bool ContactEditor::restore(const Step& step, const std::string& bytes, long long size, bool backwards)
+{
+    if (step.addition) {
+        if (backwards) {
+            log_contact* added = log_.contactAt(entryOfBlock(step.blockNo));
+            leaveAddition(log_, *added, step.countBefore);
+            if (write(step.blockNo, bytes, size, nullptr)) {
+                delete added; // made by add or redo, never in the store
+                return true;
+            }
+            enterAddition(log_, *added, step.countAfter);
+            return false;
+        }
+        auto* added = new log_contact(log_, step.blockNo, FilledFromBlock{});
+        added->key = keyOfBlock(step.blockNo);
+        decode(*added, bytes);
+        enterAddition(log_, *added, step.countAfter);
+        if (write(step.blockNo, bytes, size, nullptr))
+            return true;
+        leaveAddition(log_, *added, step.countBefore);
+        delete added;
+        return false;
+    }
+    log_contact& contact = *log_.contactAt(entryOfBlock(step.blockNo));
+    log_contact was(log_, contact.blockNo, FilledFromBlock{});
+    was.copyFrom(contact);
+    decode(contact, bytes);
+    rescore(log_);
+    if (write(step.blockNo, bytes, size, nullptr))
+        return true;
+    contact.copyFrom(was);
+    rescore(log_);
+    return false;
+}
