@@ -269,32 +269,28 @@ void ContactEditor::record(Step step)
 
 bool ContactEditor::undo()
 {
-    if (done_.empty())
-        return false;
-    Step& step = done_.back();
-    if (!restore(step, step.before, step.sizeBefore, true))
-        return false;
-    lastBlock_ = step.blockNo;
-    undone_.push_back(std::move(step));
-    done_.pop_back();
-    return true;
+    return replay(done_, undone_, true);
 }
 
 bool ContactEditor::redo()
 {
-    if (undone_.empty())
+    return replay(undone_, done_, false);
+}
+
+bool ContactEditor::replay(std::vector<Step>& from, std::vector<Step>& to, bool backwards)
+{
+    if (from.empty() || !restore(from.back(), backwards))
         return false;
-    Step& step = undone_.back();
-    if (!restore(step, step.after, step.sizeAfter, false))
-        return false;
-    lastBlock_ = step.blockNo;
-    done_.push_back(std::move(step));
-    undone_.pop_back();
+    lastBlock_ = from.back().blockNo;
+    to.push_back(std::move(from.back()));
+    from.pop_back();
     return true;
 }
 
-bool ContactEditor::restore(const Step& step, const std::string& bytes, long long size, bool backwards)
+bool ContactEditor::restore(const Step& step, bool backwards)
 {
+    const std::string& bytes = backwards ? step.before : step.after;
+    const long long size = backwards ? step.sizeBefore : step.sizeAfter;
     if (step.addition) {
         if (backwards) {
             log_contact* added = log_.contactAt(entryOfBlock(step.blockNo));

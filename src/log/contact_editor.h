@@ -69,7 +69,9 @@ private:
     bool write(int blockNo, const std::string& bytes, std::optional<long long> size, Step* fresh);
     // The history after a step made anew: the redos are gone.
     void record(Step step);
-    // Gives the step's block the bytes (those before it when backwards) and the file the size,
-    // in memory and in the file; false after a message with both as they were.
-    bool restore(const Step& step, const std::string& bytes, long long size, bool backwards);
+    // Undo (backwards) or redo: restores the last step of from and moves it to to.
+    bool replay(std::vector<Step>& from, std::vector<Step>& to, bool backwards);
+    // Gives the step's block the bytes and the file the size it had before the step (backwards)
+    // or after it, in memory and in the file; false after a message with both as they were.
+    bool restore(const Step& step, bool backwards);
 };

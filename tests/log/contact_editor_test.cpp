@@ -400,3 +400,48 @@ TEST_F(ContactEditing, AKillDuringASaveLeavesAWholeFile)
         big.fileStamp = stampOf(workspace.dir.file("big.QZV"));
     }
 }
+
+TEST_F(ContactEditing, AnUndoRefusedKeepsTheHistoryAndTheContest)
+{
+    ContactEditor editor(*log);
+    ASSERT_TRUE(editor.change(0, edited(0, [](log_contact& c) { c.locValue.loc = "JO01AA"; })));
+    const Scored changed = scored(*log);
+    const std::string theirs = original.substr(0, 4 * blockSize);
+    workspace.dir.write("c.QZV", theirs);
+    EXPECT_FALSE(editor.undo());
+    EXPECT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(editor.canUndo());
+    EXPECT_FALSE(editor.canRedo());
+    EXPECT_EQ(scored(*log), changed);
+    EXPECT_EQ(file(), theirs);
+}
+
+TEST_F(ContactEditing, StationDetailsAreWrittenBesideTheFileOnlyWhenTheyDiffer)
+{
+    ContactEditor editor(*log);
+    log->station.club = "Dundry Group";
+    ASSERT_TRUE(editor.change(0, edited(0, [](log_contact& c) { c.comments = "one"; })));
+    EXPECT_EQ(readStationDetails("c.QZV"), log->station);
+    const auto written = fs::last_write_time(workspace.dir.path() / "c.QZD");
+    ASSERT_TRUE(editor.change(0, edited(0, [](log_contact& c) { c.comments = "two"; })));
+    EXPECT_EQ(fs::last_write_time(workspace.dir.path() / "c.QZD"), written) << "not touched when the same";
+}
+
+TEST_F(ContactEditing, AnImportedContestKeptOpenCanBeEdited)
+{
+    ASSERT_TRUE(theApp->openLog("k.QZV", true, false, false, -1));
+    contest& imported = *currentContestLog();
+    for (const char* call : {"G4ABC", "F6KXX"}) {
+        log_contact entry(imported);
+        entry.setCall(call);
+        entry.serialSent = call[0] == 'G' ? "001" : "002";
+        ASSERT_NE(imported.appendContact(entry), nullptr);
+    }
+    ASSERT_TRUE(imported.keepOpenAs("k.QZV"));
+    ContactEditor editor(imported);
+    log_contact copy(imported);
+    copy.copyFrom(*imported.contactAt(1));
+    copy.setCall("F6ZZZ");
+    ASSERT_TRUE(editor.change(1, copy)) << testing::PrintToString(messages.messages);
+    EXPECT_EQ(editor.undoText(), "change of 002 F6ZZZ");
+}
