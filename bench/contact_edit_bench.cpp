@@ -1,7 +1,7 @@
 // One contact changed in a generated contest of 60,000 contacts (the change made, the contest
 // rescored and its file saved through the safe write), beside `totals` (open and score alone)
-// of the same contest in the same run, and the parts of the edit on their own: the rescoring,
-// and the safe write of a copy of the file. The goal for the whole edit command: at most 3
+// of the same contest in the same run, and the parts of the edit on their own: the editor's
+// start, the rescoring, and the safe write of a copy of the file. The goal for the whole edit command: at most 3
 // times `totals`.
 
 #include "base/file_copy.h"
@@ -67,6 +67,20 @@ void BM_ContactEdit(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// The editor made for an open contest, as before a first edit: it reads the score each block
+// holds.
+void BM_ContactEditorStart(benchmark::State& state)
+{
+    contest* log = openCopy(state);
+    if (!log)
+        return;
+    for (auto _ : state) {
+        ContactEditor editor(*log);
+        benchmark::DoNotOptimize(&editor);
+    }
+    theApp->closeCurrent();
+}
+
 // The rescoring alone that each edit makes.
 void BM_ContactEditRescore(benchmark::State& state)
 {
@@ -106,5 +120,6 @@ void BM_ContactEditSafeWrite(benchmark::State& state)
 
 BENCHMARK(BM_ContactEditTotals)->ArgName("contacts")->Arg(contacts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ContactEdit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ContactEditorStart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ContactEditRescore)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ContactEditSafeWrite)->Unit(benchmark::kMillisecond);

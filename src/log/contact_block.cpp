@@ -164,6 +164,18 @@ StoredTexts putContactFields(BlockBuffer& block, const log_contact& contact, int
 
 } // namespace
 
+bool storedScore(BlockBuffer& block, int blockNo, std::int32_t& score)
+{
+    block.cursor = 0;
+    if (numberField(block.field(wBlock)) != blockNo)
+        return false;
+    // The sixteen fields between are passed over: each is read to its end whatever its width.
+    for (int field = 0; field < 16; ++field)
+        block.field(0);
+    score = static_cast<std::int32_t>(numberField(block.field(wScore)));
+    return true;
+}
+
 void encodeContactBlock(BlockBuffer& block, const log_contact& contact, int number)
 {
     putContactFields(block, contact, number);

@@ -79,13 +79,49 @@ void decode(log_contact& contact, const std::string& bytes)
 }
 
 // After every change: the scores and marks of all contacts, and the serial the next one sends.
-void rescore(contest& log)
+// A pass leaves the score of a contact it finds invalid as it was, so each contact starts from
+// the score its block holds, as in an open of the file.
+void rescore(contest& log, const std::vector<std::int32_t>& startScores)
 {
+    for (log_contact* entry : log.contacts)
+        if (!entry->isBlank() && static_cast<std::size_t>(entry->blockNo) < startScores.size())
+            entry->score = startScores[static_cast<std::size_t>(entry->blockNo)];
     log.rescoreAll();
     log.maxSerialSent = 0;
     for (log_contact* entry : log.contacts)
         if (!entry->isBlank())
             log.maxSerialSent = std::max(log.maxSerialSent, static_cast<int>(leadingNumber(entry->serialSent)));
+}
+
+// The score each contact's block holds, by block number; the score in memory where the file
+// cannot be read as it was opened (an edit is refused then). Read a run of blocks at a time,
+// never mapped: another program may cut the file meanwhile.
+std::vector<std::int32_t> storedScores(contest& log)
+{
+    std::vector<std::int32_t> scores(static_cast<std::size_t>(log.nextBlock) + 1, -1);
+    for (log_contact* entry : log.contacts)
+        if (!entry->isBlank())
+            scores[static_cast<std::size_t>(entry->blockNo)] = entry->score;
+    const int handle = ::open(log.fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0)
+        return scores;
+    if (const std::optional<FileStamp> found = stampOf(handle); found && found == log.fileStamp) {
+        constexpr int run = 256;
+        std::vector<char> bytes(run * blockSize);
+        log.block.begin();
+        for (int first = 0; first < log.nextBlock; first += run) {
+            const ssize_t read = ::pread(handle, bytes.data(), bytes.size(), blockOffset(first));
+            if (read <= 0)
+                break;
+            for (int i = 0; i < read / blockSize && first + i < log.nextBlock; ++i) {
+                // The terminator after the block's bytes stays 0.
+                std::memcpy(log.block.bytes(), bytes.data() + i * blockSize, blockSize);
+                storedScore(log.block, first + i, scores[static_cast<std::size_t>(first + i)]);
+            }
+        }
+    }
+    ::close(handle);
+    return scores;
 }
 
 // Makes the contact what the edit holds, as far as its block keeps it (fields cut, the call
@@ -99,26 +135,33 @@ void takeEdit(log_contact& contact, const contest_contact& edited)
 }
 
 // An added contact joining the contest as its newest, or leaving it again.
-void enterAddition(contest& log, log_contact& added, int count)
+void enterAddition(contest& log, log_contact& added, int count, const std::vector<std::int32_t>& startScores)
 {
     log.contacts.insert(&added);
     log.nextBlock = added.blockNo + 1;
     log.contactCount = count;
-    rescore(log);
+    rescore(log, startScores);
 }
 
-void leaveAddition(contest& log, log_contact& added, int count)
+void leaveAddition(contest& log, log_contact& added, int count, const std::vector<std::int32_t>& startScores)
 {
     log.contacts.remove(&added);
     log.nextBlock = added.blockNo;
     log.contactCount = count;
-    rescore(log);
+    rescore(log, startScores);
 }
 
 } // namespace
 
-ContactEditor::ContactEditor(contest& log) : log_(log)
+ContactEditor::ContactEditor(contest& log) : log_(log), startScores_(storedScores(log))
 {
+}
+
+std::int32_t& ContactEditor::startScore(int blockNo)
+{
+    if (static_cast<std::size_t>(blockNo) >= startScores_.size())
+        startScores_.resize(static_cast<std::size_t>(blockNo) + 1, -1);
+    return startScores_[static_cast<std::size_t>(blockNo)];
 }
 
 ContactEditor::~ContactEditor() = default;
@@ -211,17 +254,22 @@ bool ContactEditor::change(int entry, const contest_contact& edited)
     log_contact& contact = *log_.contactAt(entry);
     log_contact was(log_, contact.blockNo, FilledFromBlock{});
     was.copyFrom(contact);
+    std::int32_t& start = startScore(contact.blockNo);
+    const std::int32_t startWas = start;
     takeEdit(contact, edited);
-    rescore(log_);
+    start = contact.score;
+    rescore(log_, startScores_);
     Step step;
     step.blockNo = contact.blockNo;
     step.after = encoded(contact);
     step.countBefore = step.countAfter = log_.contactCount;
     if (!write(step.blockNo, step.after, std::nullopt, &step)) {
+        start = startWas;
         contact.copyFrom(was);
-        rescore(log_);
+        rescore(log_, startScores_);
         return false;
     }
+    start = contact.score; // as written
     step.text = "change of " + contact.serialSent + " " + contact.callText;
     record(std::move(step));
     return true;
@@ -248,13 +296,15 @@ int ContactEditor::add(const contest_contact& entry)
     step.addition = true;
     step.countBefore = log_.contactCount;
     step.countAfter = std::max(log_.contactCount, blockNo);
-    enterAddition(log_, *added, step.countAfter);
+    startScore(blockNo) = added->score;
+    enterAddition(log_, *added, step.countAfter, startScores_);
     step.after = encoded(*added);
     if (!write(blockNo, step.after, std::nullopt, &step)) {
-        leaveAddition(log_, *added, step.countBefore);
+        leaveAddition(log_, *added, step.countBefore, startScores_);
         delete added;
         return -1;
     }
+    startScore(blockNo) = added->score; // as written
     step.text = "addition of " + added->serialSent + " " + added->callText;
     record(std::move(step));
     return entryOfBlock(blockNo);
@@ -294,32 +344,37 @@ bool ContactEditor::restore(const Step& step, bool backwards)
     if (step.addition) {
         if (backwards) {
             log_contact* added = log_.contactAt(entryOfBlock(step.blockNo));
-            leaveAddition(log_, *added, step.countBefore);
+            leaveAddition(log_, *added, step.countBefore, startScores_);
             if (write(step.blockNo, bytes, size, nullptr)) {
                 delete added; // made by add or redo, never in the store
                 return true;
             }
-            enterAddition(log_, *added, step.countAfter);
+            enterAddition(log_, *added, step.countAfter, startScores_);
             return false;
         }
         auto* added = new log_contact(log_, step.blockNo, FilledFromBlock{});
         added->key = keyOfBlock(step.blockNo);
         decode(*added, bytes);
-        enterAddition(log_, *added, step.countAfter);
+        startScore(step.blockNo) = added->score;
+        enterAddition(log_, *added, step.countAfter, startScores_);
         if (write(step.blockNo, bytes, size, nullptr))
             return true;
-        leaveAddition(log_, *added, step.countBefore);
+        leaveAddition(log_, *added, step.countBefore, startScores_);
         delete added;
         return false;
     }
     log_contact& contact = *log_.contactAt(entryOfBlock(step.blockNo));
     log_contact was(log_, contact.blockNo, FilledFromBlock{});
     was.copyFrom(contact);
+    std::int32_t& start = startScore(step.blockNo);
+    const std::int32_t startWas = start;
     decode(contact, bytes);
-    rescore(log_);
+    start = contact.score;
+    rescore(log_, startScores_);
     if (write(step.blockNo, bytes, size, nullptr))
         return true;
+    start = startWas;
     contact.copyFrom(was);
-    rescore(log_);
+    rescore(log_, startScores_);
     return false;
 }

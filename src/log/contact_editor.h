@@ -62,6 +62,10 @@ private:
     std::vector<Step> done_;   // oldest first
     std::vector<Step> undone_; // the last undone last
     int lastBlock_ = 0;
+    std::vector<std::int32_t> startScores_; // by block: the score the block holds, which an open starts from
+
+    // The start score of a block, room made for it.
+    std::int32_t& startScore(int blockNo);
 
     // Writes the contest file as it is with block blockNo made bytes, block 0 what the contest
     // now announces and the file size (a fresh step: at least to the block's end); the bytes the

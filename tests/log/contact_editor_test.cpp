@@ -445,3 +445,31 @@ TEST_F(ContactEditing, AnImportedContestKeptOpenCanBeEdited)
     ASSERT_TRUE(editor.change(1, copy)) << testing::PrintToString(messages.messages);
     EXPECT_EQ(editor.undoText(), "change of 002 F6ZZZ");
 }
+
+// Every shape of contact the example holds (duplicates, comments, manual scores ...): deleted,
+// each scores as a fresh open scores the saved file, and undone gives the file back.
+TEST(ContactEditingExample, EveryContactDeletedAndUndone)
+{
+    ContestWorkspace workspace(true);
+    fs::copy_file(std::string(TAVRIN_SOURCE_DIR) + "/examples/144-trophy.qzv", workspace.dir.file("x.qzv"));
+    const std::string original = workspace.dir.read("x.qzv");
+    contest& log = workspace.open("x.qzv");
+    MessageRecorder messages;
+    ContactEditor editor(log);
+    for (int i = 0; i + 1 < log.contactTotal(); ++i) {
+        SCOPED_TRACE(i);
+        log_contact copy(log);
+        copy.copyFrom(*log.contactAt(i));
+        copy.flags ^= cfDeleted;
+        ASSERT_TRUE(editor.change(i, copy));
+        fs::copy_file(workspace.dir.file("x.qzv"), workspace.dir.file("fresh.qzv"),
+                      fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(theApp->openLog("fresh.qzv", false, false, true, -1));
+        EXPECT_EQ(scored(*currentContestLog()), scored(log));
+        theApp->closeCurrent();
+        currentContest = &log;
+        ASSERT_TRUE(editor.undo());
+        ASSERT_EQ(workspace.dir.read("x.qzv"), original);
+    }
+    EXPECT_EQ(messages.messages, std::vector<std::string>{});
+}
