@@ -473,3 +473,27 @@ TEST(ContactEditingExample, EveryContactDeletedAndUndone)
     }
     EXPECT_EQ(messages.messages, std::vector<std::string>{});
 }
+
+TEST_F(ContactEditing, AnAdditionIsRefusedWhenNoBlockOrItsKeyIsLeft)
+{
+    // Keys come from the file: the first contact carries the key of block 5, the next to take.
+    std::string taken = original;
+    taken.replace(blockSize, blockSize, qzvBlock(contactFields(1, std::to_string(keyOfBlock(5)), "G4KEY")));
+    workspace.dir.write("k.QZV", taken);
+    contest& other = workspace.open("k.QZV");
+    ContactEditor keyTaken(other);
+    log_contact entry(other);
+    entry.setCall("G0NEW");
+    EXPECT_EQ(keyTaken.add(entry), -1);
+    EXPECT_EQ(messages.messages,
+              std::vector<std::string>{"Cannot add the contact: another contact of k.QZV has the key of block 5"});
+    EXPECT_EQ(workspace.dir.read("k.QZV"), taken);
+
+    messages.messages.clear();
+    log->nextBlock = maxContactBlock + 1;
+    ContactEditor full(*log);
+    EXPECT_EQ(full.add(entry), -1);
+    EXPECT_EQ(messages.messages, std::vector<std::string>{fullFileText()});
+    EXPECT_EQ(file(), original);
+    EXPECT_FALSE(full.canUndo());
+}
