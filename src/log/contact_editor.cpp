@@ -247,29 +247,41 @@ bool ContactEditor::write(int blockNo, const std::string& bytes, std::optional<l
     return committed;
 }
 
+template <class Change, class Save>
+bool ContactEditor::amend(log_contact& contact, Change change, Save save)
+{
+    log_contact was(log_, contact.blockNo, FilledFromBlock{});
+    was.copyFrom(contact);
+    std::int32_t& start = startScore(contact.blockNo);
+    const std::int32_t startWas = start;
+    change(contact);
+    start = contact.score;
+    rescore(log_, startScores_);
+    if (save())
+        return true;
+    start = startWas;
+    contact.copyFrom(was);
+    rescore(log_, startScores_);
+    return false;
+}
+
 bool ContactEditor::change(int entry, const contest_contact& edited)
 {
     if (entry < 0 || entry >= log_.contactTotal() || log_.contactAt(entry)->isBlank())
         return false;
     log_contact& contact = *log_.contactAt(entry);
-    log_contact was(log_, contact.blockNo, FilledFromBlock{});
-    was.copyFrom(contact);
-    std::int32_t& start = startScore(contact.blockNo);
-    const std::int32_t startWas = start;
-    takeEdit(contact, edited);
-    start = contact.score;
-    rescore(log_, startScores_);
     Step step;
     step.blockNo = contact.blockNo;
-    step.after = encoded(contact);
     step.countBefore = step.countAfter = log_.contactCount;
-    if (!write(step.blockNo, step.after, std::nullopt, &step)) {
-        start = startWas;
-        contact.copyFrom(was);
-        rescore(log_, startScores_);
+    const bool saved = amend(
+        contact, [&](log_contact& changed) { takeEdit(changed, edited); },
+        [&] {
+            step.after = encoded(contact);
+            return write(step.blockNo, step.after, std::nullopt, &step);
+        });
+    if (!saved)
         return false;
-    }
-    start = contact.score; // as written
+    startScore(step.blockNo) = contact.score; // as written
     step.text = "change of " + contact.serialSent + " " + contact.callText;
     record(std::move(step));
     return true;
@@ -363,18 +375,7 @@ bool ContactEditor::restore(const Step& step, bool backwards)
         delete added;
         return false;
     }
-    log_contact& contact = *log_.contactAt(entryOfBlock(step.blockNo));
-    log_contact was(log_, contact.blockNo, FilledFromBlock{});
-    was.copyFrom(contact);
-    std::int32_t& start = startScore(step.blockNo);
-    const std::int32_t startWas = start;
-    decode(contact, bytes);
-    start = contact.score;
-    rescore(log_, startScores_);
-    if (write(step.blockNo, bytes, size, nullptr))
-        return true;
-    start = startWas;
-    contact.copyFrom(was);
-    rescore(log_, startScores_);
-    return false;
+    return amend(
+        *log_.contactAt(entryOfBlock(step.blockNo)), [&](log_contact& contact) { decode(contact, bytes); },
+        [&] { return write(step.blockNo, bytes, size, nullptr); });
 }

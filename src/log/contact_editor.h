@@ -73,6 +73,11 @@ private:
     bool write(int blockNo, const std::string& bytes, std::optional<long long> size, Step* fresh);
     // The history after a step made anew: the redos are gone.
     void record(Step step);
+    // Makes the contact what change makes it (its block's score the one a rescoring starts it
+    // from), rescores the contest and saves it; after a failed save the contact and every
+    // score are as they were.
+    template <class Change, class Save>
+    bool amend(log_contact& contact, Change change, Save save);
     // Undo (backwards) or redo: restores the last step of from and moves it to to.
     bool replay(std::vector<Step>& from, std::vector<Step>& to, bool backwards);
     // Gives the step's block the bytes and the file the size it had before the step (backwards)
