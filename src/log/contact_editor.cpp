@@ -8,6 +8,7 @@
 #include "log/contest.h"
 #include "log/contest_file_writer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
