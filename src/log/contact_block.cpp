@@ -1,10 +1,10 @@
 // The contact block: 19 fields, each cut to the width its reader keeps.
 
 #include "log/contact_block.h"
+
 #include "base/leading_number.h"
 #include "base/messages.h"
 #include "base/text.h"
-
 #include "log/block_codec.h"
 #include "log/contact_widths.h"
 #include "log/contacts.h"
