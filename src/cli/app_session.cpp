@@ -27,7 +27,8 @@ contest* AppSession::open(const std::string& path)
 }
 
 CLI::App& addContestCommand(CLI::App& program, CliContext& context, const std::string& name,
-                            const std::string& description, int (*run)(contest& log, CliContext& context))
+                            const std::string& description, std::function<int(contest& log, CliContext& context)> run,
+                            ContestUse use)
 {
     auto contestPath = std::make_shared<std::string>();
     CLI::App& command = addCommand(program, context, name, description, [=, &context] {
@@ -35,6 +36,14 @@ CLI::App& addContestCommand(CLI::App& program, CliContext& context, const std::s
         contest* log = session.open(*contestPath);
         if (!log)
             return 1;
+        if (use == ContestUse::change) {
+            MessagesAbout about(context.messages, *contestPath);
+            const LoadReport report = loadReport(log);
+            if (report.clean())
+                return run(*log, context);
+            showMessage(report.summary("nothing changed"));
+            return 1;
+        }
         const int status = run(*log, context);
         // What was printed is short of what the file holds (or scored without a reference
         // list): say so, and fail.

@@ -3,6 +3,7 @@
 // files of the working set in the current directory, as the window opens them; shutdown follows
 // at the end of the scope.
 
+#include <functional>
 #include <string>
 
 class CliMessageSink;
@@ -30,10 +31,14 @@ private:
 
 // A command whose one argument is a contest file: run works on the contest, opened after the
 // start-up; a contest that does not open fails the command (status 1), and so does one that
-// start-up or the open could not load whole, after run has printed what was read.
+// start-up or the open could not load whole, after run has printed what was read. A run that
+// changes the contest is not made on one not loaded whole: scored without a reference list, or
+// short of contacts, the file written back would not be the one the user sees.
 struct CliContext;
 namespace CLI {
 class App;
 }
+enum class ContestUse { read, change };
 CLI::App& addContestCommand(CLI::App& program, CliContext& context, const std::string& name,
-                            const std::string& description, int (*run)(contest& log, CliContext& context));
+                            const std::string& description, std::function<int(contest& log, CliContext& context)> run,
+                            ContestUse use = ContestUse::read);

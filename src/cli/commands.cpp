@@ -19,6 +19,8 @@ void addCommands(CLI::App& program, CliContext& context)
     addMapCommand(program, context);
     addCheckCommand(program, context);
     addTableCommand(program, context);
+    addEditCommand(program, context);
+    addAddCommand(program, context);
     addImportCommand(program, context);
     addInitCommand(program, context);
     addAdjudicateCommand(program, context);

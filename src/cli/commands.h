@@ -14,8 +14,9 @@
 // addCommand makes the subcommand (with its own --help) and records what runs when it is the
 // one chosen; the function adds the command's arguments and options to it, keeping their values
 // in storage the run captures. The run returns the exit status (0 done, 1 failed); usage errors
-// (status 2) are CLI11's, found before anything runs. Declare the function below, call it from
-// addCommands in commands.cpp (the order there is the order --help lists), and add the file to
+// (status 2) are CLI11's, found before anything runs, but for those that only the contest can
+// show (edit's and add's values), which the run returns after a message and writing nothing. Declare the function
+// below, call it from addCommands in commands.cpp (the order there is the order --help lists), and add the file to
 // src/cli/CMakeLists.txt.
 
 #include "cli/cli_messages.h"
@@ -64,3 +65,5 @@ void addTableCommand(CLI::App& program, CliContext& context);
 void addImportCommand(CLI::App& program, CliContext& context);
 void addInitCommand(CLI::App& program, CliContext& context);
 void addAdjudicateCommand(CLI::App& program, CliContext& context);
+void addEditCommand(CLI::App& program, CliContext& context);
+void addAddCommand(CLI::App& program, CliContext& context);

@@ -3,32 +3,18 @@
 
 #include "cli/app_session.h"
 #include "cli/commands.h"
-#include "exchange/table/qso_table.h"
+#include "cli/grid_rows.h"
 #include "log/contest.h"
 
 #include <ostream>
 
 namespace {
 
-// A tab of a cell's own would shift the columns after it: it is shown as \x09 like every
-// other control byte.
-void writeRow(std::ostream& out, const std::vector<std::string>& cells)
-{
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        out << (i ? "\t" : "") << printableText(cells[i]);
-    out << '\n';
-}
-
 int table(contest& log, CliContext& context)
 {
-    std::vector<std::string> titles, samples;
-    fillColumnLayout(titles, samples);
-    writeRow(context.out, titles);
-    std::vector<std::string> cells;
-    for (int i = 0; i < log.contactTotal(); ++i) {
-        displayRow(*log.contactAt(i), log, cells);
-        writeRow(context.out, cells);
-    }
+    writeGridTitles(context.out);
+    for (int i = 0; i < log.contactTotal(); ++i)
+        writeGridRow(context.out, *log.contactAt(i), log);
     return 0;
 }
 

@@ -17,7 +17,8 @@ TEST(Cli, UsageErrorsAreOneLineWithTheHintAndStatusTwo)
         std::vector<std::string> args;
         std::string line;
     };
-    const std::string commands = "convert, distance, totals, export, map, check, table, import, init or adjudicate";
+    const std::string commands =
+        "convert, distance, totals, export, map, check, table, edit, add, import, init or adjudicate";
     const Case cases[] = {
         {{}, "a command is required: " + commands},
         {{"-C", "somewhere"}, "a command is required: " + commands},
