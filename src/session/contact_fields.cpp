@@ -143,6 +143,37 @@ FieldOutcome setCall(contest_contact& contact, std::string_view text)
     return outcome;
 }
 
+// use(the member that holds field) for every field but the date and the time, whose text is
+// not kept as typed.
+template <typename Contact, typename Use>
+auto onText(Contact& contact, ContactField field, Use use)
+{
+    switch (field) {
+    case ContactField::call:
+        return use(contact.callText);
+    case ContactField::mode:
+        return use(contact.mode);
+    case ContactField::rstSent:
+        return use(contact.rstSent);
+    case ContactField::serialSent:
+        return use(contact.serialSent);
+    case ContactField::rstRcvd:
+        return use(contact.rstRcvd);
+    case ContactField::serialRcvd:
+        return use(contact.serialRcvd);
+    case ContactField::locator:
+        return use(contact.locValue.loc);
+    case ContactField::qth:
+        return use(contact.qth);
+    case ContactField::comments:
+        return use(contact.comments);
+    case ContactField::op1:
+        return use(contact.op1);
+    default:
+        return use(contact.op2);
+    }
+}
+
 } // namespace
 
 const std::vector<ContactField>& contactFields()
@@ -185,57 +216,22 @@ FieldOutcome setContactField(contest_contact& contact, ContactField field, std::
         return setCall(contact, text);
     case ContactField::mode:
         return setMode(contact.mode, text);
-    case ContactField::rstSent:
-        return setText(contact.rstSent, field, text);
     case ContactField::serialSent:
         return setSerial(contact.serialSent, field, text);
-    case ContactField::rstRcvd:
-        return setText(contact.rstRcvd, field, text);
     case ContactField::serialRcvd:
         return setSerial(contact.serialRcvd, field, text);
     case ContactField::locator:
         return setLocator(contact, text, log);
-    case ContactField::qth:
-        return setText(contact.qth, field, text);
-    case ContactField::comments:
-        return setText(contact.comments, field, text);
-    case ContactField::op1:
-        return setText(contact.op1, field, text);
-    case ContactField::op2:
-        return setText(contact.op2, field, text);
+    default:
+        return onText(contact, field, [&](auto& into) { return setText(into, field, text); });
     }
-    return {};
 }
 
 std::string contactFieldText(const contest_contact& contact, ContactField field)
 {
-    switch (field) {
-    case ContactField::date:
+    if (field == ContactField::date)
         return trimBoth(contact.when.date).empty() ? "" : contact.when.dateText(true);
-    case ContactField::time:
+    if (field == ContactField::time)
         return trimBoth(contact.when.time).empty() ? "" : contact.when.timeText(true);
-    case ContactField::call:
-        return trimBoth(contact.callText);
-    case ContactField::mode:
-        return trimBoth(contact.mode);
-    case ContactField::rstSent:
-        return trimBoth(contact.rstSent);
-    case ContactField::serialSent:
-        return trimBoth(contact.serialSent);
-    case ContactField::rstRcvd:
-        return trimBoth(contact.rstRcvd);
-    case ContactField::serialRcvd:
-        return trimBoth(contact.serialRcvd);
-    case ContactField::locator:
-        return trimBoth(contact.locValue.loc);
-    case ContactField::qth:
-        return trimBoth(contact.qth);
-    case ContactField::comments:
-        return trimBoth(contact.comments);
-    case ContactField::op1:
-        return trimBoth(contact.op1);
-    case ContactField::op2:
-        return trimBoth(contact.op2);
-    }
-    return {};
+    return onText(contact, field, [](const auto& text) { return trimBoth(text); });
 }

@@ -10,24 +10,25 @@
 
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 class ContactCommands : public ::testing::Test {
 protected:
     ContactCommands()
     {
-        const auto qso = [](const char* time, const char* call, const char* loc, const char* serial) {
-            Qso made;
-            made.time = time;
-            made.call = call;
-            made.loc = loc;
-            made.serialSent = serial;
-            made.serialRcvd = "001";
-            return made;
+        struct Row {
+            const char *time, *call, *loc, *serial;
         };
-        workspace.write("c.qzv", [](contest& log) { log.locatorMult = true; },
-                        {qso("12:00", "G4ABC", "IO91VL", "001"), qso("12:05", "F6KXX", "JN18DU", "002"),
-                         qso("12:10", "PA3XYZ", "JO21FN", "002"), qso("12:15", "GW4AAA", "IO81LP", "004")});
+        std::vector<Qso> qsos;
+        for (const Row& row : {Row{"12:00", "G4ABC", "IO91VL", "001"}, Row{"12:05", "F6KXX", "JN18DU", "002"},
+                               Row{"12:10", "PA3XYZ", "JO21FN", "002"}, Row{"12:15", "GW4AAA", "IO81LP", "004"}}) {
+            Qso& qso = qsos.emplace_back();
+            std::tie(qso.time, qso.call, qso.loc, qso.serialSent) = std::tie(row.time, row.call, row.loc, row.serial);
+            qso.serialRcvd = "001";
+        }
+        workspace.write(
+            "c.qzv", [](contest& log) { log.locatorMult = true; }, qsos);
         workspace.stop();
     }
 
