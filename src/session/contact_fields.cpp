@@ -4,6 +4,7 @@
 #include "base/date_check.h"
 #include "base/locator.h"
 #include "base/text.h"
+#include "base/utf8_text.h"
 #include "exchange/edi/edi_tables.h"
 #include "log/contacts.h"
 #include "log/contest.h"
@@ -121,13 +122,20 @@ FieldOutcome setLocator(contest_contact& contact, std::string_view text, const c
     return {};
 }
 
-// A text field: the value cut to its width, with a note when cut.
+// A text field: the value cut to its width, with a note when cut. A terminal gives UTF-8,
+// which is shown as such only while well-formed: it is cut between characters.
 template <std::size_t Width>
 FieldOutcome setText(FixedText<Width>& into, ContactField field, std::string_view text)
 {
-    into = text.substr(0, Width);
-    if (text.size() <= Width)
+    if (text.size() <= Width) {
+        into = text;
         return {};
+    }
+    std::size_t kept = Width;
+    if (isWellFormedUtf8(text))
+        while (kept > 0 && (static_cast<unsigned char>(text[kept]) & 0xC0) == 0x80)
+            --kept;
+    into = text.substr(0, kept);
     return {{}, std::string(fieldCaption(field)) + " cut to " + std::to_string(Width) + " characters"};
 }
 

@@ -82,6 +82,10 @@ TEST(ContactFields, ValuesAreTakenCutOrRefused)
         {F::qth, "KT", "KT", "", ""},
         {F::comments, "a comment that runs on past its room", "a comment that runs on past", "",
          "Comments cut to 27 characters"},
+        {F::comments, "a comment that runs on pas\xc3\xa9t", "a comment that runs on pas", "",
+         "Comments cut to 27 characters"}, // not inside the UTF-8 of the letter at 26 and 27
+        {F::comments, "a comment that runs on pas\xe9\xe9", "a comment that runs on pas\xe9", "",
+         "Comments cut to 27 characters"}, // Latin-1: a byte a letter
         {F::op1, "g4xyz", "g4xyz", "", ""},
         {F::op2, "G4XYZ/LONGER", "G4XYZ/LONG", "", "Op 2 cut to 10 characters"},
         {F::comments, "line\nend", "old", "Comments holds a control byte", ""},
