@@ -37,12 +37,13 @@ CLI::App& addContestCommand(CLI::App& program, CliContext& context, const std::s
         if (!log)
             return 1;
         if (use == ContestUse::change) {
+            // The summary names the file itself.
+            if (const LoadReport report = loadReport(log); !report.clean()) {
+                showMessage(report.summary("nothing changed"));
+                return 1;
+            }
             MessagesAbout about(context.messages, *contestPath);
-            const LoadReport report = loadReport(log);
-            if (report.clean())
-                return run(*log, context);
-            showMessage(report.summary("nothing changed"));
-            return 1;
+            return run(*log, context);
         }
         const int status = run(*log, context);
         // What was printed is short of what the file holds (or scored without a reference

@@ -149,4 +149,20 @@ TEST_F(ContactCommands, ASaveRefusedFailsWithItsMessageAndWritesNothing)
     EXPECT_EQ(FileSnapshot(file), locked);
 }
 
+TEST_F(ContactCommands, AContestNotReadWholeIsNotChanged)
+{
+    const fs::path file = workspace.dir.path() / "c.qzv";
+    fs::resize_file(file, 256 * 3); // the header and two contacts of four
+    const FileSnapshot before(file);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"edit", "c.qzv", "1", "--delete"},
+          {"add", "c.qzv", "--set", "Date=14/12/03", "--set", "Time=12:30", "--set", "Call=G4NEW"}}) {
+        const CliRun run = runTavrinCli(args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.ends_with("tavrin-cli: read 2 of 4 contacts from c.qzv; nothing changed\n")) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(FileSnapshot(file), before);
+    }
+}
+
 } // namespace
