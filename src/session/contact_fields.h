@@ -16,9 +16,9 @@ enum class ContactField {
     date,       // "Date": dd/mm/yy as the grid shows it, or yyyymmdd, yymmdd, yyyy-mm-dd
     time,       // "Time": hh:mm as the grid shows it, or hhmm
     call,       // "Call": upper-cased; not empty
-    mode,       // "Mode"
+    mode,       // "Mode": an emission code of up to 3 characters, or a name the exchange files use (SSB: J3E)
     rstSent,    // "RST Tx"
-    serialSent, // "Sn Tx": digits
+    serialSent, // "Sn Tx": digits, at most 4 (a number cut would be another number)
     rstRcvd,    // "RST Rx"
     serialRcvd, // "Sn Rx": digits, or empty
     locator,    // "Loc": upper-cased; empty or a locator
