@@ -28,9 +28,10 @@ struct ContactEditor::Step {
 
 namespace {
 
+// Named first, as the command line names a message's file: it is then not named twice.
 std::string changedText(const std::string& path)
 {
-    return path + " was changed by another program since it was opened: open it again to change its contacts";
+    return path + ": changed by another program since it was opened; open it again to change its contacts";
 }
 
 // Writes all of bytes at offset; false with the fault noted for the handle.

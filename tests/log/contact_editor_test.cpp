@@ -299,7 +299,7 @@ TEST_F(ContactEditing, AFileChangedOnDiskOrReadOnlyIsNotWrittenOver)
     const std::string name = "c.QZV"; // as the contest was opened
     const Case cases[] = {
         {"rewritten in place", [&] { workspace.dir.write("c.QZV", original.substr(0, 3 * blockSize)); },
-         name + " was changed by another program since it was opened: open it again to change its contacts"},
+         name + ": changed by another program since it was opened; open it again to change its contacts"},
         {"read only", [&] { ::chmod(path.c_str(), 0444); }, "File is Read Only"},
     };
     for (const Case& c : cases) {
