@@ -3,6 +3,8 @@
 
 #include "session/contact_hints.h"
 
+#include "example_contest.h"
+#include "exchange/table/qso_table.h"
 #include "log/contest.h"
 #include "log/scoring_scheme.h"
 #include "session/contest_app.h"
@@ -40,22 +42,22 @@ void everyMultiplier(contest& log)
 }
 
 // The hints that the scoring of a contest gives one of its contacts: its duplicate mark, its
-// new-multiplier marks and its km.
+// new-multiplier marks, its km (but a manual score's) and the bearing its grid row shows.
 struct Scored {
     bool duplicate;
     std::vector<std::string> newMultipliers;
     bool measured;
     int km;
-    int bearing;
+    std::string bearing;
 };
 
 Scored scoredAs(const contest_contact& contact)
 {
     Scored scored{contact.callParts.valRes == CS_DUPLICATE,
                   {},
-                  contact.valid && contact.bearing >= 0,
+                  contact.valid && contact.bearing >= 0 && !(contact.flags & cfManualScore),
                   contact.score,
-                  contact.bearing};
+                  bearingCell(contact, *contact.owner)};
     if (contact.newCountry)
         scored.newMultipliers.push_back("new country " + contact.country->prefix);
     if (contact.newDistrict)
@@ -63,6 +65,19 @@ Scored scoredAs(const contest_contact& contact)
     if (contact.newSquare)
         scored.newMultipliers.push_back("new square " + contact.locValue.loc.substr(0, 4));
     return scored;
+}
+
+// The same duplicate, new multipliers and distance.
+void expectAgree(const ContactHints& hints, const Scored& scored)
+{
+    EXPECT_EQ(!hints.duplicateOf.empty(), scored.duplicate);
+    EXPECT_EQ(hints.newMultipliers, scored.newMultipliers);
+    // Scoring measures only the contacts it counts; the hints measure every valid locator.
+    if (scored.measured) {
+        EXPECT_TRUE(hints.hasDistance);
+        EXPECT_EQ(hints.km, scored.km);
+        EXPECT_EQ(std::to_string(hints.bearing), scored.bearing);
+    }
 }
 
 class ContactHintsTest : public ::testing::Test {
@@ -94,18 +109,11 @@ protected:
         return result;
     }
 
-    // The hints, checked against the scoring: the same duplicate, new multipliers and distance.
+    // The hints, checked against the scoring.
     ContactHints hintsChecked(const Qso& draft, int entry, const ContestSetup& setup = everyMultiplier)
     {
         const auto [hints, scored] = hintsAndScoring(draft, entry, setup);
-        EXPECT_EQ(!hints.duplicateOf.empty(), scored.duplicate);
-        EXPECT_EQ(hints.newMultipliers, scored.newMultipliers);
-        // Scoring measures only the contacts it counts; the hints measure every valid locator.
-        if (scored.measured) {
-            EXPECT_TRUE(hints.hasDistance);
-            EXPECT_EQ(hints.km, scored.km);
-            EXPECT_EQ(hints.bearing, scored.bearing);
-        }
+        expectAgree(hints, scored);
         return hints;
     }
 
@@ -305,6 +313,13 @@ TEST_F(ContactHintsTest, TheDistanceIsMeasuredAsTheContestsSchemeMeasuresIt)
     EXPECT_EQ(byKm.bearing, byIaru.bearing);
     EXPECT_GT(byKm.km, 400);
     EXPECT_LT(byKm.km, 700);
+
+    // The bearing is the grid's, the magnetic variation added.
+    const ContactHints magnetic = hintsChecked(draft, -1, [](contest& log) {
+        everyMultiplier(log);
+        log.context.magVar = -100;
+    });
+    EXPECT_NE(magnetic.bearing, byKm.bearing);
 }
 
 TEST_F(ContactHintsTest, NoDistanceFromAContestWhoseLocatorIsNotValid)
@@ -357,4 +372,24 @@ TEST_F(ContactHintsTest, ContactsDeletedAfterTheyWereScoredCountForNothing)
     other.locValue.loc = "IO81AA";
     EXPECT_EQ(contactHints(base, other, 3).newMultipliers,
               (std::vector<std::string>{"new country G", "new district SO", "new square IO81"}));
+}
+
+// The example's deleted, non-scoring, backpacker, manual-score and duplicate contacts among the
+// rest: each, hinted in its own place, is what the pass made of it.
+TEST(ContactHints, EveryContactOfTheExampleInItsOwnPlaceIsWhatScoringMadeOfIt)
+{
+    ContestWorkspace workspace(true);
+    ASSERT_TRUE(writeExampleContest("example.qzv"));
+    contest& log = workspace.open("example.qzv");
+    for (int i = 0; i + 1 < log.contactTotal(); ++i) {
+        const contest_contact& contact = *log.contactAt(i);
+        SCOPED_TRACE(std::string(contact.callText));
+        const ContactHints hints = contactHints(log, contact, i);
+        if (!contact.isScored()) {
+            EXPECT_EQ(hints.duplicateOf, "");
+            EXPECT_EQ(hints.newMultipliers, std::vector<std::string>{});
+        } else {
+            expectAgree(hints, scoredAs(contact));
+        }
+    }
 }
