@@ -5,6 +5,7 @@
 
 #include "example_contest.h"
 #include "exchange/table/qso_table.h"
+#include "log/contact_editor.h"
 #include "log/contest.h"
 #include "log/scoring_scheme.h"
 #include "session/contest_app.h"
@@ -392,4 +393,30 @@ TEST(ContactHints, EveryContactOfTheExampleInItsOwnPlaceIsWhatScoringMadeOfIt)
             expectAgree(hints, scoredAs(contact));
         }
     }
+}
+
+// In the window, a contact is hinted, saved through the editor, and the next one hinted against
+// the contest the editor rescored.
+TEST_F(ContactHintsTest, TheHintsOfTheNextContactFollowEachSavedChange)
+{
+    workspace.write("base.qzv", everyMultiplier, baseContacts());
+    contest& base = workspace.open("base.qzv");
+    ContactEditor editor(base);
+    log_contact draft(base);
+    draft.setCall("G4NEW");
+    draft.locValue.loc = "IO80AA";
+    draft.qth = "AV";
+    const ContactHints first = contactHints(base, draft, -1);
+    EXPECT_EQ(first.newMultipliers, (std::vector<std::string>{"new district AV", "new square IO80"}));
+
+    const int added = editor.add(draft);
+    ASSERT_GE(added, 0);
+    expectAgree(first, scoredAs(*base.contactAt(added)));
+    EXPECT_EQ(contactHints(base, draft, -1).duplicateOf,
+              "duplicate of " + draft.when.timeText(true) + " G4NEW " + paddedSerial(10));
+    // The added one edited in its place is still the first of its call.
+    EXPECT_EQ(contactHints(base, draft, added).duplicateOf, "");
+
+    ASSERT_TRUE(editor.undo());
+    EXPECT_EQ(contactHints(base, draft, -1).duplicateOf, "");
 }
