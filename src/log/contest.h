@@ -40,7 +40,8 @@ public:
     std::vector<int> districtCounts;           // per district index: times worked in the last pass
     std::vector<int> countryCounts;            // per country index: times worked in the last pass
     loc_list squares;                          // locator squares worked in the last pass
-    std::unique_ptr<dupsheet> dups;            // duplicate index of the pass; kept while contacts can arrive
+    std::unique_ptr<dupsheet> dups;            // duplicate index of the last pass, kept for the contacts being
+                                               // typed or edited, read-only contests' too
     distance_memo distances;                   // the scoring's distances and bearings from the home
     std::string profileSection = "427";        // "Contest.ini" section of the RSGB export; never stored
     std::string myCall;                        // "Callsign"

@@ -37,8 +37,6 @@ void contest::continueRescore()
         ++scoringCursor;
         if (scoringCursor >= contactTotal()) {
             scoringCursor = -2;
-            if (readOnly)
-                dups.reset(); // no contact can arrive
             break;
         }
         log_contact* entry = contacts[static_cast<std::size_t>(scoringCursor)];

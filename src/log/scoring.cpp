@@ -124,21 +124,12 @@ void measureDistance(contest& log, contest_contact& contact, const checked_locat
     }
     if (locator->code != LOC_OK)
         return;
-    const double longitude = locator->longitude;
-    const double latitude = locator->latitude;
-    double km = 0;
-    int bearing = 0;
-    log.distances.distanceBearing(log, log.allowMicrowaveLocs, log.context.sameSquareScore, longitude, latitude, km,
-                                  bearing);
+    const scored_distance measured = scoredDistance(log, locator->longitude, locator->latitude);
     constexpr std::uint16_t keepsScore =
         cfLocalComment | cfNonScoring | cfAdjudicatorComment | cfManualScore | cfDeleted;
-    // IARU Region 1 rules measure between locator centres at 111.2 km per degree of arc; the
-    // score keeps the whole km, the points add the one commenced.
-    if (log.scoring == scoringByIaruKm)
-        km = iaruDistanceKm(log.homeLongitude, log.homeLatitude, longitude, latitude);
     if (!(contact.flags & keepsScore))
-        contact.score = static_cast<int>(km);
-    contact.bearing = static_cast<std::int16_t>(bearing);
+        contact.score = measured.km;
+    contact.bearing = static_cast<std::int16_t>(measured.bearing);
 }
 
 void addPoints(contest& log, const contest_contact& contact)
@@ -220,6 +211,19 @@ int scoreContact(contest& log, contest_contact& contact, bool count, const check
 int screenContact(contest& log, contest_contact& contact)
 {
     return check(log, contact, false);
+}
+
+scored_distance scoredDistance(contest& log, double longitude, double latitude)
+{
+    double km = 0;
+    int bearing = 0;
+    log.distances.distanceBearing(log, log.allowMicrowaveLocs, log.context.sameSquareScore, longitude, latitude, km,
+                                  bearing);
+    // IARU Region 1 rules measure between locator centres at 111.2 km per degree of arc; the
+    // score keeps the whole km, the points add the one commenced.
+    if (log.scoring == scoringByIaruKm)
+        km = iaruDistanceKm(log.homeLongitude, log.homeLatitude, longitude, latitude);
+    return {static_cast<int>(km), bearing};
 }
 
 overall_score overallScore(const contest& log)

@@ -34,6 +34,14 @@ int scoreContact(contest& log, contest_contact& contact, bool count, const check
 // where a rule needs it for the code, so the contact's country and flags are left to that pass.
 int screenContact(contest& log, contest_contact& contact);
 
+// The whole km that scoring credits a contact at a position (radians) by the log's scheme, and
+// the bearing (1 to 360) from the log's home, which must be valid.
+struct scored_distance {
+    int km = 0;
+    int bearing = 0;
+};
+scored_distance scoredDistance(contest& log, double longitude, double latitude);
+
 struct overall_score {
     int multipliers; // countries, districts and squares, each counted when its setting is on
     long long score; // points times multipliers, or the points when there are none

@@ -14,12 +14,12 @@ struct ContactHints {
     // "England (G)"; "unknown country" when the call finds none; empty when the call does not
     // parse (see callFault).
     std::string country;
-    std::string callFault;    // "not a callsign" for a call that does not parse; empty otherwise
+    std::string callFault;     // "not a callsign" for a call that does not parse; empty otherwise
     bool locatorValid = false; // the locator is a complete, valid one
-    std::string locatorFault; // "invalid locator" for one that is not empty and not valid
-    bool hasDistance = false; // both the contact's and the contest's locators are valid
-    int km = 0;               // as the contest's scheme measures it
-    int bearing = 0;          // whole degrees, 1 to 360
+    std::string locatorFault;  // "invalid locator" for one that is not empty and not valid
+    bool hasDistance = false;  // both the contact's and the contest's locators are valid
+    int km = 0;                // as the contest's scheme measures it
+    int bearing = 0;           // whole degrees, as the grid shows it (the magnetic variation added)
     // "duplicate of 14:48 2E0VKQ 013": the earlier contact with the same base call; empty when
     // none (or the contact is a backpacker's).
     std::string duplicateOf;
@@ -33,5 +33,7 @@ struct ContactHints {
 
 // The hints for draft as entry `entry` of the contest (an index of contactAt: the contact it
 // would replace), or as a new contact after every other when entry is the blank entry's index
-// or -1. The contest is scored, as every open contest is; it is only read.
+// or -1. The contest is scored, as every open contest is, and keeps its pass's duplicate index;
+// it is only read. A comment gets no hints; a deleted or non-scoring contact gets its country,
+// locator and distance, but duplicates nothing and brings nothing.
 ContactHints contactHints(contest& log, const contest_contact& draft, int entry);

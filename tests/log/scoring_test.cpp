@@ -92,11 +92,9 @@ TEST_F(Scoring, LaterContactsWithTheSameBaseCallAreDuplicates)
     }
     EXPECT_EQ(log.scoreTotal, 5);
     EXPECT_EQ(entries[0]->score, -1);
-    EXPECT_EQ(log.dups, nullptr) << "kept only for a contest that can still receive contacts";
 
-    // A contact saved after the pass is checked against everything scored so far.
-    log.setReadOnly(false);
-    rescore();
+    // A contact saved after the pass is checked against everything scored so far: a read-only
+    // contest keeps the index too, since contacts typed into the window reach it.
     ASSERT_NE(log.dups, nullptr);
     log_contact& late = add("G4ABD/P");
     EXPECT_EQ(scoreContact(log, late, true), SCORE_DUPLICATE);

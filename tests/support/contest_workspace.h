@@ -12,23 +12,24 @@
 
 class contest;
 
+// Every member has an initializer, so that a designated list names only those it sets.
 struct Qso {
     std::string date = "14/12/03"; // dd/mm/yy
     std::string time = "12:00";    // hh:mm
-    std::string call;
-    std::string loc;
-    std::string qth;
-    std::string comments;
+    std::string call{};
+    std::string loc{};
+    std::string qth{};
+    std::string comments{};
     std::uint16_t flags = 0;
-    std::string serialSent;
-    std::string serialRcvd;
+    std::string serialSent{};
+    std::string serialRcvd{};
     std::string rstSent = "59";
     std::string rstRcvd = "59";
     std::string op1 = "G4XYZ";
-    std::string op2;
+    std::string op2{};
     std::string mode = "J3E";
     int score = -1; // stored; a manual score keeps it
-    std::string manualCountry;
+    std::string manualCountry{};
 };
 
 // Header values beyond the defaults of a new contest: set by the test.
