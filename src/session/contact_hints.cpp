@@ -206,7 +206,8 @@ ContactHints contactHints(contest& log, const contest_contact& draft, int entry)
     if (probe.callParts.valRes == CS_OK && !(draft.flags & cfBackpacker)) {
         // The pass's index holds every scored contact with a parsed call; those from the
         // draft's place on are not earlier.
-        if (const contest_contact* earlier = log.dups->earlierWithSameBase(probe, &probe)) {
+        const contest_contact* earlier = log.dups ? log.dups->earlierWithSameBase(probe, &probe) : nullptr;
+        if (earlier) {
             hints.duplicateOf = duplicateText(*earlier);
             return hints; // a duplicate brings no multiplier
         }

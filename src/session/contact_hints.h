@@ -33,7 +33,8 @@ struct ContactHints {
 
 // The hints for draft as entry `entry` of the contest (an index of contactAt: the contact it
 // would replace), or as a new contact after every other when entry is the blank entry's index
-// or -1. The contest is scored, as every open contest is, and keeps its pass's duplicate index;
-// it is only read. A comment gets no hints; a deleted or non-scoring contact gets its country,
-// locator and distance, but duplicates nothing and brings nothing.
+// or -1. The contest is scored, as every open contest is, and keeps its pass's duplicate index
+// (without one no duplicate is found); it is only read. A comment gets no hints; a deleted or
+// non-scoring contact gets its country, locator and distance, but duplicates nothing and brings
+// nothing.
 ContactHints contactHints(contest& log, const contest_contact& draft, int entry);
