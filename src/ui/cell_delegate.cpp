@@ -43,6 +43,8 @@ void QsoCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const bool selected = option.state & QStyle::State_Selected;
     painter->fillRect(option.rect, option.palette.brush(selected ? QPalette::Highlight : QPalette::Base));
     painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->setFont(option.font);
+    // The grid's font with what the model's font role sets over it (a deleted contact's strike-out).
+    const QVariant font = index.data(Qt::FontRole);
+    painter->setFont(font.isValid() ? qvariant_cast<QFont>(font).resolve(option.font) : option.font);
     drawCellText(*painter, option.rect, index.data().toString(), -1);
 }

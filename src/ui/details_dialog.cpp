@@ -2,6 +2,7 @@
 
 #include "ui/ok_cancel_row.h"
 #include "ui/qt_text.h"
+#include "ui/typed_text.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -142,22 +143,9 @@ void TContestEntryDetails::watchText(int i)
             return QStringLiteral("%1: at most %2 characters").arg(caption).arg(edit->maxLength());
         return {};
     };
-    auto showValidity = [edit, locatorItem, normal = edit->palette().color(QPalette::Text)] {
-        const bool invalid = locatorItem && !isLocator(edit->text());
-        edit->setProperty("invalid", invalid);
-        QPalette colours = edit->palette();
-        colours.setColor(QPalette::Text, invalid ? QColor(Qt::red) : normal);
-        edit->setPalette(colours);
-    };
-    if (locatorItem) {
-        connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-            if (text == text.toUpper())
-                return;
-            const int cursor = edit->cursorPosition();
-            edit->setText(text.toUpper());
-            edit->setCursorPosition(cursor);
-        });
-    }
+    auto showValidity = [edit, locatorItem] { markInvalid(edit, locatorItem && !isLocator(edit->text())); };
+    if (locatorItem)
+        keepUpperCase(edit);
     connect(edit, &QLineEdit::textChanged, this, [this, problem, showValidity] {
         showValidity();
         hint->setText(problem());

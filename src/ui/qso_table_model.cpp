@@ -3,6 +3,8 @@
 #include "ui/core.h"
 #include "ui/qt_text.h"
 
+#include <QFont>
+
 namespace {
 
 QStringList toQtList(const std::vector<std::string>& texts)
@@ -57,7 +59,18 @@ int QsoTableModel::columnCount(const QModelIndex& parent) const
 
 QVariant QsoTableModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if (!index.isValid())
+        return {};
+    if (role == Qt::FontRole) {
+        // A deleted contact stays in the file and the grid, struck out.
+        const log_contact* entry = log_ ? log_->contactAt(index.row()) : nullptr;
+        if (!entry || !(entry->flags & cfDeleted))
+            return {};
+        QFont struck;
+        struck.setStrikeOut(true);
+        return struck;
+    }
+    if (role != Qt::DisplayRole)
         return {};
     if (!log_)
         return noContestText;

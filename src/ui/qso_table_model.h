@@ -1,6 +1,7 @@
 #pragma once
 // The grid's content: the QSO table of the current contest, asked for only the rows the view
 // shows, so that a contest of any size opens at once; "No contest open" when there is none.
+// A deleted contact's row is struck out (its font sets only that, over the grid's own).
 
 #include <QAbstractTableModel>
 #include <QStringList>
