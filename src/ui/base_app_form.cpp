@@ -143,6 +143,8 @@ TBaseAppForm::TBaseAppForm(QWidget* parent)
     QSOGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     QSOGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(QSOGrid, &QWidget::customContextMenuRequested, this, &TBaseAppForm::gridContextMenu);
+    connect(QSOGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& at) { editContact(at.row()); });
+    QSOGrid->installEventFilter(this);
     connect(QSOGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TBaseAppForm::updateEditCommands);
     connect(qApp, &QApplication::focusChanged, this, &TBaseAppForm::updateEditCommands);
     setCentralWidget(ContestPageControl);
@@ -184,6 +186,18 @@ void TBaseAppForm::createActions()
     FileSaveAs1 = makeAction(this, QStringLiteral("Save &As..."),
                              QStringLiteral("Save As|Save current file with different name"));
     FileExit1 = makeAction(this, QStringLiteral("E&xit"), QStringLiteral("Exit|Exit application"));
+    EditUndo1 =
+        makeAction(this, QStringLiteral("&Undo"), QStringLiteral("Undo|Takes back the last change of a contact"));
+    EditUndo1->setShortcuts(QKeySequence::Undo);
+    EditUndo1->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo")));
+    EditRedo1 = makeAction(this, QStringLiteral("&Redo"), QStringLiteral("Redo|Makes again the last change undone"));
+    // Ctrl+Shift+Z shown first on every platform, beside the platform's own keys (Ctrl+Y).
+    QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo))
+        if (!redoKeys.contains(key))
+            redoKeys << key;
+    EditRedo1->setShortcuts(redoKeys);
+    EditRedo1->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo")));
     EditCut1 =
         makeAction(this, QStringLiteral("Cu&t"), QStringLiteral("Cut|Cuts the selection and puts it on the Clipboard"),
                    QKeySequence(QStringLiteral("Ctrl+X")));
@@ -206,6 +220,8 @@ void TBaseAppForm::createActions()
     connect(FileSave1, &QAction::triggered, this, &TBaseAppForm::FileSave1Execute);
     connect(FileSaveAs1, &QAction::triggered, this, &TBaseAppForm::FileSaveAs1Execute);
     connect(FileExit1, &QAction::triggered, this, &QWidget::close);
+    connect(EditUndo1, &QAction::triggered, this, [this] { stepHistory(&ContactEditor::undo); });
+    connect(EditRedo1, &QAction::triggered, this, [this] { stepHistory(&ContactEditor::redo); });
     connect(EditCut1, &QAction::triggered, this, [] { editFocused("cut"); });
     connect(EditCopy1, &QAction::triggered, this, &TBaseAppForm::copyCommand);
     connect(EditPaste1, &QAction::triggered, this, [] { editFocused("paste"); });
@@ -245,6 +261,8 @@ void TBaseAppForm::createMenus()
 
     EditMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
     EditMenu->menuAction()->setStatusTip(QStringLiteral("Edit commands"));
+    EditMenu->addActions({EditUndo1, EditRedo1});
+    EditMenu->addSeparator();
     EditMenu->addActions({EditCut1, EditCopy1, EditPaste1});
 
     Slots1 = menuBar()->addMenu(QStringLiteral("Slots"));
@@ -300,6 +318,7 @@ void TBaseAppForm::stopApplication()
     if (!started_)
         return;
     qsoModel->release();
+    editors_.clear();
     appStop();
     started_ = false;
     unsavedDetails_.clear();
@@ -474,7 +493,11 @@ void TBaseAppForm::saveTo(std::string path)
     const contest* saved = currentContestLog();
     // The contest is opened afresh from the new file, so the grid lets go of the old one first.
     qsoModel->release();
-    if (saveCurrentContest(path))
+    const bool reopened = saveCurrentContest(path);
+    // The contest read back from the file starts a history of its own.
+    if (reopened || theApp->slotOf(saved) < 0)
+        dropEditor(saved);
+    if (reopened)
         unsavedDetails_.erase(saved);
     fillQsoGrid();
     rebuildSlotsMenu();
@@ -546,6 +569,7 @@ void TBaseAppForm::CloseActionExecute()
     WaitCursor wait;
     // Closing may show a message (about Contest.ini): the grid must not paint the closed contest under it.
     qsoModel->release();
+    dropEditor(currentContestLog());
     theApp->closeCurrent();
     currentContest = theApp->firstOpenContest();
     rebuildSlotsMenu();

@@ -1,15 +1,17 @@
 #pragma once
 // The main window: the grid of the current contest's contacts, the slots of open logs, and the
-// commands to open, close, save, export and import contests, edit their details, and open the
-// locator calculator and the about box.
+// commands to open, close, save, export and import contests, edit their details and their
+// contacts, and open the locator calculator and the about box.
 
 #include "ui/file_dialogs.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
+#include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -20,6 +22,7 @@ class QTableView;
 class MapView;
 class QsoTableModel;
 class SummaryPanel;
+class ContactEditor;
 class contest;
 class TAboutBox;
 class TCheckReportDialog;
@@ -48,6 +51,11 @@ public:
     void showFindings(int onlyRow);
     // The selected rows of the grid as tab-separated text, the column titles first.
     QString selectedRowsText() const;
+    // Opens the contact dialog for the contact in grid row `row`; the blank last row types new
+    // contacts one after another until Cancel.
+    void editContact(int row);
+    // Marks the contacts of the selected rows deleted, each a change that Undo takes back.
+    void deleteSelectedContacts();
 
     QString baseCaption;
 
@@ -56,6 +64,8 @@ public:
     QAction* FileSave1;
     QAction* FileSaveAs1;
     QAction* FileExit1;
+    QAction* EditUndo1;
+    QAction* EditRedo1;
     QAction* EditCut1;
     QAction* EditCopy1;
     QAction* EditPaste1;
@@ -90,6 +100,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The grid's keys: Enter edits the current contact, Delete marks the selected ones deleted.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -109,8 +121,18 @@ private:
     void Adjudicate1Click();
     void copyCommand();
     void gridContextMenu(const QPoint& at);
-    // Cut, copy and paste are enabled only where they can act.
+    // Undo, redo, cut, copy and paste are enabled only where they can act.
     void updateEditCommands();
+    // The contact edits (window_contact_edits.cpp): one editor per open contest, made at its
+    // first change and dropped when the contest closes, so each keeps its own history.
+    ContactEditor& editorOf(contest& log);
+    void dropEditor(const contest* log);
+    // Undo or redo in the current contest.
+    void stepHistory(bool (ContactEditor::*step)());
+    void updateUndoCommands();
+    // After a change of log's contacts: everything that shows them follows, the contacts of
+    // `entries` are selected, and the notes of the values cut are shown.
+    void showChange(contest& log, const std::vector<int>& entries, const std::vector<std::string>& notes = {});
     void LocCalc1Click();
     // Shows the working folder and lets the user choose another: the open contests close and
     // the program starts afresh there.
@@ -141,6 +163,7 @@ private:
     bool shown_ = false;
     bool started_ = false;
     std::set<const contest*> unsavedDetails_; // contests whose details were edited since their last save
-    QList<int> columnWidths_;                 // the grid's column widths as the user left them
-    bool fillingGrid_ = false;                // column widths set while filling are not the user's
+    std::map<const contest*, std::unique_ptr<ContactEditor>> editors_; // the contact edits of each open contest
+    QList<int> columnWidths_;                                          // the grid's column widths as the user left them
+    bool fillingGrid_ = false; // column widths set while filling are not the user's
 };

@@ -40,7 +40,7 @@ void TCheckReportDialog::showLines(const std::vector<ReportLine>& lines)
         auto* item = new QListWidgetItem(toQt(printableText(line.text, true)), Report);
         item->setData(Qt::UserRole, line.row);
         if (line.row >= 0)
-            item->setToolTip(QStringLiteral("Double-click or Enter: show the contact"));
+            item->setToolTip(QStringLiteral("Double-click or Enter: edit the contact"));
     }
     if (Report->count() > 0)
         Report->setCurrentRow(0);

@@ -1,6 +1,6 @@
 #pragma once
 // What an adjudicator would question in the current entry, as a list beside the grid: each
-// finding about a contact leads to it (double-click or Enter).
+// finding about a contact opens it for editing (double-click or Enter).
 
 #include <QDialog>
 

@@ -1,5 +1,6 @@
 // The main window's commands on the grid: copying rows, its context menu, the Check Entry list
-// that leads to the contacts, and the edit commands enabled where they can act.
+// that leads to the contacts and opens them for editing, and the edit commands enabled where
+// they can act.
 
 #include "ui/base_app_form.h"
 #include "ui/check_report_dialog.h"
@@ -43,6 +44,7 @@ void TBaseAppForm::updateEditCommands()
     EditCut1->setEnabled(editable);
     EditPaste1->setEnabled(editable);
     EditCopy1->setEnabled(textField || (qsoModel->hasContest() && QSOGrid->selectionModel()->hasSelection()));
+    updateUndoCommands();
 }
 
 void TBaseAppForm::copyCommand()
@@ -80,6 +82,9 @@ void TBaseAppForm::gridContextMenu(const QPoint& at)
     if (clicked.isValid() && !QSOGrid->selectionModel()->isRowSelected(clicked.row(), {}))
         QSOGrid->selectRow(clicked.row());
     QMenu menu(this);
+    QAction* edit = menu.addAction(QStringLiteral("Edit contact..."));
+    edit->setEnabled(clicked.isValid());
+    connect(edit, &QAction::triggered, this, [this, row = clicked.row()] { editContact(row); });
     menu.addAction(EditCopy1);
     QAction* findings = menu.addAction(QStringLiteral("Check this contact's findings"));
     findings->setEnabled(clicked.isValid());
@@ -117,6 +122,7 @@ void TBaseAppForm::showFindings(int onlyRow)
                 return;
             QSOGrid->selectRow(row);
             QSOGrid->scrollTo(qsoModel->index(row, 0), QAbstractItemView::PositionAtCenter);
+            editContact(row);
         });
     }
     checkReport->showLines(lines);

@@ -60,6 +60,9 @@ const char* const contestMenuAtStart = "&Contest\n"
                                        "  -\n"
                                        "  E&xit\n"
                                        "&Edit\n"
+                                       "  &Undo [Ctrl+Z] off\n"
+                                       "  &Redo [Ctrl+Shift+Z] off\n"
+                                       "  -\n"
                                        "  Cu&t [Ctrl+X] off\n"
                                        "  &Copy [Ctrl+C] off\n"
                                        "  &Paste [Ctrl+V] off\n"
@@ -389,15 +392,18 @@ void MainWindowTest::checkEntryShowsTheReport()
     QCOMPARE(shown, printed);
     QVERIFY(shown.contains(QStringLiteral("error: ")));
 
-    // A finding leads to its contact in the grid; the counts line leads nowhere.
+    // A finding leads to its contact in the grid and opens it for editing; the counts line leads nowhere.
+    const auto cancelTheContact = [] { whenModalShows([](QWidget* dialog) { dialog->close(); }); };
     QListWidgetItem* noLocator = report->Report->findItems("F6XYZ", Qt::MatchContains).value(0);
     QVERIFY(noLocator);
+    cancelTheContact();
     Q_EMIT report->Report->itemActivated(noLocator);
     QCOMPARE(window.form->QSOGrid->selectionModel()->selectedRows().value(0).row(), 1);
     Q_EMIT report->Report->itemActivated(report->Report->item(report->Report->count() - 1));
     QCOMPARE(window.form->QSOGrid->selectionModel()->selectedRows().value(0).row(), 1);
     report->Report->setCurrentItem(report->Report->findItems("duplicate", Qt::MatchContains).value(0));
     report->Report->setFocus();
+    cancelTheContact();
     QTest::keyClick(report->Report, Qt::Key_Return);
     QCOMPARE(window.form->QSOGrid->selectionModel()->selectedRows().value(0).row(), 2);
     QVERIFY(report->isVisible()); // Enter leads to the contact and leaves the list open
