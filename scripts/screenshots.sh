@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of the window: the main window with the example contest open,
-# the entry details dialog, the entry check report and the locator calculator, drawn offscreen with the installed fonts.
+# the entry details dialog, a contact being edited, the entry check report and the locator calculator, drawn offscreen with the installed fonts.
 #   scripts/screenshots.sh [DIR]   (default docs/screenshots)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

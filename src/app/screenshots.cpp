@@ -1,10 +1,11 @@
 // tavrin-screenshots DIR CONTEST: pictures of the main window with CONTEST open, of the entry
-// details dialog, of the entry check report and of the locator calculator, written as PNG
-// files into DIR. Run it in a working folder (settings and reference files) on any Qt
-// platform, offscreen included.
+// details dialog, of a contact being edited with its hints, of the entry check report and of
+// the locator calculator, written as PNG files into DIR. Run it in a working folder (settings and reference files) on
+// any Qt platform, offscreen included.
 
 #include "ui/base_app_form.h"
 #include "ui/check_report_dialog.h"
+#include "ui/contact_dialog.h"
 #include "ui/core.h"
 #include "ui/details_dialog.h"
 #include "ui/loc_calc_form.h"
@@ -60,6 +61,14 @@ int main(int argc, char** argv)
     details.loadDetails(*currentContestLog());
     details.resize(520, 700);
     written = save(details, dir, QStringLiteral("details-dialog.png")) && written;
+
+    // The example's contact 013 works 2E0VKQ again: its hints say which contact it duplicates.
+    const int duplicate = 12;
+    if (duplicate < currentContestLog()->contactTotal() - 1) {
+        TContactDialog contact(&form, *currentContestLog());
+        contact.showContact(*currentContestLog()->contactAt(duplicate), duplicate);
+        written = save(contact, dir, QStringLiteral("contact-dialog.png")) && written;
+    }
 
     form.showFindings(-1);
     written = save(*form.checkReport, dir, QStringLiteral("check-entry.png")) && written;
