@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QtTest>
 
@@ -243,12 +244,19 @@ void WindowContactEditsTest::aCheckEntryFindingOpensItsContact()
         openedWith = dialog->windowTitle() + " " + dialog->editor(ContactField::call)->text() + " " +
                      dialog->editor(ContactField::locator)->text();
         dialog->editor(ContactField::locator)->setText(QStringLiteral("IN98EA"));
+        dialog->editor(ContactField::comments)->setText(QString(60, u'x'));
+        QVERIFY(dialog->problems->text().contains(QStringLiteral("Comments cut to ")));
         dialog->Button1->click();
     });
     Q_EMIT report->Report->itemActivated(noLocator);
     QCOMPARE(openedWith, QStringLiteral("Edit Contact F6XYZ IN98"));
     QCOMPARE(cell(*window.form->qsoModel, 1, "Loc"), QStringLiteral("IN98EA"));
     QCOMPARE(selectedRow(window), 1);
+    // What was cut to fit the file is said where the change is seen.
+    QVERIFY2(window.form->statusBar()->currentMessage().startsWith(QStringLiteral("Comments cut to ")),
+             qPrintable(window.form->statusBar()->currentMessage()));
+    const int kept = window.form->statusBar()->currentMessage().section(u' ', 3, 3).toInt();
+    QCOMPARE(cell(*window.form->qsoModel, 1, "Comments"), QString(kept, u'x'));
 
     // Double-click opens a contact too; Cancel leaves it as it was.
     whenModalShows([](QWidget* dialog) {
