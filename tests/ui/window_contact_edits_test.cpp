@@ -162,11 +162,13 @@ void WindowContactEditsTest::aPaperLogIsTypedIntoTheBlankRow()
 
 void WindowContactEditsTest::deleteStrikesOutAndUndoTakesItBack()
 {
-    WindowWorkspace workspace;
+    WindowWorkspace workspace(2);
     MessageRecorder messages;
     const std::string before = workspace.files.dir.read(WindowWorkspace::name(0));
     Window window;
     window.open(workspace.path(0));
+    window.open(workspace.path(1));
+    window.form->selectSlot(window.form->Slots1->actions()[0]);
     QCOMPARE(window.form->EditUndo1->shortcut(), QKeySequence(QKeySequence::Undo));
     QCOMPARE(window.form->EditRedo1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
     QVERIFY(window.form->EditRedo1->shortcuts().contains(QKeySequence(QKeySequence::Redo)));
@@ -217,10 +219,19 @@ void WindowContactEditsTest::deleteStrikesOutAndUndoTakesItBack()
     QCOMPARE(scores(model), scoreDeleted);
 
     // The history stays with its contest while another one is current.
-    window.form->CloseAction->trigger(); // the details were saved: nothing is asked
-    QCOMPARE(currentContest, nullptr);
+    const QString undoCaption = window.form->EditUndo1->text();
+    window.form->selectSlot(window.form->Slots1->actions()[1]);
     QVERIFY(!window.form->EditUndo1->isEnabled());
+    QVERIFY(!window.form->EditRedo1->isEnabled());
+    window.form->selectSlot(window.form->Slots1->actions()[0]);
+    QVERIFY(window.form->EditUndo1->isEnabled());
+    QCOMPARE(window.form->EditUndo1->text(), undoCaption);
+
+    // Closed, it takes its history with it; the change stays in the file.
+    window.form->CloseAction->trigger(); // the details were saved: nothing is asked
+    QCOMPARE(currentContest, theApp->slots[1]->contest);
     window.open(workspace.path(0));
+    QVERIFY(!window.form->EditUndo1->isEnabled());
     QVERIFY(struckOut(model, 0));
     QCOMPARE(currentContestLog()->myLocator.loc, std::string("JO01EH"));
     QCOMPARE(messages.messages, std::vector<std::string>{});
