@@ -97,6 +97,12 @@ TContactDialog::TContactDialog(QWidget* owner, contest& log)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addLayout(okCancelRow(this, Button1, Button2));
+
+    // Tab goes down the fields, then the flags and the score, then the buttons.
+    QList<QWidget*> order(editors_.begin(), editors_.end());
+    order << Deleted << NonScoring << Backpacker << ManualScore << Score << Button1 << Button2;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 TContactDialog::~TContactDialog() = default;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QtTest>
 
 namespace {
@@ -76,6 +77,17 @@ void ContactDialogTest::showsTheContactsFields()
     QCOMPARE(std::string(dialog.contact().callText), std::string(log.contactAt(1)->callText));
     QCOMPARE(std::string(dialog.contact().locValue.loc), std::string(log.contactAt(1)->locValue.loc));
     QVERIFY(dialog.problems->text().isEmpty());
+
+    // Tab goes from field to field in the grid's order, on to the flags, the score and the buttons.
+    QWidget* stop = dialog.editor(ContactField::date);
+    QStringList stops;
+    for (int step = 0; step < 100; ++step, stop = stop->nextInFocusChain())
+        if ((stop->focusPolicy() & Qt::TabFocus) && !qobject_cast<QSpinBox*>(stop->parentWidget())) // not its own field
+            stops << (qobject_cast<QLineEdit*>(stop) ? QStringLiteral("edit") : stop->metaObject()->className());
+    const QStringList expected =
+        QStringList(int(contactFields().size()), QStringLiteral("edit")) +
+        QStringList{"QCheckBox", "QCheckBox", "QCheckBox", "QCheckBox", "QSpinBox", "QPushButton", "QPushButton"};
+    QCOMPARE(stops.mid(0, expected.size()), expected);
     QCOMPARE(over.messages.messages, std::vector<std::string>{});
 }
 
