@@ -191,12 +191,15 @@ ContactHints contactHints(contest& log, const contest_contact& draft, int entry)
     probe.district = nullptr;
     const int code = scoreContact(log, probe, false);
 
-    if (probe.callParts.valRes != CS_OK)
-        hints.callFault = "not a callsign";
-    else if (probe.country)
-        hints.country = probe.country->name + " (" + probe.country->prefix + ")";
-    else
-        hints.country = "unknown country";
+    // With no call typed yet there is nothing to say of it: the field's own check says it is missing.
+    if (!trimBothView(draft.callText).empty()) {
+        if (probe.callParts.valRes != CS_OK)
+            hints.callFault = "not a callsign";
+        else if (probe.country)
+            hints.country = probe.country->name + " (" + probe.country->prefix + ")";
+        else
+            hints.country = "unknown country";
+    }
     placeHints(log, probe, hints);
     if (!draft.isScored())
         return hints; // it brings nothing and duplicates nothing

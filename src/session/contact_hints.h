@@ -12,9 +12,9 @@ class contest_contact;
 
 struct ContactHints {
     // "England (G)"; "unknown country" when the call finds none; empty when the call does not
-    // parse (see callFault).
+    // parse (see callFault) or is empty.
     std::string country;
-    std::string callFault;     // "not a callsign" for a call that does not parse; empty otherwise
+    std::string callFault;     // "not a callsign" for a call typed that does not parse; empty otherwise
     bool locatorValid = false; // the locator is a complete, valid one
     std::string locatorFault;  // "invalid locator" for one that is not empty and not valid
     bool hasDistance = false;  // both the contact's and the contest's locators are valid

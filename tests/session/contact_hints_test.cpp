@@ -272,6 +272,8 @@ TEST_F(ContactHintsTest, TheCallAndLocatorAreMarkedAndTheDistanceIsTheScoredOne)
          "not a callsign",
          true,
          ""},
+        // A new contact's call not typed yet: its field says so, not the hints.
+        {"no call yet", {.time = "12:45", .loc = "IO91AA", .qth = "WI"}, "", true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
