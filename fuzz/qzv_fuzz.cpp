@@ -1,6 +1,8 @@
 // Opens arbitrary bytes as a contest file, read-only and then for writing, and walks what was
-// loaded: a malformed or truncated file must never crash nor read past a buffer.
+// loaded; then edits it as a user does: a malformed or truncated file must never crash nor read
+// past a buffer.
 #include "fuzz_support.h"
+#include "log/contact_editor.h"
 #include "log/contest.h"
 
 namespace {
@@ -18,6 +20,29 @@ void openAndWalk(const std::string& path, bool readOnly)
     }
 }
 
+// A change of the first contact, an addition, and every undo and redo of them: the editor reads
+// the file's stored scores and the bytes each step writes over.
+void editAndUndo(const std::string& path)
+{
+    static ContestContext context;
+    contest log(context);
+    log.readOnly = true;
+    if (!log.open(path, false, -1))
+        return;
+    ContactEditor editor(log);
+    if (log.contactTotal() > 1) {
+        contest_contact changed(log, FilledFromBlock{});
+        changed.copyFrom(*log.contactAt(0));
+        changed.flags ^= cfDeleted;
+        editor.change(0, changed);
+    }
+    editor.add(contest_contact(log));
+    while (editor.undo()) {
+    }
+    while (editor.redo()) {
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -26,5 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const fuzz::InputFile input("tavrin_qzv_fuzz", ".qzv", data, size);
     openAndWalk(input.path(), true);
     openAndWalk(input.path(), false);
+    editAndUndo(input.path());
     return 0;
 }

@@ -1,8 +1,13 @@
-// The small value parsers see every call, locator, date and time read from an imported file.
+// The small value parsers see every call, locator, date and time read from an imported file,
+// and the typed fields of a contact every value a user types.
 #include "base/callsign.h"
+#include "base/control_bytes.h"
 #include "base/dtg.h"
 #include "base/locator.h"
+#include "log/contest.h"
+#include "session/contact_fields.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -30,6 +35,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (when.dateText(true).size() != 8 || when.timeText(true).size() != 5)
             __builtin_trap();
         when.longDateText();
+    }
+
+    // A value a field takes shows again without a control byte, and fits the contest file.
+    static ContestContext context;
+    static contest log(context);
+    constexpr std::size_t widest = std::max(contact_width::wQth, contact_width::wComments); // no field is wider
+    for (const ContactField field : contactFields()) {
+        contest_contact contact(log);
+        if (setContactField(contact, field, text, log).taken() &&
+            (holdsControlByte(contactFieldText(contact, field)) || contactFieldText(contact, field).size() > widest))
+            __builtin_trap();
     }
     return 0;
 }
