@@ -1,5 +1,5 @@
 // tavrin-cli add CONTEST --set "Caption=Value"... [--non-scoring] [--backpacker]: adds a contact
-// to a contest as the window's blank row does (the contest's operators and mode, "5" reports and
+// to a contest as the window's blank row does (the contest's operators and mode, "59" reports and
 // the next sent serial unless given), saves and rescores the contest, and prints the contact's
 // row and the new totals.
 
@@ -8,6 +8,7 @@
 #include "cli/contact_options.h"
 #include "log/contact_editor.h"
 #include "log/contest.h"
+#include "session/new_contact.h"
 
 #include <memory>
 
@@ -15,7 +16,7 @@ namespace {
 
 int add(contest& log, CliContext& context, const ContactRequest& request)
 {
-    contest_contact entry(log);
+    contest_contact entry = newTypedContact(log);
     if (!applyRequest(request, entry, log))
         return contactUsageStatus;
     ContactEditor editor(log);

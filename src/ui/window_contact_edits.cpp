@@ -4,6 +4,7 @@
 // and rescored by the contest's editor; the grid, the summary, the status line
 // and the map follow it.
 
+#include "session/new_contact.h"
 #include "ui/base_app_form.h"
 #include "ui/contact_dialog.h"
 #include "ui/core.h"
@@ -18,16 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-// A new contact as a paper log is typed after the event: the date and time of
-// the contest's last contact, the next serial sent.
-contest_contact newContact(contest& log)
-{
-    contest_contact fresh(log);
-    const int last = log.contactTotal() - 2; // the blank entry is the last
-    fresh.when = last >= 0 ? log.contactAt(last)->when : dtg(true);
-    return fresh;
-}
 
 QString historyCaption(const QString& command, const std::string& what)
 {
@@ -58,7 +49,7 @@ void TBaseAppForm::editContact(int row)
     ContactEditor& editor = editorOf(*log);
     TContactDialog dialog(this, *log);
     if (adding)
-        dialog.showContact(newContact(*log), -1);
+        dialog.showContact(newTypedContact(*log), -1);
     else
         dialog.showContact(*log->contactAt(row), row);
     while (dialog.exec() == QDialog::Accepted) {
@@ -68,7 +59,7 @@ void TBaseAppForm::editContact(int row)
         showChange(*log, {changed}, dialog.notes());
         if (!adding)
             return;
-        dialog.showContact(newContact(*log), -1);
+        dialog.showContact(newTypedContact(*log), -1);
     }
 }
 

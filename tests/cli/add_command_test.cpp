@@ -29,7 +29,7 @@ TEST_F(ContactCommands, AddTakesTheNextSerialAndTheContestsDefaults)
     EXPECT_EQ(row[0], "14/12/03");
     EXPECT_EQ(row[1], "12:30");
     EXPECT_EQ(row[4], "J3E");    // the contest's mode
-    EXPECT_EQ(row[8], "5");      // the default report sent
+    EXPECT_EQ(row[8], "59");     // the default report sent
     EXPECT_EQ(row[9], "005");    // after the highest serial sent, 004
     EXPECT_EQ(row[18], "G4XYZ"); // the contest's operator
     EXPECT_TRUE(printed[2].starts_with("5 contacts, ")) << printed[2];
