@@ -49,6 +49,8 @@ public:
     void openContests(const QStringList& paths);
     // The Check Entry list: every finding, or those of the contact in one grid row.
     void showFindings(int onlyRow);
+    // The Check Entry list again, as it is shown, after the contest changed.
+    void refreshFindings();
     // The selected rows of the grid as tab-separated text, the column titles first.
     QString selectedRowsText() const;
     // Opens the contact dialog for the contact in grid row `row`; the blank last row types new
@@ -96,6 +98,7 @@ public:
     TAboutBox* aboutBox;
     QPointer<TLocCalcForm> locCalc;
     QPointer<TCheckReportDialog> checkReport; // the findings of Check Entry, beside the grid
+    int findingsRow_ = -1;                    // the grid row whose findings it lists; -1 for all
 
 protected:
     void showEvent(QShowEvent* event) override;

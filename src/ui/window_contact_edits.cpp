@@ -119,6 +119,7 @@ void TBaseAppForm::showChange(contest& log, const std::vector<int>& entries, con
         QSOGrid->selectionModel()->setCurrentIndex(qsoModel->index(entries.front(), 0), QItemSelectionModel::NoUpdate);
     selectContacts(entries);
     updateUndoCommands();
+    refreshFindings();
     QStringList cut;
     for (const std::string& note : notes)
         cut << toQt(note);

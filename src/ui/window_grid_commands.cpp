@@ -35,6 +35,28 @@ QWidget* focusedTextField(bool& editable)
     return nullptr;
 }
 
+// Every finding of the contest, or those of the contact in one grid row, with the row of each.
+std::vector<ReportLine> findingLines(contest& log, int onlyRow)
+{
+    const WaitCursor wait;
+    std::vector<ReportLine> lines;
+    const EntryCheck check = checkEntry(log);
+    std::map<const contest_contact*, int> rows;
+    for (int i = 0; i < log.contactTotal(); ++i)
+        rows[log.contactAt(i)] = i;
+    for (const CheckFinding* finding : check.inReportOrder()) {
+        const auto at = rows.find(finding->contact);
+        const int row = at == rows.end() ? -1 : at->second;
+        if (onlyRow < 0 || row == onlyRow)
+            lines.push_back({findingLine(*finding), row});
+    }
+    if (onlyRow < 0)
+        lines.push_back({check.countsLine(), -1});
+    else if (lines.empty())
+        lines.push_back({"nothing to question in this contact", -1});
+    return lines;
+}
+
 } // namespace
 
 void TBaseAppForm::updateEditCommands()
@@ -97,24 +119,8 @@ void TBaseAppForm::showFindings(int onlyRow)
     contest* log = currentContestLog();
     if (!log)
         return;
-    std::vector<ReportLine> lines;
-    {
-        const WaitCursor wait;
-        const EntryCheck check = checkEntry(*log);
-        std::map<const contest_contact*, int> rows;
-        for (int i = 0; i < log->contactTotal(); ++i)
-            rows[log->contactAt(i)] = i;
-        for (const CheckFinding* finding : check.inReportOrder()) {
-            const auto at = rows.find(finding->contact);
-            const int row = at == rows.end() ? -1 : at->second;
-            if (onlyRow < 0 || row == onlyRow)
-                lines.push_back({findingLine(*finding), row});
-        }
-        if (onlyRow < 0)
-            lines.push_back({check.countsLine(), -1});
-        else if (lines.empty())
-            lines.push_back({"nothing to question in this contact", -1});
-    }
+    const std::vector<ReportLine> lines = findingLines(*log, onlyRow);
+    findingsRow_ = onlyRow;
     if (!checkReport) {
         checkReport = new TCheckReportDialog(this);
         connect(checkReport, &TCheckReportDialog::rowChosen, this, [this](int row) {
@@ -129,4 +135,11 @@ void TBaseAppForm::showFindings(int onlyRow)
     checkReport->show();
     checkReport->raise();
     checkReport->activateWindow();
+}
+
+void TBaseAppForm::refreshFindings()
+{
+    // A change leaves no finding listed that it mended; the list stays where it is on the screen.
+    if (contest* log = currentContestLog(); log && checkReport && checkReport->isVisible())
+        checkReport->showLines(findingLines(*log, findingsRow_));
 }

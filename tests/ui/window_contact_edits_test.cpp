@@ -262,6 +262,9 @@ void WindowContactEditsTest::aCheckEntryFindingOpensItsContact()
     Q_EMIT report->Report->itemActivated(noLocator);
     QCOMPARE(openedWith, QStringLiteral("Edit Contact F6XYZ IN98"));
     QCOMPARE(cell(*window.form->qsoModel, 1, "Loc"), QStringLiteral("IN98EA"));
+    // The list follows the change: the finding mended is gone, the others stay.
+    QVERIFY(report->Report->findItems("F6XYZ", Qt::MatchContains).isEmpty());
+    QVERIFY(report->Report->count() > 1);
     QCOMPARE(selectedRow(window), 1);
     // What was cut to fit the file is said where the change is seen.
     QVERIFY2(window.form->statusBar()->currentMessage().startsWith(QStringLiteral("Comments cut to ")),
