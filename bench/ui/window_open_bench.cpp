@@ -1,16 +1,19 @@
 // Showing a generated contest in the main window, against opening and scoring it without one:
 // the window should cost at most 1.5 times as much for 60,000 contacts. The window's own Open
 // command opens the file, then events run until the grid has painted its visible rows. Closing
-// the contest between runs is left out of both figures.
+// the contest between runs is left out of both figures. And a contact changed in the window:
+// Delete on a row, then Undo, each saved, rescored and shown until the grid has painted.
 
 #include "session/contest_app.h"
 #include "support/open_and_score.h"
 #include "support/working_set.h"
 #include "ui/base_app_form.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTableView>
 
 #include <benchmark/benchmark.h>
@@ -88,7 +91,43 @@ void openInWindow(benchmark::State& state)
     form.close();
 }
 
+// Two changes a run, each as the user makes it: Delete on a contact in the middle of the grid
+// marks it deleted, Undo takes it back.
+void contactChangeInWindow(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::string file = WorkingSet::instance().contestFile(n);
+    appStop();
+
+    TBaseAppForm form;
+    form.setFileDialogs(std::make_unique<ChosenFile>(QString::fromStdString(file)));
+    PaintWatch watch(form.QSOGrid->viewport());
+    form.show();
+    waitForPaint(watch);
+    form.FileOpen1->trigger();
+    if (!waitForPaint(watch)) {
+        state.SkipWithError("the contest did not show");
+        return;
+    }
+    form.QSOGrid->selectRow(n / 2);
+    waitForPaint(watch);
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.QSOGrid, &press);
+        const bool deleted = form.EditUndo1->isEnabled() && waitForPaint(watch);
+        form.EditUndo1->trigger();
+        if (!deleted || !waitForPaint(watch) || form.EditUndo1->isEnabled()) {
+            state.SkipWithError("the change was not made and taken back");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+    form.CloseAction->trigger();
+    form.close();
+}
+
 } // namespace
 
 BENCHMARK(openAndScore)->Arg(60000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(openInWindow)->Arg(60000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(contactChangeInWindow)->Arg(60000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
