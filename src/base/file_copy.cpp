@@ -1,5 +1,7 @@
 #include "base/file_copy.h"
 
+#include "base/safe_file.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <unistd.h>
@@ -17,14 +19,8 @@ int copyThroughBuffer(int from, int to, off_t offset, off_t size)
             continue;
         if (read <= 0)
             return read < 0 ? errno : EIO;
-        for (ssize_t done = 0; done < read;) {
-            const ssize_t written = ::pwrite(to, buffer + done, static_cast<size_t>(read - done), offset + done);
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                return written < 0 ? errno : EIO;
-            done += written;
-        }
+        if (const int fault = writeAllAt(to, {buffer, static_cast<std::size_t>(read)}, offset))
+            return fault;
         offset += read;
     }
     return 0;

@@ -113,6 +113,20 @@ bool writeAll(int handle, std::string_view bytes)
     return true;
 }
 
+int writeAllAt(int handle, std::string_view bytes, long long offset)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::pwrite(handle, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        bytes.remove_prefix(std::size_t(n));
+        offset += n;
+    }
+    return 0;
+}
+
 SafeFile::SafeFile(std::string path) : path_(resolvedPath(path))
 {
 }

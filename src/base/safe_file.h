@@ -63,6 +63,9 @@ std::string failedWriteText(const std::string& path, int error);
 // Writes all bytes to a descriptor, going on after short writes; false with errno set (and
 // the fault noted for the descriptor) when a write fails.
 bool writeAll(int handle, std::string_view bytes);
+// Writes all bytes at offset, the descriptor's own offset left alone, going on after short
+// writes and interrupts. 0, or the errno of the failure (EIO for a write that wrote nothing).
+int writeAllAt(int handle, std::string_view bytes, long long offset);
 
 // Writers that cannot return a failure through their callers note it against their
 // descriptor; SafeFile::commit takes it. The first fault of a descriptor is kept.

@@ -23,19 +23,6 @@ constexpr std::size_t runLimit = 4096 * blockSize;
 // calls, and never much more than the file will need.
 constexpr int leastAhead = 16;
 
-bool writeAll(int handle, const char* bytes, std::size_t size, long long offset)
-{
-    while (size > 0) {
-        const ssize_t written = ::pwrite(handle, bytes, size, static_cast<off_t>(offset));
-        if (written <= 0)
-            return false;
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
-        offset += written;
-    }
-    return true;
-}
-
 } // namespace
 
 void BulkSaves::begin(int handle, bool readOnly)
@@ -118,12 +105,12 @@ bool BulkSaves::flushRun()
 {
     // In the file's order: a block written again must not be overwritten by an older copy.
     awaitRuns();
-    const bool written = writeAll(handle_, run_.data(), run_.size(), static_cast<long long>(first_) * blockSize);
+    const int fault = writeAllAt(handle_, {run_.data(), run_.size()}, static_cast<long long>(first_) * blockSize);
     run_.clear();
     // Blocks already taken as saved are lost: the run's end reports it.
-    if (!written)
-        lose(errno);
-    return written;
+    if (fault)
+        lose(fault);
+    return fault == 0;
 }
 
 bool BulkSaves::handOverRun()
@@ -160,7 +147,7 @@ bool BulkSaves::end(int handle, bool readOnly, const std::string& fileName)
         flushed = flushRun() && !lost_;
         runs_.reset();
         if (headerHeld_)
-            flushed = writeAll(handle_, header_.data(), blockSize, 0) && flushed;
+            flushed = writeAllAt(handle_, {header_.data(), blockSize}, 0) == 0 && flushed;
         // The room reserved ahead goes: the file ends where its blocks end.
         if (room_ > 0 && ::ftruncate(handle_, static_cast<off_t>(length_)) != 0)
             flushed = false;

@@ -37,18 +37,10 @@ std::string changedText(const std::string& path)
 // Writes all of bytes at offset; false with the fault noted for the handle.
 bool writeAt(int handle, std::string_view bytes, off_t offset)
 {
-    while (!bytes.empty()) {
-        const ssize_t written = ::pwrite(handle, bytes.data(), bytes.size(), offset);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            noteWriteFault(handle, written < 0 ? errno : EIO);
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-        offset += written;
-    }
-    return true;
+    const int fault = writeAllAt(handle, bytes, offset);
+    if (fault)
+        noteWriteFault(handle, fault);
+    return fault == 0;
 }
 
 off_t blockOffset(int blockNo)
