@@ -83,7 +83,6 @@ bool contest::open(const std::string& path, bool create, int index)
             readOnly = true;
         if (!openContestFile(path, !readOnly))
             return false;
-        fileStamp = stampOf(fileHandle);
         if (!readHeader())
             return false;
         station = readStationDetails(path);
@@ -130,8 +129,10 @@ bool contest::openContestFile(const std::string& path, bool forWriting)
     InputFault fault;
     int error = 0;
     fileHandle = openInputFile(path, forWriting, fault, error);
-    if (fileHandle >= 0)
+    if (fileHandle >= 0) {
+        fileStamp = stampOf(fileHandle);
         return true;
+    }
     std::string reason = fault == InputFault::notRegular ? notRegularFileText(path) : std::strerror(error);
     showMessage(std::string("Failed to open contest file") + ": " + reason + "\n");
     return false;

@@ -128,7 +128,7 @@ private:
 
     // Puts block 0's fields into the block buffer; count is the contact count to announce.
     void putHeaderFields(int count);
-    // Opens path into fileHandle; false after "Failed to open contest file: <reason>".
+    // Opens path into fileHandle and notes its fileStamp; false after "Failed to open contest file: <reason>".
     bool openContestFile(const std::string& path, bool forWriting);
     // Raises maxSerialSent to the entry's sent serial when that is higher.
     void noteSerialSent(const log_contact& entry);

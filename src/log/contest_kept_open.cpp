@@ -15,7 +15,6 @@ bool contest::keepOpenAs(const std::string& path)
     myLocator = locator();
     if (!openContestFile(path, false))
         return false;
-    fileStamp = stampOf(fileHandle);
     if (!readHeader()) {
         closeFile();
         return false;
