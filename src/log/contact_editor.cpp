@@ -1,7 +1,6 @@
 #include "log/contact_editor.h"
 
 #include "base/file_copy.h"
-#include "base/leading_number.h"
 #include "base/messages.h"
 #include "base/safe_file.h"
 #include "log/contact_block.h"
@@ -81,10 +80,7 @@ void rescore(contest& log, const std::vector<std::int32_t>& startScores)
         if (!entry->isBlank() && static_cast<std::size_t>(entry->blockNo) < startScores.size())
             entry->score = startScores[static_cast<std::size_t>(entry->blockNo)];
     log.rescoreAll();
-    log.maxSerialSent = 0;
-    for (log_contact* entry : log.contacts)
-        if (!entry->isBlank())
-            log.maxSerialSent = std::max(log.maxSerialSent, static_cast<int>(leadingNumber(entry->serialSent)));
+    log.recountSerialsSent();
 }
 
 // The score each contact's block holds, by block number; the score in memory where the file

@@ -144,6 +144,13 @@ void contest::noteSerialSent(const log_contact& entry)
         maxSerialSent = static_cast<int>(serial);
 }
 
+void contest::recountSerialsSent()
+{
+    maxSerialSent = 0;
+    for (const log_contact* entry : contacts)
+        noteSerialSent(*entry);
+}
+
 void contest::addBlankEntry()
 {
     auto* blank = new log_contact(*this, true, false);

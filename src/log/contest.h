@@ -101,6 +101,8 @@ public:
     // closed, read-only, one scoring pass) without reading the contacts again, each being what
     // its block reads as since its save. False after a message when the header cannot be read.
     bool keepOpenAs(const std::string& path);
+    // maxSerialSent afresh from the contacts held, after a change of their sent serials.
+    void recountSerialsSent();
     // True when the file holds no more contacts: appendContact refuses every new one.
     bool isFull() const { return nextBlock > maxContactBlock; }
 
