@@ -33,6 +33,12 @@ std::string_view leadingCharacters(std::string_view text, std::size_t count)
     return text.substr(0, length);
 }
 
+bool namesSquare(std::string_view firstFour)
+{
+    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    return firstFour.size() == 4 && isDigit(firstFour[2]) && isDigit(firstFour[3]);
+}
+
 loc_square::loc_square(std::string_view fieldText)
 {
     fieldText = fieldOf(fieldText);

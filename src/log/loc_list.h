@@ -11,6 +11,9 @@
 // Up to count characters of a NUL-terminated field, as far as its NUL; nothing after them is
 // read, so the text may be the field's whole room.
 std::string_view leadingCharacters(std::string_view text, std::size_t count);
+// Whether the first four characters of a locator (its leadingCharacters of 4) name a square that
+// a scoring pass counts: the third and fourth are digits. The field's characters are not looked at.
+bool namesSquare(std::string_view firstFour);
 
 class loc_square {
 public:

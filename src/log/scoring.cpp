@@ -24,11 +24,6 @@ bool startsWithBlank(std::string_view text)
     return !text.empty() && std::isspace(static_cast<unsigned char>(text[0]));
 }
 
-bool isDigit(char c)
-{
-    return std::isdigit(static_cast<unsigned char>(c));
-}
-
 // withCountry: the country is looked up even where the code does not depend on it.
 int validate(contest& log, contest_contact& contact, bool withCountry)
 {
@@ -144,7 +139,7 @@ void countSquare(contest& log, contest_contact& contact)
     const auto& loc = contact.locValue.loc;
     const std::string_view text = leadingCharacters({loc.data(), loc.capacity()}, 4);
     loc_square* square = log.squares.findOrAdd(text);
-    if (text.size() < 4 || !isDigit(text[2]) || !isDigit(text[3]) || !contact.valid)
+    if (!namesSquare(text) || !contact.valid)
         return;
     std::uint8_t& count = square->counts[text[2] - '0'][text[3] - '0'];
     if (count == 255)

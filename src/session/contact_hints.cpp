@@ -10,8 +10,6 @@
 #include "log/scoring.h"
 #include "mults/mult_entries.h"
 
-#include <cctype>
-
 namespace {
 
 enum class MultKind { country, district, square };
@@ -30,14 +28,13 @@ struct Mult {
     bool isNew() const { return earlier < allowed; }
 };
 
-// The first four characters of a locator when they name a square: two field characters, two
-// digits. Empty otherwise.
+// The first four characters of a locator when they name a square scoring counts (namesSquare).
+// Empty otherwise.
 std::string_view squareOf(const contest_contact& contact)
 {
     const auto& loc = contact.locValue.loc;
     const std::string_view text = leadingCharacters({loc.data(), loc.capacity()}, 4);
-    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
-    return text.size() == 4 && isDigit(text[2]) && isDigit(text[3]) ? text : std::string_view();
+    return namesSquare(text) ? text : std::string_view();
 }
 
 // The locator's square is `square`: the field in either case, as the scoring's squares are kept.
