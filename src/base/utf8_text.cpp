@@ -1,14 +1,5 @@
 #include "base/utf8_text.h"
 
-namespace {
-
-constexpr bool isContinuation(unsigned char byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
-
-} // namespace
-
 bool isWellFormedUtf8(std::string_view text)
 {
     const auto* at = reinterpret_cast<const unsigned char*>(text.data());

@@ -133,7 +133,7 @@ FieldOutcome setText(FixedText<Width>& into, ContactField field, std::string_vie
     }
     std::size_t kept = Width;
     if (isWellFormedUtf8(text))
-        while (kept > 0 && (static_cast<unsigned char>(text[kept]) & 0xC0) == 0x80)
+        while (kept > 0 && isContinuation(static_cast<unsigned char>(text[kept])))
             --kept;
     into = text.substr(0, kept);
     return {{}, std::string(fieldCaption(field)) + " cut to " + std::to_string(Width) + " characters"};
